@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything and runs every test through CTest.
+# FH_SANITIZE=1 does the same with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+dir=build
+[ "${FH_SANITIZE:-0}" = 1 ] && dir=build-sanitize
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+jobs=$(nproc 2>/dev/null || echo 2)
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"
