@@ -1,0 +1,196 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+Application::Application()
+    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), active_(std::make_unique<Scene>("Main")) {
+    if (current_) spdlog::error("a second Application was made while one is running");
+    current_ = this;
+    Time::Reset();
+}
+
+Application::~Application() {
+    active_->Clear();
+    persistent_->Clear();
+    ProcessDestroyQueue();
+    while (!services_.empty()) services_.pop_back();
+    systems_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+void Application::LoadScene(std::string name) {
+    active_->Clear();
+    ProcessDestroyQueue();
+    active_ = std::make_unique<Scene>(std::move(name));
+}
+
+int Application::AddSystem(FramePhase phase, System work, int order) {
+    const int id = nextSystemId_++;
+    SystemEntry entry{phase, order, id, std::move(work)};
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), entry, [](const SystemEntry& a, const SystemEntry& b) {
+        if (a.phase != b.phase) return a.phase < b.phase;
+        return a.order < b.order;
+    });
+    systems_.insert(at, std::move(entry));
+    return id;
+}
+
+void Application::RemoveSystem(int id) {
+    for (auto& s : systems_)
+        if (s.id == id) s.work = nullptr;  // removed after the pass, so a running pass stays valid
+}
+
+void Application::RunSystems(FramePhase phase) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].phase != phase || !systems_[i].work) continue;
+        System work = systems_[i].work;  // a copy: the system may add or remove systems
+        work();
+    }
+}
+
+template <class F>
+void Application::ForEachLive(F&& call) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->live_ && b->started_ && !b->gameObject()->destroyPending()) call(b);
+    }
+}
+
+void Application::RunStarts() {
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& [b, alive] : queue) {
+            if (alive.expired() || b->started_) continue;
+            if (!b->live_) {
+                // Not active now; it is queued again when it next becomes live.
+                continue;
+            }
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void Application::Frame(float deltaSeconds) {
+    if (deltaSeconds < 0) deltaSeconds = 0;
+    Time::unscaledDelta_ = deltaSeconds;
+    Time::delta_ = deltaSeconds * Time::timeScale_;
+    Time::unscaledTime_ += deltaSeconds;
+    Time::time_ += Time::delta_;
+    ++Time::frameCount_;
+
+    RunSystems(FramePhase::Input);
+
+    fixedAccumulator_ += Time::delta_;
+    const float step = Time::fixedDelta_;
+    // A long frame runs a bounded number of fixed steps so a stall does not snowball.
+    int budget = 8;
+    while (fixedAccumulator_ + 1e-6 >= step && budget-- > 0) {
+        fixedAccumulator_ -= step;
+        RunStarts();
+        const float frameDelta = Time::delta_;
+        Time::inFixed_ = true;
+        Time::delta_ = step;
+        ForEachLive([](Behaviour* b) { b->FixedUpdate(); });
+        RunSystems(FramePhase::FixedStep);
+        Time::inFixed_ = false;
+        Time::delta_ = frameDelta;
+    }
+    if (budget < 0) fixedAccumulator_ = 0;
+
+    RunStarts();
+    ForEachLive([](Behaviour* b) { b->Update(); });
+    RunSystems(FramePhase::Update);
+    RunSystems(FramePhase::Routines);
+    RunSystems(FramePhase::Animation);
+    ForEachLive([](Behaviour* b) { b->LateUpdate(); });
+    RunSystems(FramePhase::LateUpdate);
+    RunSystems(FramePhase::Draw);
+    RunSystems(FramePhase::EndOfFrame);
+    ProcessDestroyQueue();
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->live_) b->OnApplicationPause(paused);
+}
+
+void Application::Quit() {
+    if (quitRequested_) return;
+    SetPaused(true);
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->live_) b->OnApplicationQuit();
+    quitRequested_ = true;
+}
+
+void Application::Register(Behaviour* behaviour) {
+    behaviour->registryIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(behaviour);
+}
+
+void Application::Unregister(Behaviour* behaviour) {
+    const int i = behaviour->registryIndex_;
+    if (i >= 0 && static_cast<size_t>(i) < behaviours_.size() && behaviours_[static_cast<size_t>(i)] == behaviour) {
+        behaviours_[static_cast<size_t>(i)] = nullptr;
+        behavioursHaveHoles_ = true;
+    }
+    behaviour->registryIndex_ = -1;
+}
+
+void Application::QueueStart(Behaviour* behaviour) {
+    startQueue_.emplace_back(behaviour, behaviour->gameObject()->lifetime());
+}
+
+void Application::QueueDestroy(GameObject* object) { destroyQueue_.emplace_back(object, object->lifetime()); }
+
+void Application::QueueDestroy(Component* component) {
+    componentDestroyQueue_.emplace_back(component, component->gameObject()->lifetime());
+}
+
+void Application::ProcessDestroyQueue() {
+    while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& [c, alive] : components) {
+            if (alive.expired()) continue;
+            GameObject* owner = c->gameObject();
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                if (b->live_) {
+                    b->live_ = false;
+                    b->OnDisable();
+                }
+                if (b->awoken_) b->OnDestroy();
+                Unregister(b);
+                std::erase_if(startQueue_, [b](const auto& entry) { return entry.first == b; });
+            }
+            if (!alive.expired()) owner->RemoveDestroyedComponents();
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& [o, alive] : objects) {
+            if (alive.expired()) continue;
+            o->Teardown();
+            std::unique_ptr<GameObject> owned = o->DetachFromParent();
+            owned.reset();
+        }
+    }
+    if (behavioursHaveHoles_) {
+        std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->registryIndex_ = static_cast<int>(i);
+        behavioursHaveHoles_ = false;
+    }
+}
+
+}  // namespace engine
