@@ -59,7 +59,7 @@ void Application::ForEachLive(F&& call) {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->live_ && b->started_ && !b->gameObject()->destroyPending()) call(b);
+        if (b && b->live_ && b->started_ && !b->destroyPending() && !b->gameObject()->destroyPending()) call(b);
     }
 }
 
@@ -68,7 +68,7 @@ void Application::RunStarts() {
         auto queue = std::move(startQueue_);
         startQueue_.clear();
         for (auto& [b, alive] : queue) {
-            if (alive.expired() || b->started_) continue;
+            if (alive.expired() || b->started_ || b->destroyPending() || b->gameObject()->destroyPending()) continue;
             if (!b->live_) {
                 // Not active now; it is queued again when it next becomes live.
                 continue;

@@ -15,6 +15,8 @@ public:
 
     GameObject* gameObject() const { return owner_; }
     Transform* transform() const;
+    // Destroy was called on it (or its object); it gets no further frame calls.
+    bool destroyPending() const { return destroyPending_; }
 
 private:
     friend class GameObject;

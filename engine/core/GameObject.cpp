@@ -55,7 +55,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent, Kind kind) 
 
 void GameObject::Destroy(GameObject* object) {
     if (!object || object->destroyed_ || object->destroyPending_) return;
-    object->destroyPending_ = true;
+    object->MarkDestroyPending();
     App().QueueDestroy(object);
 }
 
@@ -239,6 +239,11 @@ void GameObject::Teardown() {
     token_.reset();
     if (Application* app = Application::Instance())
         for (Behaviour* b : behaviours) app->Unregister(b);
+}
+
+void GameObject::MarkDestroyPending() {
+    destroyPending_ = true;
+    for (auto& c : children_) c->MarkDestroyPending();
 }
 
 void GameObject::RemoveDestroyedComponents() {

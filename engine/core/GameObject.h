@@ -129,6 +129,8 @@ private:
     // Runs OnDisable/OnDestroy on the subtree and marks it destroyed (memory is freed by the owner).
     void Teardown();
     void RemoveDestroyedComponents();
+    // Marks the subtree so that it gets no further calls before it is torn down.
+    void MarkDestroyPending();
 
     std::string name_;
     bool activeSelf_ = true;
