@@ -12,10 +12,12 @@ Application::Application()
     : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), active_(std::make_unique<Scene>("Main")) {
     if (current_) spdlog::error("a second Application was made while one is running");
     current_ = this;
+    ++generation_;
     Time::Reset();
 }
 
 Application::~Application() {
+    closing_ = true;
     active_->Clear();
     persistent_->Clear();
     ProcessDestroyQueue();

@@ -1,6 +1,7 @@
 // The running program: its scenes, the per-frame order of work, services and the pause path.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
 
     // The application being run; nullptr when there is none.
     static Application* Instance() { return current_; }
+    // Counts the applications made in this process; single-instance holders start afresh with each.
+    static uint64_t generation() { return generation_; }
 
     // Runs one frame of the given length in seconds.
     void Frame(float deltaSeconds);
@@ -89,6 +92,8 @@ public:
     // Leaving the program: the pause path first, then OnApplicationQuit, then the run loop stops.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    // True while the application tears its scenes down at the end of the run.
+    bool closing() const { return closing_; }
 
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -121,6 +126,7 @@ private:
     void ProcessDestroyQueue();
 
     static inline Application* current_ = nullptr;
+    static inline uint64_t generation_ = 0;
 
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
@@ -135,6 +141,7 @@ private:
     double fixedAccumulator_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool closing_ = false;
     int targetFrameRate_ = 60;
 };
 

@@ -1,0 +1,49 @@
+// The game's message bus: layout, looks, table, goal and award events between parts that do not call each other.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "sdk/bus/MessageBus.h"
+
+namespace VantorGame {
+
+using VantorSDK::BusListener;
+
+class Messenger {
+public:
+    struct ListenerException : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    struct BroadcastException : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    struct Exceptions {
+        using ListenerException = Messenger::ListenerException;
+        using BroadcastException = Messenger::BroadcastException;
+    };
+    using Bus = VantorSDK::MessageBus<Exceptions>;
+
+    template <class... Args>
+    static void AddListener(const std::string& name, std::type_identity_t<BusListener<Args...>> listener) {
+        Use().AddListener<Args...>(name, std::move(listener));
+    }
+    template <class... Args>
+    static void RemoveListener(const std::string& name, const std::type_identity_t<BusListener<Args...>>& listener) {
+        Use().RemoveListener<Args...>(name, listener);
+    }
+    template <class... Args>
+    static void Broadcast(const std::string& name, Args... args) {
+        Use().Broadcast<Args...>(name, args...);
+    }
+    static void MarkAsPermanent(const std::string& name) { Use().MarkAsPermanent(name); }
+    static void Cleanup() { Use().Cleanup(); }
+    // The table itself, for inspection.
+    static const Bus& table() { return Use(); }
+
+private:
+    static Bus& Use();
+};
+
+}  // namespace VantorGame

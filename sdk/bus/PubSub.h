@@ -1,0 +1,42 @@
+// The advertising kit's message bus: events from the kit to the game and between the kit's parts.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "sdk/bus/MessageBus.h"
+
+namespace VantorSDK {
+
+// Listeners stay registered for the life of the process: this bus has no removal.
+class PubSub {
+public:
+    struct ListenerException : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    struct BroadcastException : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    struct Exceptions {
+        using ListenerException = PubSub::ListenerException;
+        using BroadcastException = PubSub::BroadcastException;
+    };
+    using Bus = MessageBus<Exceptions>;
+
+    template <class... Args>
+    static void AddListener(const std::string& name, std::type_identity_t<BusListener<Args...>> listener) {
+        Use().AddListener<Args...>(name, std::move(listener));
+    }
+    template <class... Args>
+    static void Broadcast(const std::string& name, Args... args) {
+        Use().Broadcast<Args...>(name, args...);
+    }
+    static void Cleanup() { Use().Cleanup(); }
+    static const Bus& table() { return Use(); }
+
+private:
+    static Bus& Use();
+};
+
+}  // namespace VantorSDK
