@@ -1,0 +1,30 @@
+// The names of the game bus's messages, as named constants.
+#pragma once
+
+namespace VantorGame {
+
+struct MessageDefine {
+    static constexpr const char* ShowFinishRateMessage = "ShowFinishRateMessage";
+    static constexpr const char* ShowFinishInviteMessage = "ShowFinishInviteMessage";
+    static constexpr const char* ShowTableMessage = "ShowTableMessage";
+    static constexpr const char* ShowDailyWinCrownAniMessage = "ShowDailyWinCrownAniMessage";
+    static constexpr const char* Show7DayWinCrownAniMessage = "Show7DayWinCrownAniMessage";
+    static constexpr const char* ShowDailyWinMedalAniMessage = "ShowDailyWinMedalAniMessage";
+    static constexpr const char* SelfAdIconRefresh = "SelfAdIconRefresh";
+    static constexpr const char* BACKDROP_CHANGED = "backdrop_changed";
+    static constexpr const char* CARD_FRONT_CHANGED = "card_front_changed";
+    static constexpr const char* CARD_BACK_CHANGED = "card_back_changed";
+    static constexpr const char* LANGUAGE_CHANGED = "language_changed";
+    static constexpr const char* ORIENTATION_CHANGED = "orientation_changed";
+    static constexpr const char* UI_LAYOUT_CHANGED = "ui_layout_changed";
+    static constexpr const char* ON_DAILY_ITEM_CLICK = "on_daily_item_click";
+    static constexpr const char* THEME_CHANGED = "theme_changed";
+    static constexpr const char* SHOW_THEMEITEM = "theme_changed";  // deliberately the same name as THEME_CHANGED
+    static constexpr const char* QUIT_GAME = "quit_game";
+    static constexpr const char* LAYOUT_READY = "layout_ready";
+    static constexpr const char* START_GAME = "start_game";
+    static constexpr const char* FINISH_GAME = "finish_game";
+    static constexpr const char* LANDSCAPE_SWITCH_HAND = "switch_hand";
+};
+
+}  // namespace VantorGame
