@@ -1,0 +1,14 @@
+#include "settings/GameSaveData.h"
+
+namespace VantorGame {
+
+void GameSaveData::Save(const std::string& name, const std::string& data) {
+    Store().SetString(name, data);
+    Store().Save();
+}
+
+std::string GameSaveData::Load(const std::string& name) const { return Store().GetString(name, ""); }
+
+bool GameSaveData::Exist(const std::string& name) const { return Store().HasKey(name); }
+
+}  // namespace VantorGame

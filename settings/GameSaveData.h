@@ -1,0 +1,36 @@
+// The game's save helper: a string, or a record as JSON, stored under a name in the preference store.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/data/JsonRecord.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "ui/Singleton.h"
+
+namespace VantorGame {
+
+// Every save flushes the store. An empty entry means no record. A stored text that is not a
+// record of the asked type also reads as no record, with a log line, so the owner starts afresh
+// from its defaults instead of failing.
+class GameSaveData : public Singleton<GameSaveData> {
+public:
+    void Save(const std::string& name, const std::string& data);
+    std::string Load(const std::string& name) const;
+    bool Exist(const std::string& name) const;
+
+    template <class T>
+    void Save(const std::string& name, const T& record) {
+        Save(name, engine::ToJson(record));
+    }
+    template <class T>
+    std::optional<T> Load(const std::string& name) const {
+        const std::string text = Load(name);
+        if (text.empty()) return std::nullopt;
+        return engine::FromJson<T>(text);
+    }
+
+    static engine::PlayerPrefs& Store() { return engine::PlayerPrefs::Instance(); }
+};
+
+}  // namespace VantorGame

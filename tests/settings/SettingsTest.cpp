@@ -1,0 +1,169 @@
+// The player's settings and the save helpers over a real preference store in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "sdk/ads/GameSaveData.h"
+#include "settings/GameSaveData.h"
+#include "settings/GameSetting.h"
+
+namespace VantorGame {
+
+struct SampleRecord {
+    int wins = 0;
+    std::string last;
+    std::vector<int> scores;
+};
+FH_JSON_RECORD(SampleRecord, wins, last, scores)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("fh-settings-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        engine::DataFolder::Init(dir_);
+        app_ = std::make_unique<engine::Application>();
+    }
+    void TearDown() override {
+        app_.reset();
+        engine::PlayerPrefs::CloseInstance();
+        fs::remove_all(dir_);
+    }
+    // A new run of the program on the same data folder.
+    void Restart() {
+        app_.reset();
+        engine::PlayerPrefs::CloseInstance();
+        app_ = std::make_unique<engine::Application>();
+    }
+    engine::PlayerPrefs& Store() { return engine::PlayerPrefs::Instance(); }
+
+    fs::path dir_;
+    std::unique_ptr<engine::Application> app_;
+};
+
+TEST_F(SettingsTest, FreshInstallReadsTheDefaultsAndStoresNothing) {
+    GameSetting* s = GameSetting::Instance();
+    EXPECT_EQ(s->hint, 1);
+    EXPECT_EQ(s->sound, 1);
+    EXPECT_EQ(s->cardMode, 1);
+    EXPECT_EQ(s->timeMoves, 1);
+    EXPECT_EQ(s->leftHanded, 0);
+    EXPECT_EQ(s->scoring, 1);
+    EXPECT_EQ(s->backdrop, "BG01");
+    EXPECT_EQ(s->cardback, "poker_back");
+    EXPECT_EQ(s->style, 0);
+    EXPECT_EQ(s->googleSigned, 0);
+    EXPECT_EQ(s->notify, 1);
+    EXPECT_EQ(s->rateNotice, 1);
+    EXPECT_EQ(s->newCardbackNotice, 1);
+    EXPECT_EQ(s->newInviteCardbackNotice, 1);
+    EXPECT_EQ(s->firstPlay, 1);
+    EXPECT_EQ(s->lastDailyNotice, "");
+    EXPECT_EQ(s->language, "");
+    EXPECT_EQ(s->inviteNotice, 1);
+    EXPECT_EQ(s->orientation, 2);
+    EXPECT_EQ(s->themeId, 1);
+    EXPECT_FALSE(Store().HasKey("hint"));
+}
+
+TEST_F(SettingsTest, SaveWritesTheTwentyKeysInTheirOrder) {
+    size_t count = 0;
+    const char* const* order = GameSetting::SaveOrder(count);
+    const std::vector<std::string> expected = {
+        "hint",      "sound",        "cardMode",          "timeMoves",       "leftHanded",
+        "scoring",   "backdrop",     "cardback",          "style",           "googleSigned",
+        "notify",    "rateNotice",   "newCardbackNotice", "firstPlay",       "lastDailyNotice",
+        "language",  "inviteNotice", "newInviteCardbackNotice", "orientation", "themeId"};
+    EXPECT_EQ(std::vector<std::string>(order, order + count), expected);
+
+    GameSetting::Instance()->Save();
+    for (const auto& key : expected) EXPECT_TRUE(Store().HasKey(key)) << key;
+}
+
+TEST_F(SettingsTest, ChangedValuesSurviveARestart) {
+    GameSetting* s = GameSetting::Instance();
+    s->cardMode = 3;
+    s->timeMoves = 0;  // read by nothing, kept all the same
+    s->googleSigned = 1;
+    s->lastDailyNotice = "12/22/2026";
+    s->Save();
+    s->SetLanguage("Deutsch");
+
+    Restart();
+    GameSetting* again = GameSetting::Instance();
+    EXPECT_EQ(again->cardMode, 3);
+    EXPECT_EQ(again->timeMoves, 0);
+    EXPECT_EQ(again->googleSigned, 1);
+    EXPECT_EQ(again->lastDailyNotice, "12/22/2026");
+    EXPECT_EQ(again->language, "Deutsch");
+}
+
+TEST_F(SettingsTest, SetterWithTheCurrentValueWritesNothing) {
+    GameSetting* s = GameSetting::Instance();
+    s->SetTheme(1);
+    EXPECT_FALSE(Store().HasKey("themeId"));
+    s->SetTheme(4);
+    EXPECT_EQ(Store().GetInt("themeId", 0), 4);
+    EXPECT_EQ(Store().GetString("cardback", ""), "poker_back");  // the whole record went out
+}
+
+TEST_F(SettingsTest, StoredValuesOfTheWrongTypeGiveTheDefaults) {
+    Store().SetString("cardMode", "three");
+    Store().SetInt("backdrop", 7);
+    Store().Save();
+    Restart();
+    EXPECT_EQ(GameSetting::Instance()->cardMode, 1);
+    EXPECT_EQ(GameSetting::Instance()->backdrop, "BG01");
+}
+
+TEST_F(SettingsTest, SaveHelperKeepsStringsAndRecords) {
+    GameSaveData* save = GameSaveData::Instance();
+    EXPECT_EQ(save->Load("never"), "");
+    EXPECT_FALSE(save->Exist("never"));
+
+    save->Save("Stats", SampleRecord{3, "n42", {10, 20}});
+    EXPECT_EQ(save->Load("Stats"), R"({"wins":3,"last":"n42","scores":[10,20]})");
+    Restart();
+    auto back = GameSaveData::Instance()->Load<SampleRecord>("Stats");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->wins, 3);
+    EXPECT_EQ(back->scores, (std::vector<int>{10, 20}));
+}
+
+TEST_F(SettingsTest, EmptyOrUnparsableRecordsLoadAsAbsent) {
+    GameSaveData* save = GameSaveData::Instance();
+    save->Save("empty", std::string());
+    EXPECT_FALSE(save->Load<SampleRecord>("empty").has_value());
+    EXPECT_FALSE(save->Load<SampleRecord>("missing").has_value());
+
+    engine::Log::CaptureStart();
+    save->Save("broken", std::string("{\"wins\":"));
+    EXPECT_FALSE(save->Load<SampleRecord>("broken").has_value());
+    EXPECT_FALSE(engine::Log::CaptureStop().empty());
+}
+
+TEST_F(SettingsTest, KitHelperSavesWithAndWithoutAFlush) {
+    VantorSDK::GameSaveData::DefaultSave("lastDT", SampleRecord{1, "", {}});
+    EXPECT_TRUE(VantorSDK::GameSaveData::Exist("lastDT"));
+    EXPECT_EQ(VantorSDK::GameSaveData::GetData("lastDT"), R"({"wins":1,"last":"","scores":[]})");
+    VantorSDK::GameSaveData::Save("GDPRConfirm", SampleRecord{2, "yes", {}});
+    Restart();
+    auto back = VantorSDK::GameSaveData::Load<SampleRecord>("GDPRConfirm");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->last, "yes");
+    EXPECT_FALSE(VantorSDK::GameSaveData::Load<SampleRecord>("AdRewardSave").has_value());
+}
+
+}  // namespace
+}  // namespace VantorGame
