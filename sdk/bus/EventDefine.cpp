@@ -1,0 +1,17 @@
+#include "sdk/bus/EventDefine.h"
+
+namespace VantorGame {
+
+const char* EventDefine::Name(DebugType type) {
+    switch (type) {
+        case DebugType::DATA_ACCESS: return "DATA_ACCESS";
+        case DebugType::DATA_INFO: return "DATA_INFO";
+        case DebugType::DATA_ERROR: return "DATA_ERROR";
+        case DebugType::GAMEPLAY_INFO: return "GAMEPLAY_INFO";
+        case DebugType::STAT_INFO: return "STAT_INFO";
+        case DebugType::GROUP: return "GROUP";
+    }
+    return "UNKNOWN";
+}
+
+}  // namespace VantorGame

@@ -1,0 +1,149 @@
+// The shared helpers' documented results, table by table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/storage/DataFolder.h"
+#include "ui/Utils.h"
+
+namespace VantorGame {
+enum class Shade { Name = 0, Other = 3 };
+}
+template <>
+struct engine::EnumNames<VantorGame::Shade> {
+    static constexpr std::pair<VantorGame::Shade, const char*> values[] = {{VantorGame::Shade::Name, "Name"},
+                                                                            {VantorGame::Shade::Other, "Other"}};
+};
+
+namespace VantorGame {
+namespace {
+
+TEST(UtilsTest, FormatTimeWritesWholeMinutesAndSeconds) {
+    const std::pair<int, const char*> cases[] = {{0, "00:00"}, {59, "00:59"}, {125, "02:05"}, {3600, "60:00"}, {6000, "100:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::FormatTime(seconds), text) << seconds;
+}
+
+TEST(UtilsTest, ParserIntTakesOnlyWhole32BitNumbers) {
+    const std::pair<const char*, int> cases[] = {{"42", 42},  {" -7 ", -7},       {"+3", 3},         {"", -1},
+                                                 {"4.5", -1}, {"12abc", -1},      {"2147483647", 2147483647},
+                                                 {"2147483648", -1}, {"-2147483648", INT_MIN}, {"- 1", -1}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(Utils::ParserInt(text, -1), value) << '"' << text << '"';
+}
+
+TEST(UtilsTest, ParamsAndListsSplitAsDocumented) {
+    auto pairs = Utils::ParseUmengParam("a=1;b=2;broken;c=3=4;d=");
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_EQ(pairs[0], (std::pair<std::string, std::string>{"a", "1"}));
+    EXPECT_EQ(pairs[2], (std::pair<std::string, std::string>{"d", ""}));
+    EXPECT_TRUE(Utils::ParseUmengParam("").empty());
+
+    EXPECT_FALSE(Utils::SplitStr("").has_value());
+    EXPECT_EQ(*Utils::SplitStr("x,,y"), (std::vector<std::string>{"x", "", "y"}));
+    EXPECT_EQ(Utils::JoinToString(std::vector<int>{1, 2, 3}, "|"), "1|2|3");
+}
+
+TEST(UtilsTest, ToEnumFallsBackToTheDefault) {
+    EXPECT_EQ(Utils::ToEnum(3, Shade::Name), Shade::Other);
+    EXPECT_EQ(Utils::ToEnum(2, Shade::Other), Shade::Other);
+    EXPECT_EQ(Utils::ToEnum(std::string("Other"), Shade::Name), Shade::Other);
+    EXPECT_EQ(Utils::ToEnum(std::string("name"), Shade::Other), Shade::Other);  // Name is defined, name is not
+}
+
+TEST(UtilsTest, LocalizedTextsLoseTagsAndTakeTitleCase) {
+    std::map<std::string, std::string> table = {{"new game", "[ff0000]NEW game[-]"}, {"привет", "ПРИВЕТ мир"}};
+    std::string asked;
+    Utils::SetLocalizationSource([&](const std::string& key) {
+        asked = key;
+        auto it = table.find(key);
+        return it == table.end() ? std::string() : it->second;
+    });
+    EXPECT_EQ(Utils::GetLocalizationValue("New Game"), "New Game");
+    EXPECT_EQ(asked, "new game");
+    EXPECT_EQ(Utils::GetLocalizationValue_("New Game"), "NEW game");
+    EXPECT_EQ(Utils::GetLocalizationValue("Привет"), "Привет Мир");
+    table.clear();
+    EXPECT_EQ(Utils::GetLocalizationValue("New Game"), "New Game");
+    EXPECT_EQ(Utils::GetLocalizationValue("unknown key"), "unknown key");
+    Utils::SetLocalizationSource(nullptr);
+}
+
+TEST(UtilsTest, ShuffleIsAPermutationFromTheSharedSource) {
+    engine::Random::Global().Seed(7);
+    std::vector<int> a{1, 2, 3, 4, 5, 6, 7, 8};
+    Utils::Shuffle(a);
+    engine::Random::Global().Seed(7);
+    std::vector<int> b{1, 2, 3, 4, 5, 6, 7, 8};
+    Utils::Shuffle(b);
+    EXPECT_EQ(a, b);
+    std::sort(a.begin(), a.end());
+    EXPECT_EQ(a, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    // Every ordering of three items comes up, about equally often.
+    std::map<std::vector<int>, int> seen;
+    for (int i = 0; i < 6000; ++i) {
+        std::vector<int> v{0, 1, 2};
+        Utils::Shuffle(v);
+        ++seen[v];
+    }
+    ASSERT_EQ(seen.size(), 6u);
+    for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150);
+    std::vector<int> none;
+    Utils::Shuffle(none);
+}
+
+TEST(UtilsTest, TimeStampsFollowTheClock) {
+    engine::ManualClock clock(1800000000, 3600);
+    engine::Clock::Install(&clock);
+    EXPECT_EQ(Utils::GetUnixTime(), 1800000000);
+    EXPECT_EQ(Utils::GetTimeStamp(false), 1800003600);
+    engine::Clock::Install(nullptr);
+}
+
+TEST(UtilsTest, Md5OfText) {
+    EXPECT_EQ(Utils::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Utils::Md5Sum("http://example.invalid/icon.png").size(), 32u);
+}
+
+TEST(UtilsTest, CreateFileMakesItsFolderAndLogsBoth) {
+    const auto dir = std::filesystem::temp_directory_path() / ("fh-utils-" + std::to_string(::getpid()));
+    const std::string path = (dir / "promo" / "a.bin").string();
+    engine::Log::SetLevel(spdlog::level::info);
+    engine::Log::CaptureStart();
+    Utils::CreateFile(path, {1, 2, 3});
+    const std::string log = engine::Log::CaptureStop();
+    EXPECT_TRUE(Utils::isFileExists(path));
+    EXPECT_NE(log.find("CreateFile file path = " + path), std::string::npos);
+    EXPECT_NE(log.find("CreateFile folder = " + (dir / "promo").string()), std::string::npos);
+    Utils::DeleteFile(path);
+    EXPECT_FALSE(Utils::isFileExists(path));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(UtilsTest, ResetRectCentresTheObjectInItsParent) {
+    engine::Application app;
+    auto* parent = engine::GameObject::CreateRect("parent");
+    auto* prt = static_cast<engine::RectTransform*>(parent->transform());
+    prt->SetSizeDelta({400, 200});
+    prt->SetPivot({0, 0});
+    auto* child = engine::GameObject::CreateRect("child", parent);
+    auto* crt = static_cast<engine::RectTransform*>(child->transform());
+    crt->SetSizeDelta({100, 50});
+    crt->SetAnchoredPosition({33, 44});
+
+    Utils::ResetRect(child, false);
+    EXPECT_EQ(crt->anchorMin(), engine::Vector2(0.5f, 0.5f));
+    EXPECT_EQ(crt->localPosition(), engine::Vector3(50, 25, 0));
+
+    Utils::ResetRect(child, true);
+    EXPECT_EQ(crt->anchorMax(), engine::Vector2(1, 1));
+    EXPECT_EQ(crt->size(), engine::Vector2(400, 200));
+}
+
+}  // namespace
+}  // namespace VantorGame

@@ -1,0 +1,257 @@
+#include "ui/Utils.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <regex>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/net/Md5.h"
+#include "engine/storage/DataFolder.h"
+
+namespace VantorGame {
+
+namespace {
+
+std::function<std::string(const std::string&)>& LocalizationSource() {
+    static std::function<std::string(const std::string&)> source;
+    return source;
+}
+
+// UTF-8 to code points and back; invalid bytes pass through as U+FFFD.
+std::u32string Decode(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+            if ((cc >> 6) != 2) ok = false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        out.push_back(ok ? cp : 0xFFFD);
+        i += ok ? static_cast<size_t>(len) : 1;
+    }
+    return out;
+}
+
+std::string Encode(const std::u32string& s) {
+    std::string out;
+    for (char32_t cp : s) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// Unicode case mapping of the C library, independent of the program's global locale.
+locale_t CaseLocale() {
+    static locale_t loc = [] {
+        locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+        return l ? l : newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(0));
+    }();
+    return loc;
+}
+
+char32_t Lower(char32_t c) { return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), CaseLocale())); }
+char32_t Upper(char32_t c) { return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), CaseLocale())); }
+bool IsLetter(char32_t c) { return iswalpha_l(static_cast<wint_t>(c), CaseLocale()) != 0; }
+
+}  // namespace
+
+void Utils::DebugLog(EventDefine::DebugType type, const std::string& text) {
+    spdlog::info("[Fernhollow] [debug:{0}] {1}", EventDefine::Name(type), text);
+}
+
+std::string Utils::FormatTime(int seconds) {
+    const int minutes = seconds / 60;
+    const int rest = seconds % 60;
+    auto two = [](int v) {
+        std::string s = std::to_string(v < 0 ? -v : v);
+        if (s.size() < 2) s.insert(0, 2 - s.size(), '0');
+        return (v < 0 ? "-" : "") + s;
+    };
+    return two(minutes) + ":" + two(rest);
+}
+
+int64_t Utils::GetTimeStamp(bool isUtc) {
+    const engine::Clock& clock = engine::Clock::Current();
+    return isUtc ? clock.UtcSeconds() : clock.LocalSeconds();
+}
+
+std::vector<std::pair<std::string, std::string>> Utils::ParseUmengParam(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (text.empty()) return out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(';', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string piece = text.substr(start, end - start);
+        const size_t eq = piece.find('=');
+        if (eq != std::string::npos && piece.find('=', eq + 1) == std::string::npos)
+            out.emplace_back(piece.substr(0, eq), piece.substr(eq + 1));
+        start = end + 1;
+    }
+    return out;
+}
+
+int Utils::ParserInt(const std::string& text, int defaultValue) {
+    size_t b = 0, e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    if (b == e) return defaultValue;
+    const std::string core = text.substr(b, e - b);
+    for (size_t i = 0; i < core.size(); ++i) {
+        const char c = core[i];
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || (i == 0 && (c == '-' || c == '+')))) return defaultValue;
+    }
+    errno = 0;
+    char* endp = nullptr;
+    const long long v = std::strtoll(core.c_str(), &endp, 10);
+    if (errno != 0 || endp == core.c_str() || *endp != '\0' || v < INT_MIN || v > INT_MAX) return defaultValue;
+    return static_cast<int>(v);
+}
+
+std::optional<std::vector<std::string>> Utils::SplitStr(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::string Utils::Md5Sum(const std::string& text) { return engine::Md5::Hex(text); }
+
+std::string Utils::GetDataPath() { return engine::DataFolder::Current().Root().string(); }
+
+void Utils::CreateFolder(const std::string& path) { engine::DataFolder::CreateFolderAt(path); }
+
+void Utils::CreateFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    spdlog::info("CreateFile file path = {}", path);
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    spdlog::info("CreateFile folder = {}", folder);
+    if (!folder.empty()) CreateFolder(folder);
+    engine::DataFolder::WriteFileAtomic(path, bytes);
+}
+
+bool Utils::isFileExists(const std::string& path) { return engine::DataFolder::FileExists(path); }
+void Utils::DeleteFile(const std::string& path) { engine::DataFolder::DeleteFile(path); }
+void Utils::CopyFile(const std::string& from, const std::string& to) { engine::DataFolder::CopyFile(from, to); }
+
+float Utils::GetScreenHeightSide() {
+    return static_cast<float>(std::max(engine::Screen::width(), engine::Screen::height()));
+}
+float Utils::GetScreenWidthSide() {
+    return static_cast<float>(std::min(engine::Screen::width(), engine::Screen::height()));
+}
+
+void Utils::SetLocalizationSource(std::function<std::string(const std::string&)> lookup) {
+    LocalizationSource() = std::move(lookup);
+}
+
+std::string Utils::GetLocalizationValue_(const std::string& key) {
+    const auto& source = LocalizationSource();
+    std::string text = source ? source(ToLower(key)) : std::string();
+    text = FormatColorText(text);
+    return text.empty() ? key : text;
+}
+
+std::string Utils::GetLocalizationValue(const std::string& key) {
+    const auto& source = LocalizationSource();
+    std::string text = source ? source(ToLower(key)) : std::string();
+    text = ToTitleCase(ToLower(FormatColorText(text)));
+    return text.empty() ? key : text;
+}
+
+std::string Utils::FormatColorText(const std::string& text) {
+    static const std::regex open(R"(\[.{6}\])");
+    static const std::regex close(R"(\[-\])");
+    return std::regex_replace(std::regex_replace(text, open, ""), close, "");
+}
+
+std::string Utils::ToLower(const std::string& text) {
+    std::u32string cps = Decode(text);
+    for (char32_t& c : cps) c = Lower(c);
+    return Encode(cps);
+}
+
+std::string Utils::ToTitleCase(const std::string& text) {
+    std::u32string cps = Decode(text);
+    bool wordStart = true;
+    for (char32_t& c : cps) {
+        if (IsLetter(c)) {
+            c = wordStart ? Upper(c) : c;
+            wordStart = false;
+        } else {
+            // An apostrophe inside a word ("don't") does not start a new one.
+            wordStart = c != U'\'' && c != U'\u2019';
+        }
+    }
+    return Encode(cps);
+}
+
+bool Utils::IsPackageInstalled(const std::string& packageName) {
+    for (const auto& p : allInstalledPackages)
+        if (p == packageName) return true;
+    return false;
+}
+
+std::vector<std::string> Utils::GetAllPackages() {
+    allInstalledPackages.clear();
+    // The desktop has no list of installed applications to read.
+    return allInstalledPackages;
+}
+
+void Utils::ResetRect(engine::GameObject* object, bool isExtend) {
+    if (!object) return;
+    auto* rt = dynamic_cast<engine::RectTransform*>(object->transform());
+    if (!rt) return;
+    rt->SetAnchoredPosition({0, 0});
+    if (isExtend) {
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetSizeDelta({0, 0});
+    } else {
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    }
+    engine::Vector2 parentPivot{0.5f, 0.5f};
+    if (auto* prt = dynamic_cast<engine::RectTransform*>(rt->parent())) parentPivot = prt->pivot();
+    const engine::Vector2 size = rt->size();
+    const engine::Vector3 lp = rt->localPosition();
+    rt->SetLocalPosition({(0.5f - parentPivot.x) * size.x, (0.5f - parentPivot.y) * size.y, lp.z});
+}
+
+}  // namespace VantorGame
