@@ -1,0 +1,39 @@
+// A parsed input script: timed taps, drags, keys and system events for tests and demos.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fernhollow {
+
+// One command a line; '#' starts a comment; coordinates are layout units of the interface canvas
+// with the origin at the top left:
+//   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 [SECONDS] | key escape | background | foreground
+//   resize W H | screenshot FILE | quit
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Drag, Key, Background, Foreground, Resize, Screenshot, Quit };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    float seconds = 0;            // wait; drag's duration
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int width = 0, height = 0;    // resize
+    std::string text;             // key name; screenshot file
+};
+
+class Script {
+public:
+    // The commands of the text, or nothing with error set to a message that names the line.
+    static std::optional<Script> Parse(std::string_view text, std::string& error);
+    static std::optional<Script> Load(const std::string& path, std::string& error);
+
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+    static constexpr float kDefaultDragSeconds = 0.3f;
+
+private:
+    std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace fernhollow
