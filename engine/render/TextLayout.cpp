@@ -1,0 +1,292 @@
+#include "engine/render/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/FontCache.h"
+#include "engine/render/SdlBackend.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kMaxGlyphs = 20000;
+constexpr int kMaxSurfaceSide = 4096;
+
+// Scripts written without spaces may break between any two characters.
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+int Hex(char32_t c) {
+    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+    return -1;
+}
+
+}  // namespace
+
+std::vector<char32_t> TextLayout::DecodeUtf8(std::string_view s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        size_t extra = 0;
+        char32_t cp = 0, least = 0;
+        if ((b >> 5) == 0x6) extra = 1, cp = b & 0x1F, least = 0x80;
+        else if ((b >> 4) == 0xE) extra = 2, cp = b & 0x0F, least = 0x800;
+        else if ((b >> 3) == 0x1E) extra = 3, cp = b & 0x07, least = 0x10000;
+        bool ok = extra > 0 && i + extra < s.size();
+        for (size_t k = 1; ok && k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            ok = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!ok || cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+void TextLayout::AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+template <class F>
+void TextLayout::ForEachRun(size_t begin, size_t end, F&& run) const {
+    std::string utf8;
+    size_t i = begin;
+    while (i < end) {
+        const uint16_t font = glyphs_[i].font;
+        const uint16_t color = glyphs_[i].color;
+        utf8.clear();
+        while (i < end && glyphs_[i].font == font && glyphs_[i].color == color) AppendUtf8(utf8, glyphs_[i++].cp);
+        run(font, color, utf8);
+    }
+}
+
+int TextLayout::MeasureRange(size_t begin, size_t end) const {
+    int total = 0;
+    ForEachRun(begin, end, [&](uint16_t font, uint16_t, const std::string& utf8) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(fonts_[font], utf8.c_str(), &w, &h) == 0) total += w;
+    });
+    return total;
+}
+
+bool TextLayout::Build(std::string_view text, const Options& options) {
+    options_ = options;
+    options_.pixelSize = std::clamp(options.pixelSize, 1, 512);
+    glyphs_.clear();
+    colors_.clear();
+    lines_.clear();
+    width_ = height_ = 0;
+    overflowed_ = false;
+    fonts_ = FontCache::Chain(options_.bold, options_.pixelSize);
+    if (fonts_.empty()) return false;
+
+    // Glyphs with their font (the first of the chain that has the character) and colour.
+    colors_.push_back(options_.color.WithAlpha(1));
+    std::vector<uint16_t> colorStack{0};
+    const std::vector<char32_t> cps = DecodeUtf8(text);
+    const size_t n = std::min(cps.size(), kMaxGlyphs);
+    for (size_t i = 0; i < n; ++i) {
+        char32_t cp = cps[i];
+        if (options_.richText && cp == '[') {
+            size_t close = i + 1;
+            while (close < n && close <= i + 9 && cps[close] != ']') ++close;
+            if (close < n && cps[close] == ']') {
+                const size_t len = close - i - 1;
+                if (len == 1 && cps[i + 1] == '-') {
+                    if (colorStack.size() > 1) colorStack.pop_back();
+                    i = close;
+                    continue;
+                }
+                if (len == 6 || len == 8) {
+                    float ch[4] = {0, 0, 0, 1};
+                    bool hex = true;
+                    for (size_t k = 0; k < len / 2 && hex; ++k) {
+                        const int hi = Hex(cps[i + 1 + 2 * k]), lo = Hex(cps[i + 2 + 2 * k]);
+                        hex = hi >= 0 && lo >= 0;
+                        ch[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
+                    }
+                    if (hex && colors_.size() < 60000) {
+                        colors_.push_back({ch[0], ch[1], ch[2], ch[3]});
+                        colorStack.push_back(static_cast<uint16_t>(colors_.size() - 1));
+                        i = close;
+                        continue;
+                    }
+                }
+            }
+        }
+        if (cp == '\r') continue;
+        if (cp == '\t') cp = ' ';
+        uint16_t font = 0;
+        if (cp != '\n')
+            for (size_t f = 0; f < fonts_.size(); ++f)
+                if (TTF_GlyphIsProvided32(fonts_[f], cp)) {
+                    font = static_cast<uint16_t>(f);
+                    break;
+                }
+        glyphs_.push_back({cp, font, colorStack.back()});
+    }
+
+    // Vertical metrics over the fonts in use.
+    std::vector<bool> used(fonts_.size(), false);
+    used[0] = true;
+    for (const Glyph& g : glyphs_) used[g.font] = true;
+    int lineSkip = 0, fontHeight = 0;
+    ascent_ = 0;
+    for (size_t f = 0; f < fonts_.size(); ++f) {
+        if (!used[f]) continue;
+        ascent_ = std::max(ascent_, TTF_FontAscent(fonts_[f]));
+        lineSkip = std::max(lineSkip, TTF_FontLineSkip(fonts_[f]));
+        fontHeight = std::max(fontHeight, TTF_FontHeight(fonts_[f]));
+    }
+    lineHeight_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(lineSkip) * options_.lineSpacing)));
+
+    // Tokens: words, single spaces, line ends; characters of unspaced scripts stand alone.
+    std::vector<Token> tokens;
+    for (size_t i = 0; i < glyphs_.size();) {
+        const char32_t cp = glyphs_[i].cp;
+        if (cp == '\n') {
+            tokens.push_back({i, i + 1, 0, Token::Newline});
+            ++i;
+        } else if (cp == ' ') {
+            tokens.push_back({i, i + 1, 0, Token::Space});
+            ++i;
+        } else if (BreaksAnywhere(cp)) {
+            tokens.push_back({i, i + 1, 0, Token::Word});
+            ++i;
+        } else {
+            size_t j = i;
+            while (j < glyphs_.size() && glyphs_[j].cp != '\n' && glyphs_[j].cp != ' ' && !BreaksAnywhere(glyphs_[j].cp)) ++j;
+            tokens.push_back({i, j, 0, Token::Word});
+            i = j;
+        }
+    }
+    for (Token& t : tokens)
+        if (t.kind != Token::Newline) t.width = MeasureRange(t.begin, t.end);
+
+    // Lines.
+    const bool wrap = options_.wrapWidth >= 0;
+    const int maxW = std::max(1, options_.wrapWidth);
+    constexpr size_t none = std::numeric_limits<size_t>::max();
+    size_t lineBegin = none, lineEnd = 0;
+    int lineW = 0, spaceW = 0;
+    bool wrappedStart = false;
+    auto finish = [&](size_t end) {
+        lines_.push_back({lineBegin == none ? end : lineBegin, end, 0});
+        lineBegin = none;
+        lineW = spaceW = 0;
+    };
+    auto place = [&](size_t begin, size_t end, int w) {
+        if (lineBegin == none) lineBegin = begin;
+        lineW += spaceW + w;
+        spaceW = 0;
+        lineEnd = end;
+    };
+    bool endsWithNewline = false;
+    for (const Token& t : tokens) {
+        endsWithNewline = t.kind == Token::Newline;
+        switch (t.kind) {
+            case Token::Newline:
+                finish(lineBegin == none ? t.begin : lineEnd);
+                wrappedStart = false;
+                break;
+            case Token::Space:
+                if (lineBegin != none) spaceW += t.width;
+                else if (!wrappedStart) place(t.begin, t.end, t.width);
+                break;
+            case Token::Word:
+                if (wrap && lineBegin != none && lineW + spaceW + t.width > maxW) {
+                    finish(lineEnd);
+                    wrappedStart = true;
+                }
+                if (wrap && t.width > maxW) {
+                    overflowed_ = true;
+                    for (size_t g = t.begin; g < t.end; ++g) {
+                        const int gw = MeasureRange(g, g + 1);
+                        if (lineBegin != none && lineW + spaceW + gw > maxW) finish(lineEnd);
+                        place(g, g + 1, gw);
+                    }
+                } else {
+                    place(t.begin, t.end, t.width);
+                }
+                wrappedStart = false;
+                break;
+        }
+    }
+    if (lineBegin != none) finish(lineEnd);
+    else if (endsWithNewline) lines_.push_back({glyphs_.size(), glyphs_.size(), 0});
+
+    if (options_.maxHeight >= 0) {
+        const size_t fit = static_cast<size_t>(std::max(0, (options_.maxHeight + lineHeight_ - fontHeight) / lineHeight_));
+        const size_t keep = options_.maxHeight >= fontHeight ? std::max<size_t>(1, fit) : 0;
+        if (keep < lines_.size()) {
+            lines_.resize(keep);
+            overflowed_ = true;
+        }
+    }
+    for (Line& l : lines_) {
+        l.width = MeasureRange(l.begin, l.end);
+        width_ = std::max(width_, l.width);
+    }
+    height_ = lines_.empty() ? 0 : static_cast<int>(lines_.size() - 1) * lineHeight_ + fontHeight;
+    return true;
+}
+
+SDL_Surface* TextLayout::Render() const {
+    if (width_ <= 0 || height_ <= 0) return nullptr;
+    SDL_Surface* out = SdlBackend::NewSurface(std::min(width_, kMaxSurfaceSide), std::min(height_, kMaxSurfaceSide));
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_[i];
+        int x = static_cast<int>(std::lround(static_cast<float>(width_ - l.width) * options_.alignX));
+        const int y = static_cast<int>(i) * lineHeight_;
+        if (y >= out->h) break;
+        ForEachRun(l.begin, l.end, [&](uint16_t font, uint16_t color, const std::string& utf8) {
+            Color c = colors_[color];
+            c.a = std::clamp(c.a, 0.0f, 1.0f);
+            SDL_Surface* run = TTF_RenderUTF8_Blended(fonts_[font], utf8.c_str(), SdlBackend::ToSdl(c));
+            if (!run) return;
+            SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x, y + ascent_ - TTF_FontAscent(fonts_[font]), run->w, run->h};
+            SDL_BlitSurface(run, nullptr, out, &dst);
+            x += run->w;
+            SDL_FreeSurface(run);
+        });
+    }
+    return out;
+}
+
+}  // namespace engine

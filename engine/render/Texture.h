@@ -1,0 +1,46 @@
+// A picture the renderer draws from: pixels from a PNG, or vector art (SVG) rasterized at the size drawn.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Pixel coordinates of a texture start at its top-left corner, y downwards. A vector texture's
+// width and height are its document's size; it is rasterized again, at the pixel size it is drawn
+// at, once a new size has held for two frames (at most a few new rasters a frame, a handful kept
+// per texture, the least recently used dropped); meanwhile the nearest raster is drawn scaled.
+class Texture {
+public:
+    struct Impl;
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    // A PNG (or another bitmap format SDL_image reads) or an .svg file; nullptr, logged, when the
+    // file is missing or unreadable.
+    static std::shared_ptr<Texture> LoadFile(const std::string& path);
+    // The same from bytes in memory; nameHint ("x.svg") tells vector art from bitmaps.
+    static std::shared_ptr<Texture> LoadMemory(const void* data, size_t size, std::string_view nameHint);
+    // A bitmap of width × height pixels, 4 bytes each in the order R, G, B, A, rows from the top.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, std::string name = {});
+
+    int width() const;
+    int height() const;
+    bool isVector() const;
+    const std::string& name() const;
+    // How many rasters of vector art are held now (0 for bitmaps).
+    size_t rasterCount() const;
+
+    Impl& impl() const { return *impl_; }
+
+private:
+    explicit Texture(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

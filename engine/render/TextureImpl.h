@@ -1,0 +1,67 @@
+// Internal to the render library: a texture's SDL side (pixels, the renderer's copy, vector rasters).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct Texture::Impl {
+    // What to draw: a renderer texture and its size in pixels.
+    struct Drawable {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    ~Impl();
+    // Takes ownership of a bitmap surface (any format; converted).
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+    static std::shared_ptr<Texture> FromSvg(std::vector<uint8_t> svg, std::string name);
+
+    // The renderer's texture for drawing at the given scale (pixels drawn per texture pixel);
+    // bitmaps ignore the scale. Empty when no renderer is open or the texture cannot be made.
+    Drawable Acquire(float scale);
+    // Replaces a bitmap's pixels (the renderer's copy is remade on next use).
+    void ReplaceSurface(SDL_Surface* surface);
+
+    std::string name;
+    int width = 0;
+    int height = 0;
+
+    // Bitmap.
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* uploaded = nullptr;
+    int uploadedGeneration = 0;
+
+    // Vector art.
+    struct Raster {
+        int width = 0;
+        int height = 0;
+        SDL_Texture* texture = nullptr;
+        int64_t lastUsedFrame = 0;
+    };
+    struct Request {
+        int width = 0;
+        int64_t frame = -10;
+    };
+    std::vector<uint8_t> svg;
+    std::vector<Raster> rasters;
+    int rasterGeneration = 0;
+    std::array<Request, 4> recent{};
+
+private:
+    Drawable AcquireBitmap();
+    Drawable AcquireVector(float scale);
+    bool Rasterize(int width, Raster& out);
+    void DropRendererCopies();
+};
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "engine/render/Window.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Screen.h"
+#include "engine/render/SdlBackend.h"
+
+namespace engine {
+
+struct Window::Impl {
+    bool headless = false;
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* target = nullptr;  // headless only
+    SDL_Renderer* renderer = nullptr;
+    int width = 0;
+    int height = 0;
+    bool pointerDown = false;
+
+    bool MakeOffscreen(int w, int h) {
+        target = SdlBackend::NewSurface(w, h);
+        if (!target) return false;
+        renderer = SDL_CreateSoftwareRenderer(target);
+        if (!renderer) {
+            spdlog::error("render: no software renderer: {}", SDL_GetError());
+            SDL_FreeSurface(target);
+            target = nullptr;
+            return false;
+        }
+        width = w;
+        height = h;
+        return true;
+    }
+    void DestroyRenderer() {
+        if (renderer) {
+            if (SdlBackend::renderer() == renderer) SdlBackend::SetRenderer(nullptr);
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+        if (target) {
+            SDL_FreeSurface(target);
+            target = nullptr;
+        }
+    }
+    void UpdateSizeFromRenderer() {
+        int w = width, h = height;
+        if (renderer && !headless) SDL_GetRendererOutputSize(renderer, &w, &h);
+        width = std::max(1, w);
+        height = std::max(1, h);
+        Screen::SetSize(width, height);
+    }
+};
+
+Window::Window(Application&) : impl_(std::make_unique<Impl>()) {}
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowOptions& options) {
+    Close();
+    const int w = std::clamp(options.width, 1, 16384);
+    const int h = std::clamp(options.height, 1, 16384);
+    impl_->headless = options.headless;
+    if (options.headless) {
+        if (!impl_->MakeOffscreen(w, h)) return false;
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            spdlog::error("render: no video device: {}", SDL_GetError());
+            return false;
+        }
+        impl_->videoStarted = true;
+        impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!impl_->window) {
+            spdlog::error("render: the window does not open: {}", SDL_GetError());
+            Close();
+            return false;
+        }
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+        if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!impl_->renderer) {
+            spdlog::error("render: no renderer for the window: {}", SDL_GetError());
+            Close();
+            return false;
+        }
+        impl_->width = w;
+        impl_->height = h;
+    }
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    SdlBackend::SetRenderer(impl_->renderer);
+    impl_->UpdateSizeFromRenderer();
+    spdlog::info("render: {} {}x{}", impl_->headless ? "offscreen surface" : "window", impl_->width, impl_->height);
+    return true;
+}
+
+void Window::Close() {
+    impl_->DestroyRenderer();
+    if (impl_->window) {
+        SDL_DestroyWindow(impl_->window);
+        impl_->window = nullptr;
+    }
+    if (impl_->videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        impl_->videoStarted = false;
+    }
+}
+
+bool Window::isOpen() const { return impl_->renderer != nullptr; }
+bool Window::headless() const { return impl_->headless; }
+int Window::width() const { return impl_->width; }
+int Window::height() const { return impl_->height; }
+
+void Window::Resize(int w, int h) {
+    w = std::clamp(w, 1, 16384);
+    h = std::clamp(h, 1, 16384);
+    if (!isOpen()) {
+        Screen::SetSize(w, h);
+        return;
+    }
+    if (impl_->headless) {
+        if (w == impl_->width && h == impl_->height) return;
+        impl_->DestroyRenderer();
+        if (!impl_->MakeOffscreen(w, h)) return;
+        SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+        SdlBackend::SetRenderer(impl_->renderer);
+    } else {
+        SDL_SetWindowSize(impl_->window, w, h);
+        impl_->width = w;
+        impl_->height = h;
+    }
+    impl_->UpdateSizeFromRenderer();
+}
+
+void Window::PollEvents(std::vector<WindowEvent>& out) {
+    if (impl_->headless || !impl_->videoStarted) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        WindowEvent we;
+        switch (e.type) {
+            case SDL_QUIT: we.type = WindowEvent::Type::Quit; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) continue;
+                impl_->pointerDown = true;
+                we = {WindowEvent::Type::PointerDown, static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) continue;
+                impl_->pointerDown = false;
+                we = {WindowEvent::Type::PointerUp, static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+                break;
+            case SDL_MOUSEMOTION:
+                if (!impl_->pointerDown) continue;
+                we = {WindowEvent::Type::PointerMove, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) continue;
+                we.type = WindowEvent::Type::KeyDown;
+                switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE: we.key = Key::Escape; break;
+                    case SDLK_AC_BACK: we.key = Key::Back; break;
+                    case SDLK_RETURN: we.key = Key::Enter; break;
+                    case SDLK_SPACE: we.key = Key::Space; break;
+                    default: continue;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    impl_->UpdateSizeFromRenderer();
+                    we.type = WindowEvent::Type::Resized;
+                    we.width = impl_->width;
+                    we.height = impl_->height;
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    we.type = WindowEvent::Type::Background;
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    we.type = WindowEvent::Type::Foreground;
+                } else {
+                    continue;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: we.type = WindowEvent::Type::Background; break;
+            case SDL_APP_DIDENTERFOREGROUND: we.type = WindowEvent::Type::Foreground; break;
+            default: continue;
+        }
+        out.push_back(we);
+    }
+}
+
+void Window::Clear(Color c) {
+    if (!impl_->renderer) return;
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), 255);
+    SDL_RenderClear(impl_->renderer);
+}
+
+void Window::Present() {
+    if (impl_->renderer && !impl_->headless) SDL_RenderPresent(impl_->renderer);
+}
+
+Color Window::ReadPixel(int x, int y) const {
+    if (!impl_->renderer || x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return Color::Clear();
+    Uint32 pixel = 0;
+    SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(impl_->renderer, &r, SdlBackend::kFormat, &pixel, 4) != 0) return Color::Clear();
+    auto ch = [&](int shift) { return static_cast<float>((pixel >> shift) & 0xff) / 255.0f; };
+    return {ch(16), ch(8), ch(0), ch(24)};
+}
+
+bool Window::SavePng(const std::string& path) const {
+    if (!impl_->renderer) {
+        spdlog::error("render: no frame to save as '{}'", path);
+        return false;
+    }
+    SDL_Surface* shot = SdlBackend::NewSurface(impl_->width, impl_->height);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(impl_->renderer, nullptr, SdlBackend::kFormat, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        // Drawn pixels are opaque; keep the picture opaque whatever the blending left in alpha.
+        for (int y = 0; y < shot->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + static_cast<ptrdiff_t>(y) * shot->pitch);
+            for (int x = 0; x < shot->w; ++x) row[x] |= 0xff000000u;
+        }
+        ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    }
+    if (!ok) spdlog::error("render: cannot write the screenshot '{}': {}", path, SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine
