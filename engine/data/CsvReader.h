@@ -21,6 +21,11 @@
 
 namespace engine {
 
+struct CsvOptions {
+    bool strict = false;
+    std::string_view source = "CSV";  // names the table in log lines, e.g. "Levels/missions"
+};
+
 class CsvReader {
 public:
     struct Row {
@@ -31,10 +36,7 @@ public:
         std::vector<std::string> header;
         std::vector<Row> rows;
     };
-    struct Options {
-        bool strict = false;
-        std::string_view source = "CSV";  // names the table in log lines, e.g. "Levels/missions"
-    };
+    using Options = CsvOptions;
 
     // Splits the text into its header and rows. Never fails.
     static Table Parse(std::string_view text, std::string_view source = "CSV");

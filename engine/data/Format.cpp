@@ -260,6 +260,8 @@ Pattern ParsePattern(std::string_view s) {
     return p;
 }
 
+std::string NonFinite(double v) { return std::isnan(v) ? "NaN" : v > 0 ? "Infinity" : "-Infinity"; }
+
 std::string Custom(const FormatArg& arg, std::string_view spec) {
     const bool integer = arg.kind() == FormatArg::Kind::Int || arg.kind() == FormatArg::Kind::UInt;
     const bool negative = arg.kind() == FormatArg::Kind::Int ? arg.AsInt() < 0
@@ -292,6 +294,7 @@ std::string Custom(const FormatArg& arg, std::string_view spec) {
                            : arg.AsDouble();
         if (p.percent) v *= 100;
         for (int k = 0; k < p.scale; ++k) v /= 1000;
+        if (!std::isfinite(v)) return NonFinite(v);
         d = FifteenDigits(std::fabs(v));
         RoundHalfAway(d, p.fracPlaces);
     }
@@ -357,8 +360,7 @@ std::string FormatInteger(const FormatArg& arg, char letter, int precision, std:
 std::string FormatReal(const FormatArg& arg, char letter, int precision, std::string_view format) {
     const double v = arg.AsDouble();
     const bool single = arg.kind() == FormatArg::Kind::Float;
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    if (!std::isfinite(v)) return NonFinite(v);
     switch (letter) {
     case 'G': case 'g': case 'R': case 'r': {
         if (precision <= 0 || letter == 'R' || letter == 'r') return Shortest(v, single);
@@ -382,6 +384,8 @@ std::string FormatOne(const FormatArg& arg, std::string_view spec, std::string_v
     case FormatArg::Kind::Bool: return arg.AsUInt() ? "True" : "False";
     default: break;
     }
+    const bool real = arg.kind() == FormatArg::Kind::Float || arg.kind() == FormatArg::Kind::Double;
+    if (real && !std::isfinite(arg.AsDouble())) return NonFinite(arg.AsDouble());
     char letter = 'G';
     int precision = -1;
     if (!StandardSpec(spec, letter, precision)) return Custom(arg, spec);

@@ -109,10 +109,16 @@ TEST(Format, Reals) {
         {"{0:0.00}", {0.006}, "0.01"},
         {"{0:0.00}", {9.999}, "10.00"},
         {"{0} {0:F2}", {std::numeric_limits<double>::quiet_NaN()}, "NaN NaN"},
-        {"{0} {1}", {std::numeric_limits<double>::infinity(), -std::numeric_limits<float>::infinity()},
+        {"{0} {1:0.0}", {std::numeric_limits<double>::infinity(), -std::numeric_limits<float>::infinity()},
          "Infinity -Infinity"},
     };
     for (const auto& c : cases) Check(c, false);
+}
+
+TEST(Format, HugeRealsInCustomPatterns) {
+    EXPECT_EQ(engine::Format("{0:0%}", 1e307), "Infinity");  // 1e309 does not fit a double
+    EXPECT_EQ(engine::Format("{0:0.0}", 1e307), "1" + std::string(307, '0') + ".0");
+    EXPECT_EQ(engine::Format("{0:#,##0}", -1e20), "-100,000,000,000,000,000,000");
 }
 
 TEST(Format, BadFormatsAreLoggedAndWrittenAsTheyStand) {
