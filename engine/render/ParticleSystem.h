@@ -40,6 +40,14 @@ public:
         uint64_t seed = 1;
     };
 
+    struct Particle {
+        Vector2 position;  // local space
+        Vector2 velocity;
+        float age;
+        float life;
+        float size;
+    };
+
     ParticleSystem();
 
     Settings& settings() { return settings_; }
@@ -53,6 +61,7 @@ public:
     bool isPlaying() const { return playing_; }
     bool isAlive() const { return playing_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
     // Advances the effect (Update calls it with the frame's time).
     void Simulate(float seconds);
 
@@ -62,14 +71,6 @@ public:
     void OnDraw(DrawContext& context) override;
 
 private:
-    struct Particle {
-        Vector2 position;
-        Vector2 velocity;
-        float age;
-        float life;
-        float size;
-    };
-
     Settings settings_;
     std::vector<Particle> particles_;
     Random random_;

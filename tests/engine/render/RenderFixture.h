@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         Fonts::SetFolder(FH_BINARY_DIR "/assets/Fonts");
         ASSERT_TRUE(window().Open({.width = 720, .height = 1280, .headless = true}));
+        renderer();  // the service draws from now on
     }
 
     Window& window() { return app.Service<Window>(); }

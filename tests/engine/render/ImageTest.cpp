@@ -1,0 +1,163 @@
+// Images: slicing, filling, aspect, tint; vector art rasterized at the drawn size; the sprite loader.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/render/Texture.h"
+
+namespace engine::test {
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBlack = Color::Black();
+
+// A square bitmap: an 8-pixel red frame around a blue centre.
+std::shared_ptr<Texture> FramedTexture() {
+    std::vector<uint8_t> px(32 * 32 * 4);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const bool edge = x < 8 || y < 8 || x >= 24 || y >= 24;
+            uint8_t* p = &px[static_cast<size_t>((y * 32 + x) * 4)];
+            p[0] = edge ? 255 : 0;
+            p[2] = edge ? 0 : 255;
+            p[3] = 255;
+        }
+    return Texture::FromPixels(32, 32, px.data(), "framed");
+}
+
+constexpr const char* kSquareSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
+
+class ImageTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        renderer().SetFallbackClearColor(kBlack);
+        canvas = Overlay();
+        box = Box(canvas, "img", 0, 0, 200, 100, Color::White());  // screen x 260..460, y 590..690
+        image = box->GetComponent<Image>();
+    }
+    GameObject* canvas = nullptr;
+    GameObject* box = nullptr;
+    Image* image = nullptr;
+};
+
+TEST_F(ImageTest, SlicedKeepsItsBordersWhileSimpleStretchesThem) {
+    auto sprite = std::make_shared<Sprite>(FramedTexture(), Rect{0, 0, 32, 32}, Vector2{0.5f, 0.5f}, 100.0f,
+                                           Sprite::Border{8, 8, 8, 8});
+    image->SetSprite(sprite);
+    image->SetType(Image::Type::Sliced);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(260 + 4, 640), kRed));
+    EXPECT_TRUE(Near(Pixel(260 + 20, 640), kBlue));   // past the 8-unit border
+    EXPECT_TRUE(Near(Pixel(360, 590 + 4), kRed));
+    EXPECT_TRUE(Near(Pixel(460 - 4, 690 - 4), kRed));
+    image->SetFillCenter(false);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(360, 640), kBlack));
+
+    image->SetType(Image::Type::Simple);  // the border scales with the picture: 200/32 × 8 = 50
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(260 + 20, 640), kRed));
+    EXPECT_TRUE(Near(Pixel(260 + 60, 640), kBlue));
+}
+
+TEST_F(ImageTest, FilledDrawsAFractionFromItsOrigin) {
+    image->SetSprite(Sprite::Create(FramedTexture()));
+    image->SetType(Image::Type::Filled);
+    image->SetFillAmount(0.5f);
+    DrawFrame();
+    EXPECT_FALSE(Near(Pixel(300, 640), kBlack));
+    EXPECT_TRUE(Near(Pixel(420, 640), kBlack));
+    image->SetFillOrigin(1);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(300, 640), kBlack));
+    EXPECT_FALSE(Near(Pixel(420, 640), kBlack));
+    image->SetFillMethod(Image::FillMethod::Vertical);
+    image->SetFillOrigin(0);  // from the bottom
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(360, 600), kBlack));
+    EXPECT_FALSE(Near(Pixel(360, 680), kBlack));
+}
+
+TEST_F(ImageTest, PreserveAspectFitsTheSpriteInsideTheRectangle) {
+    image->SetSprite(Sprite::Create(FramedTexture()));  // square in a 200 × 100 box
+    image->SetPreserveAspect(true);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(270, 640), kBlack));
+    EXPECT_TRUE(Near(Pixel(360 - 46, 640), kRed));
+}
+
+TEST_F(ImageTest, TintMultipliesAndNoSpriteFillsWithTheColour) {
+    image->SetColor({1, 1, 0, 1});
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(360, 640), {1, 1, 0, 1}));
+    image->SetSprite(Sprite::Create(FramedTexture()));
+    image->SetColor({0.5f, 1, 1, 1});
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(262, 592), {0.5f, 0, 0, 1}));
+}
+
+TEST_F(ImageTest, VectorArtIsRasterizedAgainOnlyOnceANewSizeHolds) {
+    auto tex = Texture::LoadMemory(kSquareSvg, std::strlen(kSquareSvg), "square.svg");
+    ASSERT_TRUE(tex && tex->isVector());
+    EXPECT_EQ(tex->width(), 50);
+    image->SetSprite(Sprite::Create(tex));
+    RT(box)->SetSizeDelta({50, 50});
+    DrawFrame();
+    EXPECT_EQ(tex->rasterCount(), 1u);
+    EXPECT_TRUE(Near(Pixel(360, 640), {0, 1, 0, 1}));
+
+    // An animation passing through sizes keeps drawing the raster in hand.
+    for (float s : {60.f, 70.f, 80.f, 90.f}) {
+        RT(box)->SetSizeDelta({s, s});
+        DrawFrame();
+    }
+    EXPECT_EQ(tex->rasterCount(), 1u);
+    EXPECT_TRUE(Near(Pixel(360 + 40, 640), {0, 1, 0, 1}));  // scaled, still covering the box
+    DrawFrame();  // the size held for a second frame
+    EXPECT_EQ(tex->rasterCount(), 2u);
+    RT(box)->SetSizeDelta({50, 50});
+    DrawFrame();
+    EXPECT_EQ(tex->rasterCount(), 2u);  // the first raster is reused
+}
+
+TEST_F(ImageTest, SpriteLoaderFindsFilesAndHonoursTheHook) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(TempPath("assets"));
+    fs::create_directories(root / "Textures/UI");
+    std::ofstream(root / "Textures/UI/square.svg") << kSquareSvg;
+    SpriteLoader::SetFolder(root.string());
+
+    auto sprite = SpriteLoader::Load("Textures/UI/square");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->name(), "square");
+    EXPECT_EQ(sprite->size(), Vector2(50, 50));
+    EXPECT_EQ(SpriteLoader::Load("Textures/UI/square"), sprite);  // shared
+
+    Log::CaptureStart();
+    EXPECT_EQ(SpriteLoader::Load("Textures/UI/nothing"), nullptr);
+    EXPECT_EQ(SpriteLoader::Load("Textures/UI/nothing"), nullptr);
+    const std::string log = Log::CaptureStop();
+    EXPECT_NE(log.find("Textures/UI/nothing"), std::string::npos);
+    EXPECT_EQ(log.find("Textures/UI/nothing"), log.rfind("Textures/UI/nothing"));  // once
+
+    SpriteLoader::Set([&](std::string_view path) { return path == "x" ? sprite : nullptr; });
+    EXPECT_EQ(SpriteLoader::Load("x"), sprite);
+    EXPECT_EQ(SpriteLoader::Load("Textures/UI/square"), nullptr);
+    SpriteLoader::Set(nullptr);
+    SpriteLoader::SetFolder("assets");
+}
+
+TEST_F(ImageTest, UnreadablePicturesGiveNoTexture) {
+    Log::CaptureStart();
+    EXPECT_EQ(Texture::LoadMemory("not a picture", 13, "x.png"), nullptr);
+    EXPECT_EQ(Texture::LoadMemory("<svg", 4, "x.svg"), nullptr);
+    EXPECT_EQ(Texture::LoadFile(TempPath("missing.png")), nullptr);
+    EXPECT_FALSE(Log::CaptureStop().empty());
+}
+
+}  // namespace
+}  // namespace engine::test
