@@ -99,27 +99,10 @@ bool AllZero(std::string_view text) {
     return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-// Drops the sign of a result that shows no digit other than zero ("-0.00" becomes "0.00").
-std::string NoNegativeZero(std::string text) {
-    if (!text.empty() && text[0] == '-' && AllZero(text)) text.erase(0, 1);
-    return text;
-}
-
 std::string Shortest(double v, bool single) {
     std::string s = single ? fmt::format("{}", static_cast<float>(v)) : fmt::format("{}", v);
     std::replace(s.begin(), s.end(), 'e', 'E');
     return s;
-}
-
-std::string Fixed(double v, int precision) { return NoNegativeZero(fmt::format("{:.{}f}", v, precision)); }
-
-std::string GroupedFixed(double v, int precision) {
-    std::string fixed = Fixed(v, precision);
-    const bool negative = !fixed.empty() && fixed[0] == '-';
-    const std::size_t start = negative ? 1 : 0;
-    const std::size_t point = std::min(fixed.find('.'), fixed.size());
-    return (negative ? "-" : "") + Group(std::string_view(fixed).substr(start, point - start)) +
-           fixed.substr(point);
 }
 
 // "1.234560E+003": the exponent has a sign and at least three digits.
@@ -170,6 +153,74 @@ void RoundHalfAway(Digits& d, int decimals) {
     } else {
         ++d.digits[i - 1];
     }
+}
+
+bool IsInteger(const FormatArg& arg) {
+    return arg.kind() == FormatArg::Kind::Int || arg.kind() == FormatArg::Kind::UInt;
+}
+
+bool IsNegative(const FormatArg& arg) {
+    return arg.kind() == FormatArg::Kind::Int ? arg.AsInt() < 0 : !IsInteger(arg) && arg.AsDouble() < 0;
+}
+
+std::uint64_t Magnitude(const FormatArg& arg) {
+    if (arg.kind() == FormatArg::Kind::UInt) return arg.AsUInt();
+    const std::int64_t v = arg.AsInt();
+    return v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
+}
+
+// The value's digits (times 100 for a percentage, divided by 1000 per scale step), rounded half away
+// from zero to `decimals` places; integers are exact. Nothing when the value is not finite.
+std::optional<Digits> Decimal(const FormatArg& arg, bool percent, int scale, int decimals) {
+    if (IsInteger(arg) && scale == 0) {
+        const std::uint64_t m = Magnitude(arg);
+        Digits d{std::to_string(m), 0};
+        if (percent && m != 0) d.digits += "00";
+        d.point = static_cast<int>(d.digits.size());
+        return d;
+    }
+    double v = IsInteger(arg) ? (arg.kind() == FormatArg::Kind::Int ? static_cast<double>(arg.AsInt())
+                                                                     : static_cast<double>(arg.AsUInt()))
+                              : arg.AsDouble();
+    if (percent) v *= 100;
+    for (int k = 0; k < scale; ++k) v /= 1000;
+    if (!std::isfinite(v)) return std::nullopt;
+    Digits d = FifteenDigits(std::fabs(v));
+    RoundHalfAway(d, decimals);
+    return d;
+}
+
+// Digits as text without a sign: at least minInt integer digits, fracPlaces decimals of which
+// trailing zeros beyond minFrac are dropped.
+std::string Compose(const Digits& d, int minInt, bool grouping, int fracPlaces, int minFrac) {
+    std::string intPart;
+    for (int k = 0; k < d.point; ++k) {
+        intPart.push_back(k < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(k)] : '0');
+    }
+    const std::size_t firstNonZero = intPart.find_first_not_of('0');
+    intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
+    if (static_cast<int>(intPart.size()) < minInt) {
+        intPart.insert(0, static_cast<std::size_t>(minInt) - intPart.size(), '0');
+    }
+    if (grouping) intPart = Group(intPart);
+    std::string frac;
+    for (int k = 0; k < fracPlaces; ++k) {
+        const long at = static_cast<long>(d.point) + k;
+        frac.push_back(at >= 0 && at < static_cast<long>(d.digits.size()) ? d.digits[static_cast<std::size_t>(at)]
+                                                                          : '0');
+    }
+    while (static_cast<int>(frac.size()) > minFrac && frac.back() == '0') frac.pop_back();
+    return frac.empty() ? intPart : intPart + "." + frac;
+}
+
+std::string NonFinite(double v) { return std::isnan(v) ? "NaN" : v > 0 ? "Infinity" : "-Infinity"; }
+
+// F, N and P: fixed decimals, a sign only when a digit other than zero shows.
+std::string Fixed(const FormatArg& arg, int decimals, bool grouping, bool percent) {
+    const auto d = Decimal(arg, percent, 0, decimals);
+    if (!d) return NonFinite(IsNegative(arg) ? -1.0 : 1.0);
+    const std::string text = Compose(*d, 1, grouping, decimals, decimals);
+    return (IsNegative(arg) && !AllZero(text) ? "-" : "") + text + (percent ? " %" : "");
 }
 
 struct Pattern {
@@ -260,15 +311,9 @@ Pattern ParsePattern(std::string_view s) {
     return p;
 }
 
-std::string NonFinite(double v) { return std::isnan(v) ? "NaN" : v > 0 ? "Infinity" : "-Infinity"; }
-
 std::string Custom(const FormatArg& arg, std::string_view spec) {
-    const bool integer = arg.kind() == FormatArg::Kind::Int || arg.kind() == FormatArg::Kind::UInt;
-    const bool negative = arg.kind() == FormatArg::Kind::Int ? arg.AsInt() < 0
-                          : integer                          ? false
-                                                             : arg.AsDouble() < 0;
-    const bool zero = integer ? (arg.kind() == FormatArg::Kind::Int ? arg.AsInt() == 0 : arg.AsUInt() == 0)
-                              : arg.AsDouble() == 0;
+    const bool negative = IsNegative(arg);
+    const bool zero = IsInteger(arg) ? Magnitude(arg) == 0 : arg.AsDouble() == 0;
     const std::vector<std::string_view> sections = Sections(spec);
     std::string_view section = sections[0];
     bool sign = true;
@@ -279,56 +324,17 @@ std::string Custom(const FormatArg& arg, std::string_view spec) {
         sign = false;
     }
     const Pattern p = ParsePattern(section);
-
-    Digits d;
-    if (integer && p.fracPlaces == 0 && !p.percent && p.scale == 0) {
-        const std::uint64_t magnitude =
-            arg.kind() == FormatArg::Kind::UInt ? arg.AsUInt()
-            : negative ? static_cast<std::uint64_t>(-(arg.AsInt() + 1)) + 1
-                       : static_cast<std::uint64_t>(arg.AsInt());
-        d.digits = std::to_string(magnitude);
-        d.point = static_cast<int>(d.digits.size());
-    } else {
-        double v = integer ? (arg.kind() == FormatArg::Kind::Int ? static_cast<double>(arg.AsInt())
-                                                                  : static_cast<double>(arg.AsUInt()))
-                           : arg.AsDouble();
-        if (p.percent) v *= 100;
-        for (int k = 0; k < p.scale; ++k) v /= 1000;
-        if (!std::isfinite(v)) return NonFinite(v);
-        d = FifteenDigits(std::fabs(v));
-        RoundHalfAway(d, p.fracPlaces);
-    }
-
-    std::string intPart;
-    for (int k = 0; k < d.point; ++k) {
-        intPart.push_back(k < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(k)] : '0');
-    }
-    const std::size_t firstNonZero = intPart.find_first_not_of('0');
-    intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
-    if (static_cast<int>(intPart.size()) < p.minInt) {
-        intPart.insert(0, static_cast<std::size_t>(p.minInt) - intPart.size(), '0');
-    }
-    if (p.grouping) intPart = Group(intPart);
-
-    std::string frac;
-    for (int k = 0; k < p.fracPlaces; ++k) {
-        const long at = static_cast<long>(d.point) + k;
-        frac.push_back(at >= 0 && at < static_cast<long>(d.digits.size()) ? d.digits[static_cast<std::size_t>(at)]
-                                                                          : '0');
-    }
-    while (static_cast<int>(frac.size()) > p.minFrac && frac.back() == '0') frac.pop_back();
-
-    std::string number = p.hasBlock ? intPart + (frac.empty() ? "" : "." + frac) : "";
+    const auto d = Decimal(arg, p.percent, p.scale, p.fracPlaces);
+    if (!d) return NonFinite(negative ? -1.0 : 1.0);
+    const std::string number = p.hasBlock ? Compose(*d, p.minInt, p.grouping, p.fracPlaces, p.minFrac) : "";
     const bool showSign = sign && negative && !AllZero(number);
     return (showSign ? "-" : "") + p.prefix + number + p.suffix;
 }
 
 std::string FormatInteger(const FormatArg& arg, char letter, int precision, std::string_view format) {
     const bool isSigned = arg.kind() == FormatArg::Kind::Int;
-    const bool negative = isSigned && arg.AsInt() < 0;
-    const std::uint64_t magnitude = !isSigned ? arg.AsUInt()
-                                    : negative ? static_cast<std::uint64_t>(-(arg.AsInt() + 1)) + 1
-                                               : static_cast<std::uint64_t>(arg.AsInt());
+    const bool negative = IsNegative(arg);
+    const std::uint64_t magnitude = Magnitude(arg);
     const double real = isSigned ? static_cast<double>(arg.AsInt()) : static_cast<double>(arg.AsUInt());
     switch (letter) {
     case 'G': case 'g':
@@ -347,10 +353,10 @@ std::string FormatInteger(const FormatArg& arg, char letter, int precision, std:
         if (precision > static_cast<int>(hex.size())) hex.insert(0, static_cast<std::size_t>(precision) - hex.size(), '0');
         return hex;
     }
-    case 'N': case 'n': return GroupedFixed(real, precision < 0 ? 2 : precision);
-    case 'F': case 'f': return Fixed(real, precision < 0 ? 2 : precision);
+    case 'N': case 'n': return Fixed(arg, precision < 0 ? 2 : precision, true, false);
+    case 'F': case 'f': return Fixed(arg, precision < 0 ? 2 : precision, false, false);
     case 'E': case 'e': return Exponent(real, precision < 0 ? 6 : precision, letter == 'E');
-    case 'P': case 'p': return Fixed(real * 100, precision < 0 ? 2 : precision) + " %";
+    case 'P': case 'p': return Fixed(arg, precision < 0 ? 2 : precision, false, true);
     default:
         Complain(fmt::format("unknown format '{}' for an integer", letter), format);
         return (negative ? "-" : "") + std::to_string(magnitude);
@@ -368,10 +374,10 @@ std::string FormatReal(const FormatArg& arg, char letter, int precision, std::st
         std::replace(s.begin(), s.end(), 'e', letter == 'G' ? 'E' : 'e');
         return s;
     }
-    case 'F': case 'f': return Fixed(v, precision < 0 ? 2 : precision);
-    case 'N': case 'n': return GroupedFixed(v, precision < 0 ? 2 : precision);
+    case 'F': case 'f': return Fixed(arg, precision < 0 ? 2 : precision, false, false);
+    case 'N': case 'n': return Fixed(arg, precision < 0 ? 2 : precision, true, false);
     case 'E': case 'e': return Exponent(v, precision < 0 ? 6 : precision, letter == 'E');
-    case 'P': case 'p': return Fixed(v * 100, precision < 0 ? 2 : precision) + " %";
+    case 'P': case 'p': return Fixed(arg, precision < 0 ? 2 : precision, false, true);
     default:
         Complain(fmt::format("format '{}' does not apply to a real number", letter), format);
         return Shortest(v, single);

@@ -8,7 +8,9 @@
 //             (times 100, " %"), G/R or none: the shortest text that reads back as the value;
 //   custom    "00", "0.0", "#,##0", "0.##", "0%": '0' is a digit always written, '#' one written
 //             when significant, '.', ',' grouping, '%'; text before and after is copied, quoted
-//             text too. Custom rounding is half away from zero on the value's 15 significant digits;
+//             text too; sections "pos;neg;zero";
+//   F, N, P and custom patterns round half away from zero on the value's first 15 significant
+//   digits (2.25 gives "2.3" with F1 and with "0.0"; digits past the 15th are written as zeros);
 //   texts ignore the format. Bools are True / False. "{{" and "}}" are literal braces.
 // The culture is invariant. A bad format (index out of range, unclosed brace, unknown format
 // letter) never throws: it is logged and the offending part is written as it stands.
