@@ -1,0 +1,716 @@
+#include "tools/solver/KlondikeSolver.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <stdexcept>
+#include <vector>
+
+#include "tools/solver/Card.h"
+#include "tools/solver/DealRandom.h"
+#include "tools/solver/TranspositionTable.h"
+
+namespace VantorGame::Solver {
+
+namespace {
+
+constexpr int COLUMNS = 7;
+constexpr int MAX_DOWN = 6;
+constexpr int MAX_COLUMN = 20;
+constexpr int MAX_TALON = 24;
+
+// How a face-up tableau card is held: by the card under it (0..51), by an empty column (52), or
+// by the face-down cards of column c when d of them are left (52 + c * 6 + d). The set of
+// (card, holder) pairs fixes the tableau up to the order of the columns, so hashing it makes
+// positions that differ only in which empty column a king went to the same position.
+constexpr int HOLDER_EMPTY = 52;
+constexpr int HOLDERS = 52 + COLUMNS * MAX_DOWN + 1;
+
+struct Zobrist {
+    uint64_t card[Card::COUNT][HOLDERS];
+    uint64_t foundation[4][14];
+    uint64_t waste[MAX_TALON + 1];
+
+    Zobrist() {
+        uint64_t state = 0x5EED0F0FF1E1D5ull;
+        for (auto& row : card)
+            for (auto& v : row) v = DealRandom::SplitMix(state);
+        for (auto& row : foundation) {
+            row[0] = 0;
+            for (int h = 1; h < 14; ++h) row[h] = DealRandom::SplitMix(state);
+        }
+        for (auto& v : waste) v = DealRandom::SplitMix(state);
+    }
+};
+
+const Zobrist& Keys() {
+    static const Zobrist keys;
+    return keys;
+}
+
+// A search position. Columns keep their slot for life (their face-down cards never move); the
+// talon is the fixed sequence of the stock and waste cards, of which `talon` marks the cards
+// still there and `waste` counts those turned (the waste is the first `waste` remaining cards).
+struct Pos {
+    uint8_t col[COLUMNS][MAX_COLUMN];
+    uint8_t len[COLUMNS];
+    uint8_t down[COLUMNS];
+    uint8_t found[4];  // height of each suit's foundation
+    uint8_t waste;
+    uint32_t talon;
+    uint64_t hash;
+};
+
+enum Kind : uint8_t { COL_FOUND, COL_COL, TALON_FOUND, TALON_COL, FOUND_COL };
+
+// COL_FOUND: a = column. COL_COL: a = from, b = to, c = index of the run's lowest card.
+// TALON_FOUND: a = talon index. TALON_COL: a = talon index, b = column. FOUND_COL: a = suit, b = column.
+struct Move {
+    Kind kind;
+    uint8_t a;
+    uint8_t b;
+    uint8_t c;
+    int32_t score;
+};
+
+inline int Holder(const Pos& p, int c, int k) {
+    if (k > p.down[c]) return p.col[c][k - 1];
+    return p.down[c] == 0 ? HOLDER_EMPTY : HOLDER_EMPTY + c * MAX_DOWN + p.down[c];
+}
+
+// The holder a card gets when it is put on column c as it is now.
+inline int HolderOnTop(const Pos& p, int c) {
+    return p.len[c] == 0 ? HOLDER_EMPTY : p.col[c][p.len[c] - 1];
+}
+
+// A card can go to its foundation for good when nothing that could still need it in a column
+// is left: both cards of the other colour one rank lower and the other card of its own colour
+// two ranks lower are already on foundations. Whatever could be laid on it would be one of
+// those, and whatever could be laid on them is lower still, so a winning line that keeps the
+// card in play can be followed just as well with it (and them) on the foundations.
+inline bool SafeToFoundation(const Pos& p, int card) {
+    const int r = Card::Rank(card);
+    if (r <= 1) return true;
+    const int s = Card::Suit(card);
+    return p.found[s ^ 1] >= r - 1 && p.found[s ^ 3] >= r - 1 && p.found[s ^ 2] >= r - 2;
+}
+
+inline bool OnFoundation(const Pos& p, int card) { return p.found[Card::Suit(card)] + 1 == Card::Rank(card); }
+
+}  // namespace
+
+struct KlondikeSolver::Impl {
+    int draw = 1;
+    int talonSize = 0;
+    std::array<uint8_t, MAX_TALON> talon{};
+    std::array<int8_t, Card::COUNT> talonIndex{};  // position of a card in `talon`, or -1
+    TranspositionTable table;
+    const Zobrist& keys = Keys();
+
+    // The search keeps the line it is on as a stack of frames; each frame's new children (moves
+    // whose positions were not stored yet) lie in `children` from `begin` to `end`.
+    struct Child {
+        Move move;
+        uint64_t hash;
+        bool decided;
+    };
+    struct Frame {
+        Pos pos;
+        Move move;  // the move that led here from the frame below
+        uint32_t begin;
+        uint32_t end;
+        uint32_t next;
+    };
+    std::vector<Frame> frames;
+    std::vector<Child> children;
+    std::vector<Move> moves;  // scratch for Generate
+    std::vector<Move> path;
+
+    // ---- position changes -------------------------------------------------------------
+
+    void SetWaste(Pos& p, int waste) const {
+        if (draw != 1) p.hash ^= keys.waste[p.waste] ^ keys.waste[waste];
+        p.waste = static_cast<uint8_t>(waste);
+    }
+
+    void RaiseFoundation(Pos& p, int suit) const {
+        const int h = p.found[suit];
+        p.hash ^= keys.foundation[suit][h] ^ keys.foundation[suit][h + 1];
+        p.found[suit] = static_cast<uint8_t>(h + 1);
+    }
+
+    void TurnTop(Pos& p, int c) const {
+        if (p.len[c] != p.down[c] || p.down[c] == 0) return;
+        --p.down[c];
+        const int card = p.col[c][p.down[c]];
+        p.hash ^= keys.card[card][Holder(p, c, p.down[c])];
+    }
+
+    // Takes talon card `index` out; the cards before it stay on the waste.
+    void TakeFromTalon(Pos& p, int index) const {
+        p.talon &= ~(1u << index);
+        SetWaste(p, std::popcount(p.talon & ((1u << index) - 1)));
+    }
+
+    void Put(Pos& p, int c, int card) const {
+        p.hash ^= keys.card[card][HolderOnTop(p, c)];
+        p.col[c][p.len[c]++] = static_cast<uint8_t>(card);
+    }
+
+    void Apply(Pos& p, const Move& m) const {
+        switch (m.kind) {
+        case COL_FOUND: {
+            const int c = m.a;
+            const int card = p.col[c][p.len[c] - 1];
+            p.hash ^= keys.card[card][Holder(p, c, p.len[c] - 1)];
+            --p.len[c];
+            RaiseFoundation(p, Card::Suit(card));
+            TurnTop(p, c);
+            break;
+        }
+        case COL_COL: {
+            const int from = m.a;
+            const int to = m.b;
+            const int k = m.c;
+            const int card = p.col[from][k];
+            p.hash ^= keys.card[card][Holder(p, from, k)] ^ keys.card[card][HolderOnTop(p, to)];
+            for (int i = k; i < p.len[from]; ++i) p.col[to][p.len[to]++] = p.col[from][i];
+            p.len[from] = static_cast<uint8_t>(k);
+            TurnTop(p, from);
+            break;
+        }
+        case TALON_FOUND: {
+            const int card = talon[m.a];
+            TakeFromTalon(p, m.a);
+            RaiseFoundation(p, Card::Suit(card));
+            break;
+        }
+        case TALON_COL: {
+            const int card = talon[m.a];
+            TakeFromTalon(p, m.a);
+            Put(p, m.b, card);
+            break;
+        }
+        case FOUND_COL: {
+            const int suit = m.a;
+            const int h = p.found[suit];
+            p.hash ^= keys.foundation[suit][h] ^ keys.foundation[suit][h - 1];
+            p.found[suit] = static_cast<uint8_t>(h - 1);
+            Put(p, m.b, Card::Make(suit, h));
+            break;
+        }
+        }
+    }
+
+    // Plays every safe foundation move (see SafeToFoundation), appending them to `record` when
+    // given. In draw one any talon card can be reached, so safe talon cards go too; in draw three
+    // taking a talon card changes which cards the later turns show, so only column cards go.
+    void Autoplay(Pos& p, std::vector<Move>* record) const {
+        for (;;) {
+            bool moved = false;
+            for (int suit = 0; suit < 4; ++suit) {
+                const int h = p.found[suit];
+                if (h == 13) continue;
+                const int card = Card::Make(suit, h + 1);
+                if (!SafeToFoundation(p, card)) continue;
+                Move m{COL_FOUND, 0, 0, 0, 0};
+                bool found = false;
+                for (int c = 0; c < COLUMNS && !found; ++c)
+                    if (p.len[c] > 0 && p.col[c][p.len[c] - 1] == card) {
+                        m.a = static_cast<uint8_t>(c);
+                        found = true;
+                    }
+                if (!found && draw == 1) {
+                    const int index = talonIndex[card];
+                    if (index >= 0 && (p.talon >> index & 1) != 0) {
+                        m = Move{TALON_FOUND, static_cast<uint8_t>(index), 0, 0, 0};
+                        found = true;
+                    }
+                }
+                if (!found) continue;
+                Apply(p, m);
+                if (record != nullptr) record->push_back(m);
+                moved = true;
+            }
+            if (!moved) return;
+        }
+    }
+
+    // With no face-down card left and every talon card reachable (draw one, or an empty talon)
+    // the game is won: the lowest card not on a foundation is always playable — a column card
+    // has only lower cards above it. Finish plays that line out.
+    bool Decided(const Pos& p) const {
+        for (int c = 0; c < COLUMNS; ++c)
+            if (p.down[c] != 0) return false;
+        return draw == 1 || p.talon == 0;
+    }
+
+    void Finish(Pos& p, std::vector<Move>& record) const {
+        for (;;) {
+            bool moved = false;
+            for (int c = 0; c < COLUMNS && !moved; ++c) {
+                if (p.len[c] == 0) continue;
+                if (OnFoundation(p, p.col[c][p.len[c] - 1])) {
+                    const Move m{COL_FOUND, static_cast<uint8_t>(c), 0, 0, 0};
+                    Apply(p, m);
+                    record.push_back(m);
+                    moved = true;
+                }
+            }
+            for (uint32_t bits = p.talon; bits != 0 && !moved; bits &= bits - 1) {
+                const int index = std::countr_zero(bits);
+                if (OnFoundation(p, talon[index])) {
+                    const Move m{TALON_FOUND, static_cast<uint8_t>(index), 0, 0, 0};
+                    Apply(p, m);
+                    record.push_back(m);
+                    moved = true;
+                }
+            }
+            if (!moved) return;
+        }
+    }
+
+    // ---- move generation ----------------------------------------------------------------
+
+    // Appends the moves of `p` worth trying to `moves`, best first.
+    //
+    // Every move that turns a face-down card or puts a card on a foundation is tried. A move that
+    // only rearranges face-up cards is tried only when what it opens can be used at once: a
+    // run moved off a face-up card Y, when Y can then go to its foundation or another card can
+    // be laid on it; a whole column moved away, when a king can then take the empty column; a
+    // card taken down from a foundation, when a card can then be laid on it or the card under
+    // it can come down too; in draw one, a talon card laid in a column, when a card can then be
+    // laid on it (in draw one every talon card stays reachable, so it can wait in the talon).
+    // Any winning line can be reordered so that such a move comes right before its use —
+    // nothing in between needs the card it covers — so these limits lose no win.
+    void Generate(const Pos& p) {
+        const size_t begin = moves.size();
+        int firstEmpty = -1;
+        for (int c = 0; c < COLUMNS; ++c)
+            if (p.len[c] == 0) {
+                firstEmpty = c;
+                break;
+            }
+        auto add = [this](Kind kind, int a, int b, int c, int score) {
+            moves.push_back(Move{kind, static_cast<uint8_t>(a), static_cast<uint8_t>(b),
+                                 static_cast<uint8_t>(c), score});
+        };
+
+        // Talon cards that some turning of the stock brings to the top of the waste, with the
+        // number of turns (a turn-over of the waste counts as one).
+        std::array<uint8_t, MAX_TALON> rest;
+        std::array<int16_t, MAX_TALON + 1> turns;  // by position s (1-based) among the rest; -1 never
+        int t = 0;
+        for (uint32_t bits = p.talon; bits != 0; bits &= bits - 1)
+            rest[t++] = static_cast<uint8_t>(std::countr_zero(bits));
+        turns.fill(-1);
+        if (t > 0) {
+            const int w = p.waste;
+            if (draw == 1) {
+                for (int s = 1; s <= t; ++s)
+                    turns[s] = static_cast<int16_t>(s >= w ? s - w : (t - w) + 1 + s);
+            } else {
+                auto reach = [&turns](int s, int n) {
+                    if (s >= 1 && turns[s] < 0) turns[s] = static_cast<int16_t>(n);
+                };
+                reach(w, 0);
+                int s = w;
+                int n = 0;
+                while (s < t) {
+                    s = std::min(s + draw, t);
+                    reach(s, ++n);
+                }
+                if (t >= 2) {
+                    ++n;
+                    s = 0;
+                    while (s < t) {
+                        s = std::min(s + draw, t);
+                        reach(s, ++n);
+                    }
+                }
+            }
+        }
+
+        // Cards that could be moved somewhere right now (face-up column cards, reachable talon
+        // cards, foundation tops), and for each card the columns whose top card takes it.
+        uint64_t open = 0;
+        bool kingReady = false;
+        std::array<uint8_t, Card::COUNT> takers{};
+        for (int c = 0; c < COLUMNS; ++c) {
+            const int len = p.len[c];
+            if (len == 0) continue;
+            for (int k = p.down[c]; k < len; ++k) open |= 1ull << p.col[c][k];
+            if (p.down[c] > 0 && Card::Rank(p.col[c][p.down[c]]) == 13) kingReady = true;
+            const int top = p.col[c][len - 1];
+            if (top >= 4) {  // not an ace
+                const int s = Card::Suit(top);
+                takers[top - 4 - s + (s ^ 1)] |= static_cast<uint8_t>(1u << c);
+                takers[top - 4 - s + (s ^ 3)] |= static_cast<uint8_t>(1u << c);
+            }
+        }
+        for (int s = 1; s <= t; ++s)
+            if (turns[s] >= 0) {
+                const int card = talon[rest[s - 1]];
+                open |= 1ull << card;
+                if (Card::Rank(card) == 13) kingReady = true;
+            }
+        for (int suit = 0; suit < 4; ++suit)
+            if (p.found[suit] > 0) open |= 1ull << Card::Make(suit, p.found[suit]);
+        if (p.found[0] == 13 || p.found[1] == 13 || p.found[2] == 13 || p.found[3] == 13) kingReady = true;
+        // Can an open card other than `except` be laid on `card`?
+        auto coverable = [open](int card, int except) {
+            if (card < 4) return false;
+            const int s = Card::Suit(card);
+            const uint64_t want = (1ull << (card - 4 - s + (s ^ 1))) | (1ull << (card - 4 - s + (s ^ 3)));
+            return (open & want & ~(1ull << except)) != 0;
+        };
+        // The columns that take `card`: those whose top takes it, or the first empty one for a king.
+        auto targets = [&](int card) -> unsigned {
+            unsigned mask = takers[card];
+            if (firstEmpty >= 0 && card >= Card::Make(0, 13)) mask |= 1u << firstEmpty;
+            return mask;
+        };
+
+        // Column cards.
+        for (int from = 0; from < COLUMNS; ++from) {
+            const int len = p.len[from];
+            if (len == 0) continue;
+            const int down = p.down[from];
+            const int top = p.col[from][len - 1];
+            if (OnFoundation(p, top)) {
+                const bool turnsCard = len - 1 == down && down > 0;
+                add(COL_FOUND, from, 0, 0, 5000 + (turnsCard ? 400 + down * 20 : 0));
+            }
+            for (int k = down; k < len; ++k) {
+                const int card = p.col[from][k];
+                unsigned mask = takers[card];
+                // A king may go to an empty column, except from the bottom of another (no change).
+                if (k == down && down > 0 && firstEmpty >= 0 && Card::Rank(card) == 13) mask |= 1u << firstEmpty;
+                if (mask == 0) continue;
+                int score;
+                if (k == down && down > 0) {
+                    score = 4000 + down * 20;
+                } else if (k == 0) {
+                    if (!kingReady) continue;
+                    score = 2000;
+                } else {
+                    const int uncovered = p.col[from][k - 1];
+                    const bool toFoundation = OnFoundation(p, uncovered);
+                    if (!toFoundation && !coverable(uncovered, card)) continue;
+                    score = toFoundation ? 2500 : 1000;
+                }
+                for (; mask != 0; mask &= mask - 1) add(COL_COL, from, std::countr_zero(mask), k, score);
+            }
+        }
+
+        // Talon cards.
+        for (int s = 1; s <= t; ++s) {
+            if (turns[s] < 0) continue;
+            const int index = rest[s - 1];
+            const int card = talon[index];
+            const int cost = std::min<int>(turns[s], 60);
+            if (OnFoundation(p, card)) add(TALON_FOUND, index, 0, 0, 3500 - cost);
+            unsigned mask = targets(card);
+            if (mask == 0 || (draw == 1 && !coverable(card, card))) continue;
+            for (; mask != 0; mask &= mask - 1) add(TALON_COL, index, std::countr_zero(mask), 0, 3000 - cost);
+        }
+
+        // Foundation cards back to a column (never one that would be played back at once).
+        for (int suit = 0; suit < 4; ++suit) {
+            const int h = p.found[suit];
+            if (h < 2) continue;
+            const int card = Card::Make(suit, h);
+            unsigned mask = targets(card);
+            if (mask == 0 || SafeToFoundation(p, card)) continue;
+            const bool layOn = coverable(card, card);
+            // Or the card under it can come down next, to a column other than the one it takes.
+            const unsigned under = h - 1 >= 2 ? takers[Card::Make(suit, h - 1)] : 0u;
+            for (; mask != 0; mask &= mask - 1) {
+                const int to = std::countr_zero(mask);
+                if (layOn || (under & ~(1u << to)) != 0) add(FOUND_COL, suit, to, 0, 50);
+            }
+        }
+
+        // Best first; equal scores keep their order (insertion sort, the lists are short).
+        for (size_t i = begin + 1; i < moves.size(); ++i) {
+            const Move m = moves[i];
+            size_t j = i;
+            while (j > begin && moves[j - 1].score < m.score) {
+                moves[j] = moves[j - 1];
+                --j;
+            }
+            moves[j] = m;
+        }
+    }
+
+    // ---- set-up and the search ------------------------------------------------------------
+
+    Pos Load(const Table& t) {
+        if (const auto problem = t.Problem(); !problem.empty())
+            throw std::invalid_argument("solver: " + problem);
+        Pos p{};
+        talonSize = 0;
+        talonIndex.fill(-1);
+        for (int card : t.waste) talon[talonSize++] = static_cast<uint8_t>(card);
+        for (int card : t.stock) talon[talonSize++] = static_cast<uint8_t>(card);
+        for (int i = 0; i < talonSize; ++i) talonIndex[talon[i]] = static_cast<int8_t>(i);
+        p.talon = talonSize == 32 ? ~0u : (1u << talonSize) - 1;
+        p.waste = static_cast<uint8_t>(draw == 1 ? 0 : t.waste.size());
+        for (const auto& f : t.foundations)
+            if (!f.empty()) p.found[Card::Suit(f[0])] = static_cast<uint8_t>(f.size());
+        for (int c = 0; c < COLUMNS; ++c) {
+            if (t.down[c].size() > MAX_DOWN || t.down[c].size() + t.up[c].size() >= MAX_COLUMN)
+                throw std::invalid_argument("solver: column " + std::to_string(c) + " is too long");
+            for (int card : t.down[c]) p.col[c][p.len[c]++] = static_cast<uint8_t>(card);
+            for (int card : t.up[c]) p.col[c][p.len[c]++] = static_cast<uint8_t>(card);
+            p.down[c] = static_cast<uint8_t>(t.down[c].size());
+        }
+        p.hash = draw == 1 ? 0 : keys.waste[p.waste];
+        for (int s = 0; s < 4; ++s) p.hash ^= keys.foundation[s][p.found[s]];
+        for (int c = 0; c < COLUMNS; ++c)
+            for (int k = p.down[c]; k < p.len[c]; ++k) p.hash ^= keys.card[p.col[c][k]][Holder(p, c, k)];
+        return p;
+    }
+
+    // The hash of the position after `m` and its safe foundation moves, and whether that
+    // position is decided. Most moves change a few cards and start no safe foundation move;
+    // their hash is worked out from the parent's without making the position. `p` is closed
+    // under safe foundation moves and has `down` face-down cards.
+    struct Outcome {
+        uint64_t hash;
+        bool decided;
+    };
+    Outcome ChildOutcome(const Pos& p, int down, const Move& m) const {
+        auto full = [&]() {
+            Pos c = p;
+            Apply(c, m);
+            Autoplay(c, nullptr);
+            return Outcome{c.hash, Decided(c)};
+        };
+        auto starts = [&p](int card) { return OnFoundation(p, card) && SafeToFoundation(p, card); };
+        switch (m.kind) {
+        case COL_COL: {
+            const int from = m.a;
+            const int k = m.c;
+            const int under = p.down[from];
+            const int card = p.col[from][k];
+            uint64_t h = p.hash ^ keys.card[card][Holder(p, from, k)] ^ keys.card[card][HolderOnTop(p, m.b)];
+            if (k > under) {
+                if (starts(p.col[from][k - 1])) return full();
+            } else if (under > 0) {
+                const int turned = p.col[from][under - 1];
+                if (starts(turned)) return full();
+                h ^= keys.card[turned][under == 1 ? HOLDER_EMPTY : HOLDER_EMPTY + from * MAX_DOWN + under - 1];
+                --down;
+            }
+            return Outcome{h, down == 0 && (draw == 1 || p.talon == 0)};
+        }
+        case TALON_COL: {
+            const int card = talon[m.a];
+            if (starts(card)) return full();
+            uint64_t h = p.hash ^ keys.card[card][HolderOnTop(p, m.b)];
+            const uint32_t rest = p.talon & ~(1u << m.a);
+            if (draw != 1) h ^= keys.waste[p.waste] ^ keys.waste[std::popcount(rest & ((1u << m.a) - 1))];
+            return Outcome{h, down == 0 && (draw == 1 || rest == 0)};
+        }
+        case FOUND_COL: {
+            // Lowering a foundation makes no card safe that was not safe before.
+            const int suit = m.a;
+            const int h = p.found[suit];
+            return Outcome{p.hash ^ keys.foundation[suit][h] ^ keys.foundation[suit][h - 1] ^
+                               keys.card[Card::Make(suit, h)][HolderOnTop(p, m.b)],
+                           down == 0 && (draw == 1 || p.talon == 0)};
+        }
+        default:
+            return full();
+        }
+    }
+
+    SolveResult Run(const Table& t, const Options& options) {
+        const auto start = std::chrono::steady_clock::now();
+        if (options.drawCount != 1 && options.drawCount != 3)
+            throw std::invalid_argument("solver: draw count must be 1 or 3");
+        draw = options.drawCount;
+        SolveResult result;
+        const Pos loaded = Load(t);
+        frames.clear();
+        frames.reserve(options.maxDepth + 1);
+        children.clear();
+        table.Reset();
+        frames.push_back(Frame{loaded, Move{}, 0, 0, 0});
+        Autoplay(frames.back().pos, nullptr);
+        table.Insert(frames.back().pos.hash);
+        uint64_t positions = 1;
+        bool cut = false;
+        bool stopped = false;
+        bool won = false;
+
+        // Expands the position of the last frame: the hashes of its moves' positions are worked
+        // out and prefetched, then stored; the new ones become the frame's children.
+        auto expand = [&]() {
+            Frame& f = frames.back();
+            if (Decided(f.pos)) {
+                won = true;
+                return;
+            }
+            moves.clear();
+            Generate(f.pos);
+            const auto begin = static_cast<uint32_t>(children.size());
+            int down = 0;
+            for (int c = 0; c < COLUMNS; ++c) down += f.pos.down[c];
+            for (const Move& m : moves) {
+                const Outcome o = ChildOutcome(f.pos, down, m);
+                table.Prefetch(o.hash);
+                children.push_back(Child{m, o.hash, o.decided});
+            }
+            uint32_t out = begin;
+            for (uint32_t i = begin; i < children.size(); ++i) {
+                if (!table.Insert(children[i].hash)) continue;
+                if (++positions > options.budget) {
+                    stopped = true;
+                    break;
+                }
+                children[out++] = children[i];
+                if (children[out - 1].decided) {
+                    // Try the won position first.
+                    std::swap(children[begin], children[out - 1]);
+                    break;
+                }
+            }
+            children.resize(out);
+            f.begin = begin;
+            f.end = out;
+            f.next = begin;
+        };
+
+        expand();
+        while (!won && !stopped && !frames.empty()) {
+            Frame& f = frames.back();
+            if (f.next == f.end) {
+                children.resize(f.begin);
+                frames.pop_back();
+                continue;
+            }
+            const Child next = children[f.next++];
+            if (frames.size() >= options.maxDepth) {
+                cut = true;
+                continue;
+            }
+            frames.push_back(Frame{f.pos, next.move, 0, 0, 0});
+            Pos& p = frames.back().pos;
+            Apply(p, next.move);
+            Autoplay(p, nullptr);
+            result.maxDepth = std::max<uint32_t>(result.maxDepth, static_cast<uint32_t>(frames.size() - 1));
+            expand();
+        }
+        result.positions = positions;
+        if (won) {
+            // The line: the moves that led to each frame on the stack, each followed by its safe
+            // foundation moves, then the finish.
+            path.clear();
+            Pos p = loaded;
+            Autoplay(p, &path);
+            for (size_t k = 1; k < frames.size(); ++k) {
+                Apply(p, frames[k].move);
+                path.push_back(frames[k].move);
+                Autoplay(p, &path);
+            }
+            Finish(p, path);
+            result.verdict = SolveResult::Verdict::won;
+            result.moves = ToGameMoves(t);
+        } else {
+            result.verdict = stopped || cut ? SolveResult::Verdict::undecided : SolveResult::Verdict::lost;
+        }
+        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return result;
+    }
+
+    // Replays the solver's path on plain piles to write it as the game's moves: the stock is
+    // turned one turn at a time, and an ace goes to the first free foundation.
+    std::vector<GameMove> ToGameMoves(const Table& t) const {
+        std::vector<GameMove> out;
+        std::array<std::vector<int>, 4> found = t.foundations;
+        std::array<int, 4> pileOfSuit{-1, -1, -1, -1};
+        for (int f = 0; f < 4; ++f)
+            if (!found[f].empty()) pileOfSuit[Card::Suit(found[f][0])] = f;
+        auto foundationOf = [&](int suit) {
+            if (pileOfSuit[suit] < 0) {
+                int f = 0;
+                while (!found[f].empty()) ++f;
+                pileOfSuit[suit] = f;
+            }
+            return pileOfSuit[suit];
+        };
+        std::array<std::vector<int>, COLUMNS> cols;
+        for (int c = 0; c < COLUMNS; ++c) {
+            cols[c] = t.down[c];
+            cols[c].insert(cols[c].end(), t.up[c].begin(), t.up[c].end());
+        }
+        std::vector<int> stock = t.stock;
+        std::vector<int> waste = t.waste;
+        auto takeFromTalon = [&](int card) {
+            while (waste.empty() || waste.back() != card) {
+                if (stock.empty()) {
+                    out.push_back(GameMove{Table::WASTE, Table::STOCK, static_cast<int>(waste.size())});
+                    stock.swap(waste);
+                } else {
+                    const int n = std::min<int>(draw, static_cast<int>(stock.size()));
+                    out.push_back(GameMove{Table::STOCK, Table::WASTE, n});
+                    waste.insert(waste.end(), stock.begin(), stock.begin() + n);
+                    stock.erase(stock.begin(), stock.begin() + n);
+                }
+            }
+            waste.pop_back();
+            return card;
+        };
+        for (const Move& m : path) {
+            switch (m.kind) {
+            case COL_FOUND: {
+                const int card = cols[m.a].back();
+                cols[m.a].pop_back();
+                const int f = foundationOf(Card::Suit(card));
+                found[f].push_back(card);
+                out.push_back(GameMove{Table::COLUMN + m.a, f, 1});
+                break;
+            }
+            case COL_COL: {
+                auto& src = cols[m.a];
+                out.push_back(GameMove{Table::COLUMN + m.a, Table::COLUMN + m.b,
+                                       static_cast<int>(src.size()) - m.c});
+                cols[m.b].insert(cols[m.b].end(), src.begin() + m.c, src.end());
+                src.resize(m.c);
+                break;
+            }
+            case TALON_FOUND: {
+                const int card = takeFromTalon(talon[m.a]);
+                const int f = foundationOf(Card::Suit(card));
+                found[f].push_back(card);
+                out.push_back(GameMove{Table::WASTE, f, 1});
+                break;
+            }
+            case TALON_COL:
+                cols[m.b].push_back(takeFromTalon(talon[m.a]));
+                out.push_back(GameMove{Table::WASTE, Table::COLUMN + m.b, 1});
+                break;
+            case FOUND_COL: {
+                const int f = pileOfSuit[m.a];
+                cols[m.b].push_back(found[f].back());
+                found[f].pop_back();
+                out.push_back(GameMove{f, Table::COLUMN + m.b, 1});
+                break;
+            }
+            }
+        }
+        return out;
+    }
+};
+
+KlondikeSolver::KlondikeSolver() : impl_(std::make_unique<Impl>()) {}
+KlondikeSolver::~KlondikeSolver() = default;
+
+SolveResult KlondikeSolver::Solve(const Table& table, const Options& options) {
+    return impl_->Run(table, options);
+}
+
+}  // namespace VantorGame::Solver
