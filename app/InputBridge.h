@@ -1,0 +1,23 @@
+// Hands the window's and the script's pointer and key input to the engine's event routing.
+#pragma once
+
+namespace engine {
+class Application;
+}
+
+namespace fernhollow {
+
+// Positions are screen pixels, origin top left, y down.
+class InputBridge {
+public:
+    explicit InputBridge(engine::Application& app) : app_(app) {}
+    void PointerDown(float x, float y);
+    void PointerMove(float x, float y);
+    void PointerUp(float x, float y);
+    void BackKey();
+
+private:
+    engine::Application& app_;
+};
+
+}  // namespace fernhollow

@@ -1,0 +1,199 @@
+#include "app/Program.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include <spdlog/spdlog.h>
+
+#include "app/GameComponents.h"
+#include "app/ScriptDriver.h"
+#include "app/InputBridge.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/render/Window.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/ScreenTemplate.h"
+
+namespace fernhollow {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the program shows when no --scene is given.
+constexpr const char* kStartScene = "Prefabs/Demo";
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+std::atomic<bool> signalled{false};
+extern "C" void OnSignal(int) { signalled = true; }
+
+fs::path ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) exe = fs::absolute(argv0 ? argv0 : ".", ec);
+    return exe.parent_path();
+}
+
+class ProgramTarget final : public ScriptTarget {
+public:
+    ProgramTarget(engine::Application& app, engine::Window& window, InputBridge& input)
+        : app_(app), window_(window), input_(input) {}
+
+    void PointerDown(float x, float y) override { input_.PointerDown(x, y); }
+    void PointerMove(float x, float y) override { input_.PointerMove(x, y); }
+    void PointerUp(float x, float y) override { input_.PointerUp(x, y); }
+    void BackKey() override { input_.BackKey(); }
+    void Background() override { app_.SetPaused(true); }
+    void Foreground() override { app_.SetPaused(false); }
+    void Resize(int width, int height) override { window_.Resize(width, height); }
+    void Screenshot(const std::string& file) override { pendingShot_ = file; }
+    void Quit() override { app_.Quit(); }
+    float LayoutScale() const override {
+        return static_cast<float>(std::min(engine::Screen::width(), engine::Screen::height())) / 720.0f;
+    }
+
+    std::optional<std::string> TakePendingShot() {
+        auto out = std::move(pendingShot_);
+        pendingShot_.reset();
+        return out;
+    }
+
+private:
+    engine::Application& app_;
+    engine::Window& window_;
+    InputBridge& input_;
+    std::optional<std::string> pendingShot_;
+};
+
+}  // namespace
+
+int Program::Run(const ProgramOptions& options, const char* argv0) {
+    engine::Log::Init(options.logLevel, options.logFile);
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    engine::DataFolder::Init(options.dataDir);
+    const fs::path assets = options.assetsDir.empty() ? ProgramFolder(argv0) / "assets" : fs::path(options.assetsDir);
+    std::error_code ec;
+    if (!fs::is_directory(assets, ec)) {
+        spdlog::critical("fernhollow: the resource folder {} does not exist (see --assets)", assets.string());
+        return 2;
+    }
+    engine::Resources::SetRoot(assets);
+    engine::SpriteLoader::SetFolder(assets.string());
+    engine::Fonts::SetFolder((assets / "Fonts").string());
+    engine::Random::Global().Seed(options.seed ? *options.seed : std::random_device{}());
+    RegisterGameComponents();
+
+    std::optional<ScriptDriver> driver;
+    if (!options.script.empty()) {
+        std::string error;
+        auto script = Script::Load(options.script, error);
+        if (!script) {
+            spdlog::critical("fernhollow: {}", error);
+            return 2;
+        }
+        driver.emplace(std::move(*script));
+    }
+
+    int exitCode = 0;
+    {
+        engine::Application app;
+        engine::Window& window = app.Service<engine::Window>();
+        engine::WindowOptions windowOptions;
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+        windowOptions.headless = options.headless;
+        if (!window.Open(windowOptions)) {
+            spdlog::critical("fernhollow: no window and no offscreen surface could be made");
+            return 1;
+        }
+        engine::Renderer& renderer = app.Service<engine::Renderer>();
+        InputBridge input(app);
+        ProgramTarget target(app, window, input);
+
+        std::signal(SIGTERM, OnSignal);
+        std::signal(SIGINT, OnSignal);
+
+        const std::string scene = options.scene.empty() ? kStartScene : options.scene;
+        if (!engine::ScreenTemplate::Instantiate(scene)) {
+            spdlog::critical("fernhollow: the scene {} cannot be shown", scene);
+            return 1;
+        }
+
+        using clock = std::chrono::steady_clock;
+        auto last = clock::now();
+        int64_t frames = 0;
+        std::vector<engine::WindowEvent> events;
+        while (!app.quitRequested()) {
+            if (signalled) {
+                spdlog::info("fernhollow: stopped by a signal");
+                app.Quit();
+                break;
+            }
+            events.clear();
+            window.PollEvents(events);
+            for (const auto& e : events) {
+                using T = engine::WindowEvent::Type;
+                switch (e.type) {
+                    case T::PointerDown: input.PointerDown(e.x, e.y); break;
+                    case T::PointerMove: input.PointerMove(e.x, e.y); break;
+                    case T::PointerUp: input.PointerUp(e.x, e.y); break;
+                    case T::KeyDown:
+                        if (e.key == engine::Key::Escape || e.key == engine::Key::Back) input.BackKey();
+                        break;
+                    case T::Resized: break;  // the window has already updated the screen's size
+                    case T::Quit: app.Quit(); break;
+                    case T::Background: app.SetPaused(true); break;
+                    case T::Foreground: app.SetPaused(false); break;
+                }
+            }
+            if (app.quitRequested()) break;
+
+            float dt = kHeadlessFrame;
+            if (!options.headless) {
+                const auto now = clock::now();
+                dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+                last = now;
+            }
+            if (driver) driver->Step(dt, target);
+            if (app.quitRequested()) break;
+
+            app.Frame(dt);
+            window.Present();
+            if (auto shot = target.TakePendingShot()) {
+                if (!window.SavePng(*shot)) exitCode = 1;
+            }
+            ++frames;
+            if (options.frames && frames >= *options.frames) app.Quit();
+            if (driver && driver->finished() && options.headless && !options.frames) app.Quit();
+
+            if (!options.headless && app.targetFrameRate() > 0) {
+                const auto budget = std::chrono::duration<double>(1.0 / app.targetFrameRate());
+                const auto spent = clock::now() - last;
+                if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            }
+        }
+        if (!options.screenshot.empty() && !renderer.Screenshot(options.screenshot)) exitCode = 1;
+        spdlog::info("fernhollow: leaving after {} frames", frames);
+    }
+    engine::PlayerPrefs::CloseInstance();
+    return exitCode;
+}
+
+}  // namespace fernhollow

@@ -1,0 +1,125 @@
+// Screen templates: trees made inactive, bound by name path, then woken; bad parts are skipped.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/ScreenTemplate.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Marker : public Behaviour {
+public:
+    int value = 0;
+    GameObject* target = nullptr;
+    bool targetKnownAtAwake = false;
+    int childrenAtAwake = -1;
+    void Awake() override {
+        targetKnownAtAwake = target != nullptr;
+        childrenAtAwake = static_cast<int>(gameObject()->childCount());
+    }
+};
+
+class ScreenTemplateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("fh-templates-" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "Prefabs");
+        Resources::SetRoot(root_);
+        ScreenTemplate::ClearCache();
+        ComponentRegistry::Register(
+            "Marker",
+            [](GameObject& go, const nlohmann::json& s) {
+                auto* m = go.AddComponent<Marker>();
+                m->value = s.value("value", 0);
+                return m;
+            },
+            [](Component& c, const nlohmann::json& s, GameObject& root) {
+                static_cast<Marker&>(c).target = root.FindChild(s.value("target", std::string()));
+            });
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
+
+    fs::path root_;
+    Application app;
+};
+
+TEST_F(ScreenTemplateTest, BuildsTheTreeBindsThenWakes) {
+    Write("Prefabs/Row.json", R"({"name":"Row","rect":true,"size":[100,20],
+        "children":[{"name":"Label","rect":true}]})");
+    Write("Prefabs/Panel.json", R"({"name":"Panel","rect":true,"size":[720,1280],
+        "components":[{"component":"Marker","value":7,"target":"Rows/First/Label"}],
+        "children":[
+          {"name":"Rows","children":[
+             {"template":"Prefabs/Row","name":"First","anchoredPosition":[0,-40]},
+             {"template":"Prefabs/Row","name":"Second","active":false}]},
+          {"name":"Hidden","active":false}]})");
+
+    GameObject* panel = ScreenTemplate::Instantiate("Prefabs/Panel");
+    ASSERT_NE(panel, nullptr);
+    auto* marker = panel->GetComponent<Marker>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->value, 7);
+    EXPECT_TRUE(marker->targetKnownAtAwake);
+    EXPECT_EQ(marker->childrenAtAwake, 2);
+    EXPECT_EQ(marker->target, panel->FindChild("Rows/First/Label"));
+
+    GameObject* first = panel->FindChild("Rows/First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(static_cast<RectTransform*>(first->transform())->anchoredPosition(), Vector2(0, -40));
+    EXPECT_TRUE(first->activeInHierarchy());
+    EXPECT_FALSE(panel->FindChild("Rows/Second")->activeSelf());
+    EXPECT_FALSE(panel->FindChild("Hidden")->activeSelf());
+    EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(ScreenTemplateTest, InstantiatesUnderAParent) {
+    Write("Prefabs/Card.json", R"({"name":"Card","position":[1,2,0],"scale":[2,2,1]})");
+    GameObject* table = GameObject::Create("Table");
+    GameObject* a = ScreenTemplate::Instantiate("Prefabs/Card", table);
+    GameObject* b = ScreenTemplate::Instantiate("Prefabs/Card", table);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(table->childCount(), 2u);
+    EXPECT_EQ(b->transform()->localPosition(), Vector3(1, 2, 0));
+    EXPECT_EQ(b->transform()->localScale(), Vector3(2, 2, 1));
+}
+
+TEST_F(ScreenTemplateTest, BadTemplatesAndPartsAreLoggedNotFatal) {
+    Write("Prefabs/Broken.json", "{ not json");
+    Write("Prefabs/Odd.json", R"({"name":"Odd","position":"here","components":[{"component":"NoSuchThing"}],
+        "children":[3, {"name":"Kept"}]})");
+    Write("Prefabs/Loop.json", R"({"name":"Loop","children":[{"template":"Prefabs/Loop"}]})");
+    Log::CaptureStart();
+    EXPECT_EQ(ScreenTemplate::Instantiate("Prefabs/Missing"), nullptr);
+    EXPECT_EQ(ScreenTemplate::Instantiate("Prefabs/Broken"), nullptr);
+    EXPECT_EQ(ScreenTemplate::Instantiate("../outside"), nullptr);
+    GameObject* odd = ScreenTemplate::Instantiate("Prefabs/Odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_NE(odd->FindChild("Kept"), nullptr);
+    EXPECT_NE(ScreenTemplate::Instantiate("Prefabs/Loop"), nullptr);
+    const std::string log = Log::CaptureStop();
+    EXPECT_NE(log.find("unknown component type 'NoSuchThing'"), std::string::npos);
+    EXPECT_NE(log.find("nests too deeply"), std::string::npos);
+    EXPECT_NE(log.find("leaves the resource folder"), std::string::npos);
+}
+
+TEST_F(ScreenTemplateTest, ResourcesFindFilesByPathWithoutEnding) {
+    fs::create_directories(root_ / "Levels");
+    Write("Levels/theme.csv", "id\n1\n");
+    Write("Levels/other.json", "{}");
+    EXPECT_EQ(Resources::LoadText("Levels/theme").value_or(""), "id\n1\n");
+    EXPECT_FALSE(Resources::LoadText("Levels/none").has_value());
+    EXPECT_EQ(Resources::List("Levels", {".csv", ".json"}), (std::vector<std::string>{"Levels/other", "Levels/theme"}));
+}
+
+}  // namespace
+}  // namespace engine
