@@ -25,9 +25,10 @@ std::vector<uint8_t> MakeWav(double seconds, int rate = 22050) {
     const auto samples = static_cast<uint32_t>(seconds * rate);
     const uint32_t dataBytes = samples * 2;
     std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
     auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
     auto put16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i])); };
     tag("RIFF");
     put32(36 + dataBytes);
     tag("WAVE");
