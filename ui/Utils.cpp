@@ -10,11 +10,17 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/net/Md5.h"
+#include "engine/render/RawImage.h"
+#include "engine/render/Texture.h"
+#include "engine/routines/RoutineWait.h"
+#include "engine/routines/SecondsScheduler.h"
 #include "engine/storage/DataFolder.h"
 
 namespace VantorGame {
@@ -234,6 +240,69 @@ std::vector<std::string> Utils::GetAllPackages() {
     allInstalledPackages.clear();
     // The desktop has no list of installed applications to read.
     return allInstalledPackages;
+}
+
+engine::Routine Utils::DoWaitFor(float seconds, std::function<void()> callback) {
+    co_await engine::Seconds(seconds);
+    if (callback) callback();
+}
+
+void Utils::WaitFor(float seconds, std::function<void()> callback) {
+    engine::SecondsScheduler::Start(nullptr, DoWaitFor(seconds, std::move(callback)));
+}
+
+void Utils::PlayAnim(engine::Animator* animator, const std::string& clip, int layer, std::function<void()> callback) {
+    if (!animator) return;
+    animator->SetSpeed(1);
+    animator->Play(clip, layer, 0);
+    if (callback) WaitFor(animator->GetCurrentStateInfo(0).length, std::move(callback));
+}
+
+void Utils::PlayAnim(engine::Animation* animation, const std::string& clip, std::function<void()> callback) {
+    if (!animation) return;
+    engine::Animation::State* state = animation->GetState(clip);
+    if (!state) {
+        spdlog::warn("fernhollow: no animation clip '{}' on '{}'", clip, animation->gameObject()->name());
+        return;
+    }
+    animation->Rewind(clip);
+    animation->SetSpeed(clip, 1);
+    animation->Play(clip);
+    if (callback) WaitFor(state->length(), std::move(callback));
+}
+
+void Utils::PlayAnims(engine::Animation* animation, const std::string& clip, float time, float speed) {
+    if (!animation || !animation->GetState(clip)) return;
+    animation->SetTime(clip, time);
+    animation->SetSpeed(clip, speed);
+    animation->Play(clip);
+}
+
+void Utils::ShowFirstFrame(engine::Animation* animation, const std::string& clip) {
+    if (!animation) return;
+    const std::string name = clip.empty() ? animation->defaultClip() : clip;
+    animation->Rewind(name);
+    animation->Play(name);
+    animation->Sample();
+    animation->Stop(name);
+}
+
+void Utils::ShowFirstFrame(engine::Animator* animator, const std::string& clip) {
+    if (!animator) return;
+    animator->SetSpeed(0);
+    animator->Play(clip, -1, 0);
+}
+
+engine::Routine Utils::SetTexture(engine::RawImage* image, std::string address) {
+    if (address.find("file:///") == std::string::npos) address = "file:///" + address;
+    std::weak_ptr<const void> alive = image ? image->gameObject()->lifetime() : std::weak_ptr<const void>();
+    // The local file stands for the downloaded one: the load completes on the next frame.
+    const std::string path = address.substr(address.find("file:///") + 7);
+    co_await engine::NextFrame();
+    std::shared_ptr<engine::Texture> texture = engine::DataFolder::FileExists(path) ? engine::Texture::LoadFile(path) : nullptr;
+    const std::string error = texture ? std::string() : "Cannot load " + address;
+    spdlog::info("fernhollow: SetTexture {} error=\"{}\"", address, error);
+    if (texture && image && !alive.expired()) image->SetTexture(std::move(texture));
 }
 
 void Utils::ResetRect(engine::GameObject* object, bool isExtend) {

@@ -13,8 +13,13 @@
 #include "engine/core/Vector3.h"
 #include "sdk/bus/EventDefine.h"
 
+#include "engine/routines/Routine.h"
+
 namespace engine {
+class Animation;
+class Animator;
 class GameObject;
+class RawImage;
 }
 
 namespace VantorGame {
@@ -106,6 +111,25 @@ public:
     static bool IsPackageInstalled(const std::string& packageName);
     // Refills allInstalledPackages from the platform (empty on the desktop).
     static std::vector<std::string> GetAllPackages();
+
+    // A routine that waits the seconds (game time) and then calls the callback, if any.
+    static engine::Routine DoWaitFor(float seconds, std::function<void()> callback);
+    // Runs DoWaitFor on the seconds-measuring scheduler.
+    static void WaitFor(float seconds, std::function<void()> callback);
+
+    // Plays the state named like the clip on the layer from its start at speed 1; with a callback,
+    // calls it once the length of the state then current on layer 0 has passed.
+    static void PlayAnim(engine::Animator* animator, const std::string& clip, int layer,
+                         std::function<void()> callback = nullptr);
+    // Rewinds the clip, plays it at speed 1 and, with a callback, calls it after the clip's length.
+    static void PlayAnim(engine::Animation* animation, const std::string& clip, std::function<void()> callback = nullptr);
+    static void PlayAnims(engine::Animation* animation, const std::string& clip, float time, float speed);
+    // Shows the first frame of the clip (the default clip when empty) and stops.
+    static void ShowFirstFrame(engine::Animation* animation, const std::string& clip = {});
+    static void ShowFirstFrame(engine::Animator* animator, const std::string& clip);
+
+    // Loads a local file ("file:///..." or a path) into the raw image; a failed load leaves it as it was.
+    static engine::Routine SetTexture(engine::RawImage* image, std::string address);
 
     // Centres the object in its parent: zero anchored position, anchors at the centre or (isExtend)
     // stretched over the whole parent.
