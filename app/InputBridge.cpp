@@ -1,13 +1,13 @@
 #include "app/InputBridge.h"
 
 #include "engine/core/Application.h"
+#include "engine/ui/EventSystem.h"
 
 namespace fernhollow {
 
-// The pointer routing lands with the interface library; until then input is dropped.
-void InputBridge::PointerDown(float, float) {}
-void InputBridge::PointerMove(float, float) {}
-void InputBridge::PointerUp(float, float) {}
-void InputBridge::BackKey() {}
+void InputBridge::PointerDown(float x, float y) { app_.Service<engine::EventSystem>().PushPointerDown(x, y); }
+void InputBridge::PointerMove(float x, float y) { app_.Service<engine::EventSystem>().PushPointerMove(x, y); }
+void InputBridge::PointerUp(float x, float y) { app_.Service<engine::EventSystem>().PushPointerUp(x, y); }
+void InputBridge::BackKey() { app_.Service<engine::EventSystem>().PushKey(engine::Key::Escape); }
 
 }  // namespace fernhollow

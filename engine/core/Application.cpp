@@ -123,6 +123,7 @@ void Application::Frame(float deltaSeconds) {
 void Application::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    spdlog::info(paused ? "application paused" : "application resumed");
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i)
         if (Behaviour* b = behaviours_[i]; b && b->live_) b->OnApplicationPause(paused);

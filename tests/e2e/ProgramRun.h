@@ -1,0 +1,21 @@
+// Runs the built program in a folder of its own and collects its exit code and log.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string log;  // standard error and standard output
+
+    // Runs fernhollow with the arguments in the folder; killAfterSeconds > 0 sends SIGTERM then.
+    static ProgramRun Start(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                            double killAfterSeconds = 0);
+    static std::filesystem::path Binary();
+    static std::filesystem::path NewFolder(const std::string& name);
+};
+
+}  // namespace e2e
