@@ -1,0 +1,226 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/BeginDragHandler.h"
+#include "engine/ui/DragHandler.h"
+#include "engine/ui/DropHandler.h"
+#include "engine/ui/EndDragHandler.h"
+#include "engine/ui/PointerClickHandler.h"
+#include "engine/ui/PointerDownHandler.h"
+#include "engine/ui/PointerUpHandler.h"
+
+namespace engine {
+
+namespace {
+
+template <class H>
+bool Eligible(Component* c, H*& out) {
+    out = dynamic_cast<H*>(c);
+    if (!out) return false;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) return b->isActiveAndEnabled();
+    return c->gameObject()->activeInHierarchy();
+}
+
+template <class H>
+bool HasHandler(const GameObject* o) {
+    for (const auto& c : o->components()) {
+        H* h = nullptr;
+        if (Eligible(c.get(), h)) return true;
+    }
+    return false;
+}
+
+// The nearest object from o upwards with an eligible handler of type H.
+template <class H>
+GameObject* FindHandler(GameObject* o) {
+    for (; o; o = o->parent())
+        if (!o->destroyPending() && HasHandler<H>(o)) return o;
+    return nullptr;
+}
+
+GameObject* FindDragHandler(GameObject* o) {
+    for (; o; o = o->parent())
+        if (!o->destroyPending() && (HasHandler<DragHandler>(o) || HasHandler<BeginDragHandler>(o) || HasHandler<EndDragHandler>(o)))
+            return o;
+    return nullptr;
+}
+
+// Calls every eligible handler of type H on the object (a snapshot: handlers may add components).
+template <class H, class F>
+bool Execute(GameObject* o, F&& call) {
+    if (!o) return false;
+    std::vector<H*> handlers;
+    for (const auto& c : o->components()) {
+        H* h = nullptr;
+        if (Eligible(c.get(), h)) handlers.push_back(h);
+    }
+    const auto alive = o->lifetime();
+    for (H* h : handlers) {
+        if (alive.expired()) break;
+        call(*h);
+    }
+    return !handlers.empty();
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Application& app) : app_(app) {
+    app.Service<Renderer>();
+    system_ = app.AddSystem(FramePhase::Input, [this] { Process(); }, 0);
+}
+
+EventSystem::~EventSystem() { app_.RemoveSystem(system_); }
+
+void EventSystem::PushPointerDown(float x, float y) { queue_.push_back({Queued::Down, {x, y}, Key::Unknown}); }
+void EventSystem::PushPointerMove(float x, float y) { queue_.push_back({Queued::Move, {x, y}, Key::Unknown}); }
+void EventSystem::PushPointerUp(float x, float y) { queue_.push_back({Queued::Up, {x, y}, Key::Unknown}); }
+void EventSystem::PushKey(Key key) { queue_.push_back({Queued::KeyPress, {}, key}); }
+
+void EventSystem::Push(const WindowEvent& e) {
+    switch (e.type) {
+        case WindowEvent::Type::PointerDown: PushPointerDown(e.x, e.y); break;
+        case WindowEvent::Type::PointerMove: PushPointerMove(e.x, e.y); break;
+        case WindowEvent::Type::PointerUp: PushPointerUp(e.x, e.y); break;
+        case WindowEvent::Type::KeyDown: PushKey(e.key); break;
+        default: break;
+    }
+}
+
+int EventSystem::AddBackKeyListener(std::function<bool()> listener, int priority) {
+    backListeners_.push_back({nextListener_, priority, std::move(listener)});
+    return nextListener_++;
+}
+
+void EventSystem::RemoveBackKeyListener(int id) {
+    std::erase_if(backListeners_, [id](const BackListener& l) { return l.id == id; });
+}
+
+bool EventSystem::KeyDown(Key key) const {
+    return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+}
+
+void EventSystem::Process() {
+    keysThisFrame_.clear();
+    auto queue = std::move(queue_);
+    queue_.clear();
+    for (const Queued& q : queue) {
+        switch (q.kind) {
+            case Queued::Down: Down(q.at); break;
+            case Queued::Move: Move(q.at); break;
+            case Queued::Up: Up(q.at); break;
+            case Queued::KeyPress:
+                keysThisFrame_.push_back(q.key);
+                if (q.key == Key::Escape || q.key == Key::Back) BackKey();
+                break;
+        }
+    }
+}
+
+void EventSystem::BackKey() {
+    auto order = backListeners_;
+    std::stable_sort(order.begin(), order.end(), [](const BackListener& a, const BackListener& b) {
+        if (a.priority != b.priority) return a.priority > b.priority;
+        return a.id > b.id;
+    });
+    for (const BackListener& l : order) {
+        const bool stillThere = std::any_of(backListeners_.begin(), backListeners_.end(), [&](const BackListener& x) { return x.id == l.id; });
+        if (stillThere && l.call && l.call()) return;
+    }
+}
+
+GameObject* EventSystem::HitObject(Vector2 p, PointerEventData* fill) {
+    auto hits = app_.Service<Renderer>().RaycastAll(p);
+    if (hits.empty()) {
+        if (fill) {
+            fill->pressCanvas = nullptr;
+            fill->pressEventCamera = nullptr;
+        }
+        return nullptr;
+    }
+    if (fill) {
+        fill->pressCanvas = hits.front().canvas;
+        fill->pressEventCamera = hits.front().camera;
+    }
+    return hits.front().graphic->gameObject();
+}
+
+GameObject* EventSystem::Alive(GameObject* o, const std::weak_ptr<const void>& life) const {
+    return o && !life.expired() && !o->destroyPending() ? o : nullptr;
+}
+
+void EventSystem::Down(Vector2 p) {
+    if (pointerDown_) Up(data_.position);  // a second down without an up ends the first touch
+    lastPointerTime_ = Time::unscaledTime();
+    data_ = PointerEventData{};
+    data_.position = p;
+    data_.pressPosition = p;
+    GameObject* current = HitObject(p, &data_);
+    data_.pointerCurrentRaycast = current;
+    pointerDown_ = true;
+    data_.eligibleForClick = true;
+
+    GameObject* drag = FindDragHandler(current);
+    data_.pointerDrag = drag;
+    dragAlive_ = drag ? drag->lifetime() : std::weak_ptr<const void>();
+    // The receiver of the down, or, when nothing takes downs there, of the tap.
+    GameObject* press = FindHandler<PointerDownHandler>(current);
+    const bool takesDown = press != nullptr;
+    if (!press) press = FindHandler<PointerClickHandler>(current);
+    data_.pointerPress = press;
+    pressAlive_ = press ? press->lifetime() : std::weak_ptr<const void>();
+    if (takesDown) Execute<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(data_); });
+}
+
+void EventSystem::Move(Vector2 p) {
+    lastPointerTime_ = Time::unscaledTime();
+    data_.delta = p - data_.position;
+    data_.position = p;
+    if (!pointerDown_) return;
+    data_.pointerCurrentRaycast = HitObject(p, nullptr);
+    data_.pointerPress = Alive(data_.pointerPress, pressAlive_);
+    data_.pointerDrag = Alive(data_.pointerDrag, dragAlive_);
+    if (!data_.dragging && data_.pointerDrag && (p - data_.pressPosition).Length() >= dragThreshold_) {
+        data_.dragging = true;
+        data_.eligibleForClick = false;
+        Execute<BeginDragHandler>(data_.pointerDrag, [&](BeginDragHandler& h) { h.OnBeginDrag(data_); });
+        data_.pointerDrag = Alive(data_.pointerDrag, dragAlive_);
+    }
+    if (data_.dragging && data_.pointerDrag)
+        Execute<DragHandler>(data_.pointerDrag, [&](DragHandler& h) { h.OnDrag(data_); });
+}
+
+void EventSystem::Up(Vector2 p) {
+    lastPointerTime_ = Time::unscaledTime();
+    data_.delta = p - data_.position;
+    data_.position = p;
+    if (!pointerDown_) return;
+    pointerDown_ = false;
+    GameObject* current = HitObject(p, nullptr);
+    data_.pointerCurrentRaycast = current;
+    data_.pointerPress = Alive(data_.pointerPress, pressAlive_);
+    if (data_.pointerPress)
+        Execute<PointerUpHandler>(data_.pointerPress, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
+    data_.pointerPress = Alive(data_.pointerPress, pressAlive_);
+    GameObject* clickHere = FindHandler<PointerClickHandler>(current);
+    if (data_.eligibleForClick && data_.pointerPress && clickHere == data_.pointerPress)
+        Execute<PointerClickHandler>(clickHere, [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
+    data_.pointerDrag = Alive(data_.pointerDrag, dragAlive_);
+    if (data_.dragging) {
+        if (GameObject* drop = FindHandler<DropHandler>(current))
+            Execute<DropHandler>(drop, [&](DropHandler& h) { h.OnDrop(data_); });
+        data_.pointerDrag = Alive(data_.pointerDrag, dragAlive_);
+        if (data_.pointerDrag) Execute<EndDragHandler>(data_.pointerDrag, [&](EndDragHandler& h) { h.OnEndDrag(data_); });
+    }
+    data_.dragging = false;
+    data_.eligibleForClick = false;
+    data_.pointerPress = nullptr;
+    data_.pointerDrag = nullptr;
+}
+
+}  // namespace engine

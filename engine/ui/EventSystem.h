@@ -1,0 +1,91 @@
+// Routes queued pointer and key events to their receivers, first thing in each frame; the mouse is one finger.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/render/WindowEvent.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class Application;
+class GameObject;
+
+// A service. Events are queued (screen pixels, origin top left) and handled in order in the
+// Input phase. A down goes to the topmost graphic under the pointer that is a pointer target
+// (Renderer::RaycastAll); the receiver of each event is the nearest object from that graphic's
+// object upwards with a component implementing the handler (enabled, on an active object). If
+// that graphic has no such receiver the event goes nowhere: what is on top takes the pointer.
+// A tap (click) is delivered on the up when no drag began and the receiver of clicks under the
+// pointer then is the one pressed. A drag begins once the pointer moved dragThreshold pixels
+// from the press. Receivers destroyed in between get nothing more.
+class EventSystem {
+public:
+    explicit EventSystem(Application& app);
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+    ~EventSystem();
+
+    void PushPointerDown(float x, float y);
+    void PushPointerMove(float x, float y);
+    void PushPointerUp(float x, float y);
+    void PushKey(Key key);
+    // Pointer and key events of the window; others are ignored.
+    void Push(const WindowEvent& event);
+
+    // Back key (Escape, or the platform's back): listeners are asked, higher priority first and
+    // among equals the last added first, until one returns true (it took the key).
+    int AddBackKeyListener(std::function<bool()> listener, int priority = 0);
+    void RemoveBackKeyListener(int id);
+    // Whether the key was pushed in this frame's events.
+    bool KeyDown(Key key) const;
+
+    // Polling, for timers that watch for touches.
+    bool pointerDown() const { return pointerDown_; }
+    Vector2 pointerPosition() const { return data_.position; }
+    // Game-independent seconds (Time::unscaledTime) of the last pointer event.
+    double lastPointerTime() const { return lastPointerTime_; }
+    bool dragging() const { return data_.dragging; }
+
+    float dragThreshold() const { return dragThreshold_; }
+    void SetDragThreshold(float pixels) { dragThreshold_ = pixels >= 0 ? pixels : dragThreshold_; }
+
+    // Handles the queued events now (the Input phase does this every frame).
+    void Process();
+
+private:
+    struct Queued {
+        enum Kind { Down, Move, Up, KeyPress } kind;
+        Vector2 at;
+        Key key;
+    };
+    struct BackListener {
+        int id;
+        int priority;
+        std::function<bool()> call;
+    };
+
+    void Down(Vector2 p);
+    void Move(Vector2 p);
+    void Up(Vector2 p);
+    void BackKey();
+    GameObject* HitObject(Vector2 p, PointerEventData* fill);
+    GameObject* Alive(GameObject* o, const std::weak_ptr<const void>& life) const;
+
+    Application& app_;
+    int system_ = 0;
+    std::vector<Queued> queue_;
+    std::vector<BackListener> backListeners_;
+    int nextListener_ = 1;
+    std::vector<Key> keysThisFrame_;
+    PointerEventData data_;
+    std::weak_ptr<const void> pressAlive_, dragAlive_;
+    bool pointerDown_ = false;
+    double lastPointerTime_ = 0;
+    float dragThreshold_ = 8;
+};
+
+}  // namespace engine
