@@ -125,7 +125,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* c = content();
     RectTransform* view = viewport();
     if (!c || !view || !isActiveAndEnabled()) return;
-    auto local = Canvas::ScreenToLocalPoint(*view, e.position);
+    // From where the finger went down, so the content follows it exactly once the drag begins.
+    auto local = Canvas::ScreenToLocalPoint(*view, e.pressPosition);
     if (!local) return;
     UpdateBounds();
     pointerStart_ = *local;
@@ -181,7 +182,12 @@ void ScrollRect::LateUpdate() {
                 At(velocity_, axis) = 0;
             }
         }
-        if (movement_ == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movement_ == MovementType::Clamped) {
+            const Vector2 clamp = CalculateOffset(position - c->anchoredPosition());
+            position += clamp;
+            if (clamp.x != 0) velocity_.x = 0;  // it has hit the edge
+            if (clamp.y != 0) velocity_.y = 0;
+        }
         SetContentPosition(position);
     }
     if (dragging_ && inertia_ && dt > 0) {
