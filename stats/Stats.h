@@ -1,0 +1,46 @@
+// The current game's score, moves and clock: the points of each recorded move, the win bonus, the JSON of a saved game.
+#pragma once
+
+#include <string>
+
+#include "ui/Singleton.h"
+
+namespace VantorGame {
+
+// The clock reads whole UTC seconds from engine::Clock::Current(). While it runs the playing time
+// is timeElapse + now - startTime; Pause banks the running span once. Score never goes below 0.
+class Stats : public Singleton<Stats> {
+public:
+    static constexpr const char* saveDataName = "Stats";
+
+    int score = 0;
+    int moves = 0;
+    int timeElapse = 0;
+    std::string lastFormatTime = "00:00";
+    int startTime = 0;
+    bool pause = true;
+
+    // The elapsed-time text, recomputed while the clock runs.
+    const std::string& time();
+    void AddMoves();
+    void StartCounting();
+    void Pause();
+    void Reset();
+    int Move2Site();
+    int MoveOutSite();
+    int FlipCard();
+    int DrawCard();
+    void MinusScore(int s);
+    void SetWin();
+    std::string ToJsonString() const;
+    void FromJsonString(const std::string& text);
+
+    // "mm:ss", or "hh:mm:ss" from an hour on.
+    static std::string FormatElapsed(int total);
+
+private:
+    static int Now();
+    bool Running() const { return startTime != 0 && !pause; }
+};
+
+}  // namespace VantorGame

@@ -1,0 +1,281 @@
+#include "table/CardBase.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Format.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/ScreenTemplate.h"
+#include "game/GameControl.h"
+#include "settings/GameSetting.h"
+#include "settings/Theme.h"
+#include "settings/ThemeManager.h"
+#include "table/CardShake.h"
+#include "table/CardSlot.h"
+#include "ui/SpriteCache.h"
+
+namespace VantorGame {
+
+using engine::GameObject;
+using engine::Vector3;
+
+const char* CardBase::SuitName(Suit s) {
+    switch (s) {
+        case Suit::Diamonds: return "diamonds";
+        case Suit::Hearts: return "hearts";
+        case Suit::Spades: return "spades";
+        case Suit::Clubs: return "clubs";
+    }
+    return "diamonds";
+}
+
+CardBase* CardBase::Create(GameObject* parent) {
+    GameObject* go = engine::ScreenTemplate::Instantiate(kTemplate, parent);
+    CardBase* card = go ? go->GetComponent<CardBase>() : nullptr;
+    if (!card) {
+        // Without the template the card still plays (no pictures); the template's absence is logged.
+        spdlog::error("fernhollow: card template {} has no CardBase; making a bare card", kTemplate);
+        if (go) GameObject::DestroyImmediate(go);
+        go = GameObject::CreateRect("CardBase", parent);
+        static_cast<engine::RectTransform*>(go->transform())->SetSizeDelta({96, 134});
+        card = go->AddComponent<CardBase>();
+    }
+    go->transform()->SetLocalPosition({});
+    go->transform()->SetLocalScale(Vector3::One());
+    card->Bind();
+    card->myPosition = go->transform()->position();
+    return card;
+}
+
+void CardBase::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    styleGo.clear();
+    for (int i = 0;; ++i) {
+        GameObject* s = gameObject()->FindChild("Style" + std::to_string(i));
+        if (!s) break;
+        styleGo.push_back(s);
+        auto image = [s](const char* name) -> engine::Image* {
+            GameObject* o = s->FindChild(name);
+            return o ? o->GetComponent<engine::Image>() : nullptr;
+        };
+        cardColorStyle.push_back(image("Suit"));
+        cardColorBigStyle.push_back(image("Big"));
+        cardNumberStyle.push_back(image("Number"));
+        cardBackStyle.push_back(image("Back"));
+        aniStyle.push_back(s->GetComponent<engine::Animation>());
+        CardShake* shake = s->GetComponent<CardShake>();
+        if (!shake) shake = s->AddComponent<CardShake>();
+        shakeStyle.push_back(shake);
+        frontShadowStyle.push_back(s->FindChild("Shadow"));
+        backShadowStyle.push_back(s->FindChild("BackShadow"));
+    }
+}
+
+void CardBase::Awake() {
+    myPosition = transform()->localPosition();
+    if (GameSetting* setting = GameSetting::Instance()) style = setting->style;
+}
+
+void CardBase::Start() {
+    Bind();
+    clickable = false;
+    state = State::ide;
+    for (CardShake* s : shakeStyle) {
+        if (!s) continue;
+        s->cb = [this] { ShakeStop(); };
+        s->flipCB = [this] { FlipStop(); };
+    }
+    scaleDiff = 720.0f / static_cast<float>(engine::Screen::height());
+}
+
+void CardBase::SetImageSprite(engine::Image* image, const std::string& name) {
+    if (!image) return;
+    SpriteCache* cache = SpriteCache::Instance();
+    auto sprite = cache ? cache->GetSprite(name) : nullptr;
+    // A missing sprite leaves the image empty rather than a plain rectangle.
+    image->SetEnabled(sprite != nullptr);
+    image->SetSprite(std::move(sprite));
+}
+
+void CardBase::SetCard(Suit s, int r, bool f) {
+    suit = s;
+    rank = r;
+    Flip(f, false);
+    ThemeManager* themes = ThemeManager::Instance();
+    const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
+    if (!theme) return;  // no current theme: identity and face only (the theme table logs why)
+    const std::string suitName = SuitName(s);
+    if (!cardColorStyle.empty()) SetImageSprite(cardColorStyle[0], engine::Format(suitSprite, theme->pokerColor, suitName));
+    if (!cardNumberStyle.empty())
+        SetImageSprite(cardNumberStyle[0],
+                       engine::Format(IsRed(s) ? cardRedNum : cardBlackNum, theme->pokerNumber, r));
+    if (!cardColorBigStyle.empty()) {
+        std::string format = "{0}_{1}";
+        if (theme->portrait == 1 && r == 11) format = cardJack;
+        if (theme->portrait == 1 && r == 12) format = cardQueen;
+        if (theme->portrait == 1 && r == 13) format = cardKing;
+        SetImageSprite(cardColorBigStyle[0], engine::Format(format, theme->pokerFront, suitName));
+    }
+    SetCardBack();
+}
+
+void CardBase::SetCardBack() {
+    ThemeManager* themes = ThemeManager::Instance();
+    const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
+    if (!theme || cardBackStyle.empty()) return;
+    SetImageSprite(cardBackStyle[0], engine::Format(cardBackString, theme->pokerBack));
+}
+
+void CardBase::UpdateCard() { SetCard(suit, rank, flip); }
+
+void CardBase::SetStyle(int s) {
+    for (GameObject* o : styleGo)
+        if (o) o->SetActive(false);
+    if (s >= 0 && s < static_cast<int>(styleGo.size()) && styleGo[s]) styleGo[s]->SetActive(true);
+    style = s;
+}
+
+void CardBase::Flip(bool f, bool ani) {
+    flip = f;
+    if (!cardBackStyle.empty() && cardBackStyle[0]) cardBackStyle[0]->gameObject()->SetActive(!f);
+    for (GameObject* o : frontShadowStyle)
+        if (o) o->SetActive(f);
+    for (GameObject* o : backShadowStyle)
+        if (o) o->SetActive(f);
+    if (f && ani) {
+        state = State::flip;
+        engine::Animation* player = style < static_cast<int>(aniStyle.size()) ? aniStyle[style] : nullptr;
+        if (player && player->GetState(kFlipClip)) {
+            player->Rewind(kFlipClip);
+            player->Play(kFlipClip);
+        } else {
+            state = State::ide;  // no clip to end the flip
+        }
+    }
+}
+
+void CardBase::ShowShadows() {
+    if (style < static_cast<int>(frontShadowStyle.size()) && frontShadowStyle[style]) frontShadowStyle[style]->SetActive(true);
+    if (style < static_cast<int>(backShadowStyle.size()) && backShadowStyle[style]) backShadowStyle[style]->SetActive(true);
+}
+
+void CardBase::HideShadows() {
+    if (style < static_cast<int>(frontShadowStyle.size()) && frontShadowStyle[style]) frontShadowStyle[style]->SetActive(false);
+    if (style < static_cast<int>(backShadowStyle.size()) && backShadowStyle[style]) backShadowStyle[style]->SetActive(false);
+}
+
+int CardBase::width() const {
+    const engine::Image* back = style < static_cast<int>(cardBackStyle.size()) ? cardBackStyle[style] : nullptr;
+    if (back && back->sprite()) return static_cast<int>(back->sprite()->size().x);
+    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    return rt ? static_cast<int>(rt->size().x) : 0;
+}
+
+int CardBase::height() const {
+    const engine::Image* back = style < static_cast<int>(cardBackStyle.size()) ? cardBackStyle[style] : nullptr;
+    if (back && back->sprite()) return static_cast<int>(back->sprite()->size().y);
+    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    return rt ? static_cast<int>(rt->size().y) : 0;
+}
+
+void CardBase::SetPosition(Vector3 position) {
+    myPosition = position;
+    transform()->SetPosition(position);
+}
+
+Vector3 CardBase::GetPosition() const { return transform()->position(); }
+
+void CardBase::SetDepth(int d) { gameObject()->SetSiblingIndex(d); }
+
+int CardBase::GetDepth() const { return gameObject()->siblingIndex(); }
+
+void CardBase::SetHighestDepth() { SetDepth(52); }
+
+void CardBase::MoveTo(Vector3 position, float speed, engine::Ease ease, bool refresh) {
+    move_.Kill();
+    const double seconds = kMoveSeconds / (speed > 0 ? speed : 1);
+    move_ = engine::Tween::Move(transform(), position, seconds).SetEase(ease).OnComplete([this, position, refresh] {
+        myPosition = position;
+        if (refresh && slot) slot->SetRefresh();
+    });
+}
+
+bool CardBase::IsMoving() const { return move_.active(); }
+
+CardBase* CardBase::Duplicate() const {
+    CardBase* copy = Create(gameObject()->parent());
+    copy->transform()->SetPosition(GetPosition());
+    copy->SetCard(suit, rank, flip);
+    copy->slot = slot;
+    copy->SetStyle(style);
+    copy->SetCardBack();
+    return copy;
+}
+
+CardData CardBase::ToCardData() const { return CardData{static_cast<int>(suit), rank, flip}; }
+
+void CardBase::ShakeCard() {
+    state = State::shake;
+    engine::Animation* player = style < static_cast<int>(aniStyle.size()) ? aniStyle[style] : nullptr;
+    if (player && player->GetState(kShakeClip)) {
+        player->Rewind(kShakeClip);
+        player->Play(kShakeClip);
+    }
+}
+
+void CardBase::StopShaking() {
+    state = State::ide;
+    engine::Animation* player = style < static_cast<int>(aniStyle.size()) ? aniStyle[style] : nullptr;
+    if (player) player->Stop();
+    // The clip moves the style variant; put it and the card back.
+    if (style < static_cast<int>(styleGo.size()) && styleGo[style]) styleGo[style]->transform()->SetLocalPosition({});
+    transform()->SetPosition(myPosition);
+}
+
+std::string CardBase::ToString() const {
+    static const char* const names[] = {"Diamonds", "Hearts", "Spades", "Clubs"};
+    return std::string("Card suit = ") + names[static_cast<int>(suit) & 3] + ", rank = " + std::to_string(rank) +
+           ", flip = " + (flip ? "True" : "False");
+}
+
+bool CardBase::ControllerClickable() const {
+    return GameControl::gameControl && GameControl::gameControl->Clickable();
+}
+
+void CardBase::OnPointerClick() {
+    spdlog::debug("fernhollow: tap {} clickable = {}, state = {}", ToString(), clickable, static_cast<int>(state));
+    spdlog::debug("fernhollow: tap Clickable() = {}, controller Clickable() = {}", Clickable(), ControllerClickable());
+    if (!clickable || state != State::ide || !ControllerClickable()) return;
+    state = State::click;
+    if (!slot || !slot->OnTapCard(this)) state = State::ide;
+}
+
+void CardBase::OnBeginDrag() {
+    if (!clickable || state != State::ide || !ControllerClickable() || !slot) return;
+    slot->OnDragCard(this);
+}
+
+void CardBase::OnDrag(engine::Vector2 screenPoint) {
+    if (state != State::drag || !slot) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const Vector3 here = GetPosition();
+    const float depth = camera->WorldToScreenPoint(here).z;
+    const Vector3 pointer = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
+    slot->OnDraging(this, {(pointer.x - here.x) * scaleDiff, (pointer.y - here.y) * scaleDiff, 0});
+}
+
+void CardBase::OnEndDrag() {
+    if (state != State::drag || !slot) return;
+    slot->OnDropCard(this);
+}
+
+}  // namespace VantorGame

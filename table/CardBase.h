@@ -1,0 +1,122 @@
+// One playing card on the table: identity, face, state, the pile that holds it, its looks and its flights.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Ease.h"
+#include "engine/anim/TweenHandle.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "table/CardData.h"
+
+namespace engine {
+class Animation;
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace VantorGame {
+
+class CardShake;
+class CardSlot;
+
+// The card never checks a rule: taps and drags go to its pile. Looks come from the current theme
+// through the sprite cache; the picture tree is Prefabs/CardBase (style variants "Style0", ...,
+// each with Shadow, Face, Number, Suit, Big and Back). Depth is the sibling order in the cards
+// container (higher is drawn later).
+class CardBase : public engine::Behaviour {
+public:
+    enum class Suit : int32_t { Diamonds = 0, Hearts = 1, Spades = 2, Clubs = 3 };
+    enum class State : int32_t { ide = 0, click = 1, drag = 2, shake = 3, move = 4, flip = 5, auto_move = 6 };
+
+    static constexpr const char* kTemplate = "Prefabs/CardBase";
+    static constexpr const char* kShakeClip = "Poker_shake_spring_in";
+    static constexpr const char* kFlipClip = "Poker_show_spring_in";
+    static constexpr float kMoveSeconds = 0.2f;
+
+    int style = 0;
+    std::vector<engine::GameObject*> styleGo;
+    std::vector<engine::Image*> cardColorStyle;
+    std::vector<engine::Image*> cardColorBigStyle;
+    std::vector<engine::Image*> cardNumberStyle;
+    std::vector<engine::Image*> cardBackStyle;
+    std::vector<engine::Animation*> aniStyle;
+    std::vector<CardShake*> shakeStyle;
+    std::vector<engine::GameObject*> frontShadowStyle;
+    std::vector<engine::GameObject*> backShadowStyle;
+    std::string suitSprite = "{0}_{1}";
+    std::string cardBlackNum = "{0}_black_{1:D2}";
+    std::string cardRedNum = "{0}_red_{1:D2}";
+    std::string cardJack = "{0}_{1}_11";
+    std::string cardQueen = "{0}_{1}_12";
+    std::string cardKing = "{0}_{1}_13";
+    std::string cardBackString = "{0}_back";
+    Suit suit = Suit::Diamonds;
+    int rank = 1;
+    bool flip = false;
+    bool clickable = false;
+    State state = State::ide;
+    CardSlot* slot = nullptr;
+    float scaleDiff = 1;
+    engine::Vector3 myPosition{};
+
+    // A card from the template under parent (local position zero, scale one).
+    static CardBase* Create(engine::GameObject* parent);
+    // Finds the style variants' parts by name; safe to call again.
+    void Bind();
+
+    void Awake() override;
+    void Start() override;
+
+    void SetCard(Suit s, int r, bool f);
+    void SetCardBack();
+    void UpdateCard();
+    void SetStyle(int s);
+    void Flip(bool f, bool ani);
+    void ShowShadows();
+    void HideShadows();
+    int width() const;
+    int height() const;
+
+    void SetPosition(engine::Vector3 position);
+    engine::Vector3 GetPosition() const;
+    void SetDepth(int d);
+    int GetDepth() const;
+    void SetHighestDepth();
+    void MoveTo(engine::Vector3 position, float speed, engine::Ease ease, bool refresh);
+    bool IsMoving() const;
+    void SetSlot(CardSlot* pile) { slot = pile; }
+    CardSlot* GetSourceSlot() const { return slot; }
+    CardBase* Duplicate() const;
+    CardData ToCardData() const;
+    void ShakeCard();
+    void StopShaking();
+    void SetIdle() { state = State::ide; }
+    void ShakeStop() { state = State::ide; }
+    void FlipStop() { state = State::ide; }
+    bool Clickable() const { return clickable && state == State::ide; }
+    bool Dragable() const { return clickable && (state == State::ide || state == State::shake); }
+    std::string ToString() const;
+
+    // Pointer input on the card's picture (screen points are pixels, top-left origin).
+    void OnPointerClick();
+    void OnBeginDrag();
+    void OnDrag(engine::Vector2 screenPoint);
+    void OnEndDrag();
+
+    static bool IsRed(Suit s) { return static_cast<int>(s) < 2; }
+    static bool SameColor(Suit a, Suit b) { return IsRed(a) == IsRed(b); }
+    static const char* SuitName(Suit s);  // "diamonds", "hearts", "spades", "clubs"
+
+private:
+    void SetImageSprite(engine::Image* image, const std::string& name);
+    bool ControllerClickable() const;
+
+    bool bound_ = false;
+    engine::TweenHandle move_;
+};
+
+}  // namespace VantorGame

@@ -1,0 +1,92 @@
+#include "table/CardDeck.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "settings/GameSetting.h"
+#include "table/CardBase.h"
+#include "table/CardDraw.h"
+#include "table/MoveCardCtrl.h"
+#include "table/MoveHistory.h"
+#include "table/MoveRule.h"
+
+namespace VantorGame {
+
+using engine::Vector3;
+
+void CardDeck::Init(GameControl* ctrl, int index) {
+    CardSlot::Init(ctrl, index);
+    type = "CardDeck";
+}
+
+void CardDeck::AddCards(const std::vector<CardBase*>& cards, int index) {
+    for (CardBase* c : cards) {
+        c->SetSlot(this);
+        c->Flip(false, false);
+        c->clickable = false;
+        if (index < 0 || index > Count()) cardStack.push_back(c);
+        else cardStack.insert(cardStack.begin() + index, c);
+    }
+}
+
+void CardDeck::Refresh() {
+    const Vector3 here = GetPosition();
+    for (CardBase* c : cardStack) {
+        c->SetPosition(here);
+        c->SetDepth(0);
+        c->clickable = false;
+        c->HideShadows();
+    }
+    if (CardBase* top = GetTopCard()) {
+        top->SetDepth(Count());
+        top->clickable = true;
+    }
+}
+
+CardBase* CardDeck::GetTopCard() const { return cardStack.empty() ? nullptr : cardStack.front(); }
+
+std::vector<Vector3> CardDeck::GetEmptyPosition(int num) const {
+    return std::vector<Vector3>(static_cast<size_t>(num > 0 ? num : 0), GetPosition());
+}
+
+void CardDeck::OnReverseMove(const std::vector<CardBase*>& cards, bool flip, int index, bool) {
+    spdlog::debug("fernhollow: Card Deck OnReverseMove cards.Count = {}, flip = {}", cards.size(), flip);
+    moveCtrl->SmartMove(cards, nullptr);
+    for (CardBase* c : cards) AddCards({c}, index == -1 ? 0 : index);
+    CheckGamePoint();
+}
+
+bool CardDeck::OnTapCard(CardBase*) {
+    if (cardStack.empty()) return false;
+    // The analytics draw counter (GAData.SetDrawCount(1)) joins with the analytics issue.
+    GameSetting* setting = GameSetting::Instance();
+    const int mode = setting && setting->cardMode == 3 ? 3 : 1;
+    const int n = std::min(mode, Count());
+    PlaySound(n == 1 ? kDraw1Sound : kDraw3Sound);
+    std::vector<CardBase*> cards(cardStack.begin(), cardStack.begin() + n);
+    for (CardBase* c : cards) c->SetHighestDepth();
+    cardStack.erase(cardStack.begin(), cardStack.begin() + n);
+    if (MoveRule* rule = MoveRule::Instance(); rule && rule->GetCardDraw())
+        rule->GetCardDraw()->SmartMove(cards, this, nullptr);
+    MoveHistory::Instance()->Add(Move::CreateMove(anchorIndex, 5, n, false, 0, true, -1, true));
+    CheckGamePoint();
+    SetRefresh();
+    return false;
+}
+
+void CardDeck::OnDragCard(CardBase*) {}
+
+void CardDeck::OnDraging(CardBase*, Vector3) {}
+
+bool CardDeck::OnDropCard(CardBase*) { return false; }
+
+void CardDeck::OnPointerClick() { OnPress(); }
+
+void CardDeck::OnPress() {
+    if (!cardStack.empty()) return;
+    if (MoveRule* rule = MoveRule::Instance(); rule && rule->GetCardDraw()) rule->GetCardDraw()->RecycleCards();
+    SetRefresh();
+}
+
+}  // namespace VantorGame

@@ -1,0 +1,87 @@
+#include "table/DealCardsAni.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/anim/Ease.h"
+#include "engine/core/GameObject.h"
+#include "engine/routines/Routines.h"
+#include "table/CardAnchor.h"
+#include "table/CardBase.h"
+#include "table/CardDeck.h"
+#include "table/DealRound.h"
+#include "ui/AudioSourcePool.h"
+
+namespace VantorGame {
+
+namespace {
+
+engine::Routine Deal(DealCardsAni* self, std::vector<std::vector<CardData>> groups, bool withRound) {
+    const engine::Vector3 stockAt = self->cardDeck->GetPosition();
+    for (CardBase* c : self->deck) c->SetPosition(stockAt);
+    int pass = 0;
+    while (true) {
+        ++pass;
+        if (pass <= 4)
+            if (AudioSourcePool* pool = AudioSourcePool::Instance()) pool->PlaySound(DealCardsAni::kDealSound);
+        bool dealt = false;
+        for (size_t i = 0; i < self->cardAnchorList.size(); ++i) {
+            CardAnchor* column = self->cardAnchorList[i];
+            CardBase* card = nullptr;
+            if (!withRound) {
+                if (column->Count() < column->capacity && !self->deck.empty()) card = self->deck.front();
+            } else if (i < groups.size() && !groups[i].empty()) {
+                const CardData wanted = groups[i].front();
+                groups[i].erase(groups[i].begin());
+                auto it = std::find_if(self->deck.begin(), self->deck.end(), [&](const CardBase* c) {
+                    return static_cast<int>(c->suit) == wanted.suit && c->rank == wanted.rank;
+                });
+                if (it == self->deck.end()) {
+                    spdlog::error("fernhollow: the deal names suit {} rank {} twice or not at all; column {} skips it",
+                                  wanted.suit, wanted.rank, column->anchorIndex);
+                    continue;
+                }
+                card = *it;
+            }
+            if (!card) continue;
+            card->SetHighestDepth();
+            card->MoveTo(column->GetDealPosition(), 2, engine::Ease::InCubic, false);
+            column->AddCards({card}, -1);
+            self->deck.erase(std::find(self->deck.begin(), self->deck.end(), card));
+            dealt = true;
+            co_await engine::NextFrame();
+        }
+        co_await engine::FixedStep();
+        if (!dealt) break;
+    }
+    self->cardDeck->AddCards(self->deck, -1);
+    self->deck.clear();
+    self->cardDeck->SetRefresh();
+    for (CardAnchor* column : self->cardAnchorList) {
+        column->FlipTopCard(true);
+        co_await engine::FixedStep();
+    }
+    self->finish = true;
+}
+
+}  // namespace
+
+void DealCardsAni::StartDeal(const std::vector<CardBase*>& deckCards, CardDeck* stock,
+                             const std::vector<CardAnchor*>& anchors, const DealRound* dealRound) {
+    deck = deckCards;
+    cardDeck = stock;
+    cardAnchorList = anchors;
+    round = dealRound;
+    finish = false;
+    if (!cardDeck) {
+        spdlog::error("fernhollow: a deal needs the stock; nothing dealt");
+        finish = true;
+        return;
+    }
+    // The round's groups are copied, so the caller's round stays whole for a replay.
+    std::vector<std::vector<CardData>> groups = round ? round->cardList : std::vector<std::vector<CardData>>{};
+    engine::Routines::Start(gameObject(), Deal(this, std::move(groups), round != nullptr), "deal");
+}
+
+}  // namespace VantorGame

@@ -1,0 +1,108 @@
+#include "table/HintMoveCtrl.h"
+
+#include <cmath>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "table/CardBase.h"
+#include "table/CardSlot.h"
+#include "ui/Utils.h"
+
+namespace VantorGame {
+
+using engine::Vector3;
+
+namespace {
+Vector3 Toward(Vector3 from, Vector3 to, float step) {
+    const Vector3 d = to - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (length <= step || length == 0) return to;
+    return from + d * (step / length);
+}
+}  // namespace
+
+void HintMoveCtrl::Set(const std::vector<CardBase*>& cards) {
+    Clear();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->SetDepth(depth + static_cast<int>(i));
+        cardList.push_back(cards[i]);
+    }
+}
+
+void HintMoveCtrl::Clear() {
+    cardList.clear();
+    movePosition.clear();
+    speed = 0;
+    state = State::none;
+}
+
+void HintMoveCtrl::HintMove(const std::vector<CardBase*>& cards, engine::GameObject* hint, Callback callback) {
+    Set(cards);
+    finCallback = std::move(callback);
+    hintGo = hint;
+    movePosition = sourceSlot ? sourceSlot->GetEmptyPosition(static_cast<int>(cards.size())) : std::vector<Vector3>{};
+    if (!movePosition.empty()) {
+        hintMovePosition = movePosition.front();
+        hintMovePosition.y -= std::abs(movePosition.back().y - movePosition.front().y) / 2;
+    }
+    state = State::show_frame;
+}
+
+int64_t HintMoveCtrl::GetTickCount() {
+    return static_cast<int64_t>(engine::Clock::Current().RealSeconds() * 1000.0);
+}
+
+void HintMoveCtrl::SetState(State s, int64_t delay) {
+    if (delay > 0) {
+        delayState = s;
+        tickCount = GetTickCount() + delay;
+        state = State::delay;
+    } else {
+        state = s;
+    }
+}
+
+void HintMoveCtrl::OnUpdate() {
+    switch (state) {
+        case State::show_frame:
+            SetState(State::hint_move, 500);
+            break;
+        case State::hint_move: {
+            spdlog::trace("fernhollow: MoveCardCtrl OnUpdate cardList.Count = {}, movePosition.Count = {}", cardList.size(),
+                          movePosition.size());
+            if (cardList.empty() || movePosition.empty()) break;
+            if (speed == 0) {
+                const float distance = std::sqrt(Vector3::SqrDistance(cardList.front()->GetPosition(), movePosition.front()));
+                spdlog::trace("fernhollow: distance = {}", distance);
+                speed = distance * 300 * 0.0078125f;
+            }
+            const float step = speed * engine::Time::deltaTime();
+            bool all = true;
+            for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i) {
+                engine::Transform* t = cardList[i]->transform();
+                t->SetPosition(Toward(t->position(), movePosition[i], step));
+                if (!Utils::IsVeryClose(t->position(), movePosition[i])) all = false;
+            }
+            if (hintGo) hintGo->transform()->SetPosition(Toward(hintGo->transform()->position(), hintMovePosition, step));
+            if (all) SetState(State::hide_all, 500);
+            break;
+        }
+        case State::hide_all: {
+            Callback done = finCallback;
+            Clear();
+            if (done) done(State::hint_move);
+            break;
+        }
+        case State::delay:
+            if (GetTickCount() >= tickCount) state = delayState;
+            break;
+        case State::none:
+            break;
+    }
+}
+
+}  // namespace VantorGame

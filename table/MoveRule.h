@@ -1,0 +1,51 @@
+// The fourteen piles and every question of where cards may go: drops, taps, collection, the wand's card.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "ui/Singleton.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace VantorGame {
+
+class CardAnchor;
+class CardBase;
+class CardDeck;
+class CardDraw;
+class CardSite;
+class CardSlot;
+class GameControl;
+
+// Searches are plain scans in a fixed order; out-parameters are untouched when nothing is found.
+class MoveRule : public Singleton<MoveRule> {
+public:
+    std::vector<CardSlot*> allCardSlot;
+    int siteIndex = 0;
+    int drawIndex = 5;
+    int deckIndex = 6;
+    int anchorIndex = 7;
+
+    std::vector<CardSite*> GetCardSites() const;
+    std::vector<CardAnchor*> GetCardAnchor() const;
+    CardDraw* GetCardDraw() const;
+    CardDeck* GetCardDeck() const;
+
+    // Builds the fourteen piles under parent: foundations 0-3, the spare 4, the waste 5, the stock 6
+    // and the columns 7-13 (capacity index - 6). Piles made earlier are destroyed first.
+    void Init(GameControl* ctrl, engine::GameObject* parent = nullptr);
+    bool Release(const std::vector<CardBase*>& cardList, CardSlot*& targetSlot) const;
+    bool SmartMove(const std::vector<CardBase*>& cardList, const CardSlot* sourceSlot, CardSlot*& targetSlot) const;
+    bool SmartMoveSite(const CardBase* card, const CardSlot* sourceSlot, CardSlot*& targetSlot) const;
+    CardBase* FindCard(int rank, int suit) const;
+    CardBase* FindMagicCard(CardSlot*& siteSlot) const;
+
+    // t's world position moved by delta in the space of t's parent.
+    static engine::Vector3 OffsetPosition(const engine::Transform* t, engine::Vector3 delta);
+};
+
+}  // namespace VantorGame

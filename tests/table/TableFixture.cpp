@@ -1,0 +1,153 @@
+#include "TableFixture.h"
+
+#include <unistd.h>
+
+#include <cctype>
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/ScreenTemplate.h"
+#include "game/GameComponents.h"
+#include "sdk/bus/Messenger.h"
+#include "settings/GameSetting.h"
+#include "stats/Stats.h"
+#include "table/CardDeck.h"
+#include "table/CardSlotData.h"
+#include "table/MoveCardCtrl.h"
+#include "table/MoveHistory.h"
+#include "table/MoveRule.h"
+#include "table/TableComponents.h"
+#include "ui/AudioSourcePool.h"
+
+namespace VantorGame::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+CardData Parse(const std::string& token) {
+    static const std::string suits = "DHSC";
+    CardData d;
+    d.suit = static_cast<int>(suits.find(static_cast<char>(std::toupper(token[0]))));
+    d.rank = std::stoi(token.substr(1));
+    d.flip = std::isupper(static_cast<unsigned char>(token[0])) != 0;
+    return d;
+}
+std::vector<CardData> ParsePile(const std::string& text) {
+    std::vector<CardData> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        size_t j = i;
+        while (j < text.size() && text[j] != ' ') ++j;
+        if (j > i) out.push_back(Parse(text.substr(i, j - i)));
+        i = j;
+    }
+    return out;
+}
+}  // namespace
+
+void TableFixture::SetUp() {
+    dir_ = fs::temp_directory_path() /
+           ("fh-table-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    engine::DataFolder::Init(dir_);
+    engine::Resources::SetRoot(FH_SOURCE_DIR "/assets");
+    engine::SpriteLoader::SetFolder(FH_SOURCE_DIR "/assets");
+    engine::Fonts::SetFolder(FH_BINARY_DIR "/assets/Fonts");
+    engine::RegisterRenderComponents();
+    engine::RegisterAnimComponents();
+    RegisterTableComponents();
+    RegisterGameComponents();
+    engine::Clock::Install(&clock_);
+    app_ = std::make_unique<engine::Application>();
+    ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));
+    app_->Service<engine::Renderer>();
+    auto sounds = sounds_;
+    AudioSourcePool::SetPlayer([sounds](const std::string& path) { sounds->push_back(path); });
+    auto collected = collected_;
+    Messenger::AddListener<int>("CollectingCard", BusListener<int>(nullptr, [collected](int n) { *collected += n; }));
+    ASSERT_NE(engine::ScreenTemplate::Instantiate("Prefabs/TableTest"), nullptr);
+    Frames(1);
+    ASSERT_NE(ctrl(), nullptr);
+    ASSERT_EQ(MoveRule::Instance()->allCardSlot.size(), 14u);
+    ASSERT_EQ(ctrl()->deck.size(), 52u);
+}
+
+void TableFixture::TearDown() {
+    Messenger::Cleanup();
+    AudioSourcePool::SetPlayer(nullptr);
+    app_.reset();
+    engine::Clock::Install(nullptr);
+    engine::PlayerPrefs::CloseInstance();
+    fs::remove_all(dir_);
+}
+
+void TableFixture::Lay(const std::map<int, std::string>& piles) {
+    ctrl()->ResetTable();
+    MoveRule* rule = MoveRule::Instance();
+    for (const auto& [index, text] : piles) {
+        CardSlotData data{index, ParsePile(text)};
+        rule->allCardSlot[index]->FromJsonString(engine::ToJson(data), ctrl()->deck);
+    }
+    if (!piles.count(6)) {
+        std::vector<CardBase*> rest;
+        for (CardBase* c : ctrl()->deck)
+            if (!c->GetSourceSlot()) rest.push_back(c);
+        ctrl()->cardDeck->AddCards(rest, -1);
+    }
+    MoveHistory::Instance()->Clear();
+    Stats::Instance()->Reset();
+    ctrl()->RefreshCards();
+    Frames(1);
+    ClearSounds();
+    *collected_ = 0;
+}
+
+CardBase* TableFixture::Card(const std::string& name) const {
+    const CardData d = Parse(name);
+    for (CardBase* c : ctrl()->deck)
+        if (static_cast<int>(c->suit) == d.suit && c->rank == d.rank) return c;
+    ADD_FAILURE() << "no card " << name;
+    return nullptr;
+}
+
+CardSlot* TableFixture::Pile(int index) const { return MoveRule::Instance()->allCardSlot[index]; }
+
+std::string TableFixture::Cards(int index) const {
+    static const char upper[] = "DHSC";
+    static const char lower[] = "dhsc";
+    std::string out;
+    for (const CardBase* c : Pile(index)->cardStack) {
+        if (!out.empty()) out += ' ';
+        const int s = static_cast<int>(c->suit);
+        out += (c->flip ? upper[s] : lower[s]);
+        out += std::to_string(c->rank);
+    }
+    return out;
+}
+
+void TableFixture::Frames(int n, float dt) {
+    for (int i = 0; i < n; ++i) {
+        clock_.Advance(dt);
+        app_->Frame(dt);
+    }
+}
+
+bool TableFixture::DragTo(CardBase* card, engine::Vector3 world) {
+    card->OnBeginDrag();
+    if (card->state != CardBase::State::drag) return false;
+    card->GetSourceSlot()->OnDraging(card, world - card->GetPosition());
+    Frames(1);
+    CardSlot* from = card->GetSourceSlot();
+    card->OnEndDrag();
+    return from != card->GetSourceSlot();
+}
+
+void TableFixture::SetCardMode(int mode) { GameSetting::Instance()->cardMode = mode; }
+
+}  // namespace VantorGame::test
