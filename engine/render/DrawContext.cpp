@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureImpl.h"
@@ -39,9 +40,8 @@ float DrawContext::pixelsPerUnit() const { return std::sqrt(std::abs(toScreen.De
 
 void DrawContext::DrawTexture(const Texture& texture, const Rect& source, const Rect& local, Color tint,
                               float rasterScale) {
-    auto* renderer = static_cast<SDL_Renderer*>(target);
     tint.a *= groupAlpha;
-    if (!renderer || tint.a <= 0.002f || source.width <= 0 || source.height <= 0 || local.width == 0 || local.height == 0)
+    if (!list || tint.a <= 0.002f || source.width <= 0 || source.height <= 0 || local.width == 0 || local.height == 0)
         return;
     const Quad q = Corners(toScreen, local);
     // Cull what lies wholly off the target or outside the clip.
@@ -67,9 +67,6 @@ void DrawContext::DrawTexture(const Texture& texture, const Rect& source, const 
     if (src.w <= 0 || src.h <= 0) return;
 
     const SDL_Color c = SdlBackend::ToSdl(tint);
-    SDL_SetTextureColorMod(d.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(d.texture, c.a);
-
     const bool flipX = toScreen.a < 0;
     const bool flipY = toScreen.d > 0;  // local y is up, screen y is down
     if (AxisAligned(toScreen) && !flipX && !flipY) {
@@ -83,9 +80,8 @@ void DrawContext::DrawTexture(const Texture& texture, const Rect& source, const 
             w = src.w;
             h = src.h;
         }
-        SDL_Rect dst{x0, y0, w, h};
-        SDL_RenderCopy(renderer, d.texture, &src, &dst);
-        ++drawCalls_;
+        list->Copy(d.texture, src, {x0, y0, w, h}, c, d.opaque);
+        ++draws_;
         return;
     }
     // Rotated, skewed or mirrored: two textured triangles.
@@ -93,22 +89,19 @@ void DrawContext::DrawTexture(const Texture& texture, const Rect& source, const 
     const float v0 = static_cast<float>(src.y) / static_cast<float>(d.height);
     const float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(d.width);
     const float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(d.height);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Vertex v[4] = {
-        {P(q.tl), white, {u0, v0}},
-        {P(q.tr), white, {u1, v0}},
-        {P(q.br), white, {u1, v1}},
-        {P(q.bl), white, {u0, v1}},
+    const SDL_Vertex v[4] = {
+        {P(q.tl), c, {u0, v0}},
+        {P(q.tr), c, {u1, v0}},
+        {P(q.br), c, {u1, v1}},
+        {P(q.bl), c, {u0, v1}},
     };
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, d.texture, v, 4, indices, 6);
-    ++drawCalls_;
+    list->Geometry(d.texture, v);
+    ++draws_;
 }
 
 void DrawContext::FillRect(const Rect& local, Color color) {
-    auto* renderer = static_cast<SDL_Renderer*>(target);
     color.a *= groupAlpha;
-    if (!renderer || color.a <= 0.002f || local.width == 0 || local.height == 0) return;
+    if (!list || color.a <= 0.002f || local.width == 0 || local.height == 0) return;
     const Quad q = Corners(toScreen, local);
     if (q.maxX <= 0 || q.minX >= static_cast<float>(screenW) || q.maxY <= 0 || q.minY >= static_cast<float>(screenH)) return;
     const SDL_Color c = SdlBackend::ToSdl(color);
@@ -117,15 +110,13 @@ void DrawContext::FillRect(const Rect& local, Color color) {
         const int y0 = static_cast<int>(std::lround(q.minY));
         SDL_Rect r{x0, y0, static_cast<int>(std::lround(q.maxX)) - x0, static_cast<int>(std::lround(q.maxY)) - y0};
         if (r.w <= 0 || r.h <= 0) return;
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer, &r);
-        ++drawCalls_;
+        list->Fill(r, c);
+        ++draws_;
         return;
     }
-    SDL_Vertex v[4] = {{P(q.tl), c, {0, 0}}, {P(q.tr), c, {0, 0}}, {P(q.br), c, {0, 0}}, {P(q.bl), c, {0, 0}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
-    ++drawCalls_;
+    const SDL_Vertex v[4] = {{P(q.tl), c, {0, 0}}, {P(q.tr), c, {0, 0}}, {P(q.br), c, {0, 0}}, {P(q.bl), c, {0, 0}}};
+    list->Geometry(nullptr, v);
+    ++draws_;
 }
 
 }  // namespace engine

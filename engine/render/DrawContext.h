@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class DrawList;
 class Texture;
 
 class DrawContext {
@@ -27,16 +28,17 @@ public:
     // Fills a local rectangle with a colour.
     void FillRect(const Rect& local, Color color);
 
-    int drawCalls() const { return drawCalls_; }
+    // Draws recorded so far (pictures and fills, before they are cut up).
+    int draws() const { return draws_; }
 
-    // Set up by the renderer.
-    void* target = nullptr;
+    // Set up by the renderer: where the draws go, the clip in force, the target's size.
+    DrawList* list = nullptr;
     bool clipped = false;
     int clipX = 0, clipY = 0, clipW = 0, clipH = 0;  // screen pixels
     int screenW = 0, screenH = 0;
 
 private:
-    int drawCalls_ = 0;
+    int draws_ = 0;
 };
 
 }  // namespace engine

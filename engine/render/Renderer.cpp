@@ -15,6 +15,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/RectMask.h"
 #include "engine/render/SdlBackend.h"
@@ -60,6 +61,7 @@ struct Renderer::Impl {
     std::vector<Batch> batches;
     std::vector<GameObject*> walkStack;
     DrawContext ctx;
+    DrawList list;
     Clip applied;
     Stats* stats = nullptr;
 
@@ -98,10 +100,9 @@ struct Renderer::Impl {
             clip.y1 == applied.y1)
             return;
         applied = clip;
-        auto* r = static_cast<SDL_Renderer*>(ctx.target);
         ctx.clipped = clip.on;
         if (!clip.on) {
-            SDL_RenderSetClipRect(r, nullptr);
+            list.SetClip(nullptr);
             return;
         }
         const int x0 = static_cast<int>(std::floor(clip.x0)), y0 = static_cast<int>(std::floor(clip.y0));
@@ -110,7 +111,7 @@ struct Renderer::Impl {
         ctx.clipY = rect.y;
         ctx.clipW = rect.w;
         ctx.clipH = rect.h;
-        SDL_RenderSetClipRect(r, &rect);
+        list.SetClip(&rect);
     }
 
     void DrawTree(GameObject* o, const Affine2D& m, float alpha, Clip clip, bool isRoot) {
@@ -199,15 +200,14 @@ void Renderer::Draw() {
     if (!window.isOpen()) return;
     UpdateCanvases();
     Camera* main = Camera::main();
-    window.Clear(main ? main->backgroundColor() : fallbackClear_);
-
     Impl& im = *impl_;
+    im.list.Begin(SdlBackend::renderer(), window.width(), window.height());
+    im.list.Fill({0, 0, window.width(), window.height()}, SdlBackend::ToSdl((main ? main->backgroundColor() : fallbackClear_).WithAlpha(1)));
     im.ctx = DrawContext{};
-    im.ctx.target = SdlBackend::renderer();
+    im.ctx.list = &im.list;
     im.ctx.screenW = window.width();
     im.ctx.screenH = window.height();
     im.applied = {};
-    SDL_RenderSetClipRect(SdlBackend::renderer(), nullptr);
     for (const Batch& b : im.batches) {
         auto toScreen = b.canvas->WorldToScreen();
         if (!toScreen) continue;
@@ -216,7 +216,8 @@ void Renderer::Draw() {
         im.DrawTree(root, *toScreen * root->transform()->LocalToWorld(), b.alpha, {}, true);
     }
     im.ApplyClip({});
-    stats_.drawCalls = im.ctx.drawCalls();
+    stats_.draws = im.ctx.draws();
+    stats_.drawCalls = im.list.Flush();
 }
 
 bool Renderer::Screenshot(const std::string& path) {

@@ -29,7 +29,8 @@ public:
     struct Stats {
         int canvases = 0;
         int graphics = 0;
-        int drawCalls = 0;
+        int draws = 0;      // pictures and fills the graphics asked for
+        int drawCalls = 0;  // what reached SDL, after hidden parts were cut away
     };
 
     explicit Renderer(Application& app);

@@ -94,6 +94,51 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
 
 // ---- Impl ----
 
+SDL_Rect Texture::Impl::OpaqueInterior(SDL_Surface* s) {
+    if (!s || s->w <= 0 || s->h <= 0 || s->format->format != SdlBackend::kFormat) return {0, 0, 0, 0};
+    const int w = s->w, h = s->h, cx = w / 2;
+    auto alphaAt = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        return row[x] >> 24;
+    };
+    // Per row, the fully opaque run through the middle column.
+    std::vector<int> left(static_cast<size_t>(h)), right(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        int l = cx, r = cx;
+        if (alphaAt(cx, y) != 255) {
+            left[static_cast<size_t>(y)] = 0;
+            right[static_cast<size_t>(y)] = -1;
+            continue;
+        }
+        while (l > 0 && alphaAt(l - 1, y) == 255) --l;
+        while (r < w - 1 && alphaAt(r + 1, y) == 255) ++r;
+        left[static_cast<size_t>(y)] = l;
+        right[static_cast<size_t>(y)] = r;
+    }
+    // Grow a band of rows from the middle row while that enlarges the rectangle.
+    int top = h / 2, bottom = h / 2;
+    int l = left[static_cast<size_t>(top)], r = right[static_cast<size_t>(top)];
+    if (r < l) return {0, 0, 0, 0};
+    auto area = [](int l0, int r0, int rows) { return r0 < l0 ? 0 : (r0 - l0 + 1) * rows; };
+    for (;;) {
+        const int rows = bottom - top + 1;
+        int bestArea = area(l, r, rows), step = 0;
+        if (top > 0) {
+            const int a = area(std::max(l, left[static_cast<size_t>(top - 1)]), std::min(r, right[static_cast<size_t>(top - 1)]), rows + 1);
+            if (a > bestArea) bestArea = a, step = -1;
+        }
+        if (bottom < h - 1) {
+            const int a = area(std::max(l, left[static_cast<size_t>(bottom + 1)]), std::min(r, right[static_cast<size_t>(bottom + 1)]), rows + 1);
+            if (a > bestArea) bestArea = a, step = 1;
+        }
+        if (step == 0) break;
+        const int y = step < 0 ? --top : ++bottom;
+        l = std::max(l, left[static_cast<size_t>(y)]);
+        r = std::min(r, right[static_cast<size_t>(y)]);
+    }
+    return {l, top, r - l + 1, bottom - top + 1};
+}
+
 Texture::Impl::~Impl() {
     DropRendererCopies();
     if (surface) SDL_FreeSurface(surface);
@@ -117,6 +162,7 @@ std::shared_ptr<Texture> Texture::Impl::FromSurface(SDL_Surface* s, std::string 
     impl->width = s->w;
     impl->height = s->h;
     impl->surface = s;
+    impl->opaque = OpaqueInterior(s);
     return std::shared_ptr<Texture>(new Texture(std::move(impl)));
 }
 
@@ -146,6 +192,7 @@ void Texture::Impl::ReplaceSurface(SDL_Surface* s) {
     surface = s;
     width = s->w;
     height = s->h;
+    opaque = OpaqueInterior(s);
 }
 
 Texture::Impl::Drawable Texture::Impl::Acquire(float scale) {
@@ -165,7 +212,7 @@ Texture::Impl::Drawable Texture::Impl::AcquireBitmap() {
         }
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     }
-    return {uploaded, width, height};
+    return {uploaded, width, height, opaque};
 }
 
 bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
@@ -183,6 +230,7 @@ bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(SdlBackend::renderer(), pixels);
     out.width = pixels->w;
     out.height = pixels->h;
+    out.opaque = OpaqueInterior(pixels);
     SDL_FreeSurface(pixels);
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -207,7 +255,7 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
     const int tolerance = std::max(1, wanted / 100);
     if (nearest && std::abs(nearest->width - wanted) <= tolerance) {
         nearest->lastUsedFrame = frame;
-        return {nearest->texture, nearest->width, nearest->height};
+        return {nearest->texture, nearest->width, nearest->height, nearest->opaque};
     }
 
     // A size counts once it was also asked for on the previous frame (animations pass through sizes).
@@ -230,11 +278,14 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
             Raster made;
             if (Rasterize(wanted, made)) {
                 made.lastUsedFrame = frame;
+                // Rasters drawn this frame stay: the frame's draw list still refers to them.
                 if (rasters.size() >= kMaxRastersPerTexture) {
                     auto lru = std::min_element(rasters.begin(), rasters.end(),
                                                 [](const Raster& a, const Raster& b) { return a.lastUsedFrame < b.lastUsedFrame; });
-                    SDL_DestroyTexture(lru->texture);
-                    rasters.erase(lru);
+                    if (lru->lastUsedFrame < frame) {
+                        SDL_DestroyTexture(lru->texture);
+                        rasters.erase(lru);
+                    }
                 }
                 std::erase_if(rasters, [&](Raster& r) {
                     if (frame - r.lastUsedFrame <= kRasterIdleFrames) return false;
@@ -242,13 +293,13 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
                     return true;
                 });
                 rasters.push_back(made);
-                return {made.texture, made.width, made.height};
+                return {made.texture, made.width, made.height, made.opaque};
             }
         }
     }
     if (!nearest) return {};
     nearest->lastUsedFrame = frame;
-    return {nearest->texture, nearest->width, nearest->height};
+    return {nearest->texture, nearest->width, nearest->height, nearest->opaque};
 }
 
 }  // namespace engine

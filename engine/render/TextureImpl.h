@@ -19,7 +19,10 @@ struct Texture::Impl {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        SDL_Rect opaque{0, 0, 0, 0};  // a rectangle of fully opaque pixels, drawn without blending
     };
+    // A large rectangle of fully opaque pixels of a surface in kFormat (empty when there is none).
+    static SDL_Rect OpaqueInterior(SDL_Surface* surface);
 
     ~Impl();
     // Takes ownership of a bitmap surface (any format; converted).
@@ -40,6 +43,7 @@ struct Texture::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Texture* uploaded = nullptr;
     int uploadedGeneration = 0;
+    SDL_Rect opaque{0, 0, 0, 0};
 
     // Vector art.
     struct Raster {
@@ -47,6 +51,7 @@ struct Texture::Impl {
         int height = 0;
         SDL_Texture* texture = nullptr;
         int64_t lastUsedFrame = 0;
+        SDL_Rect opaque{0, 0, 0, 0};
     };
     struct Request {
         int width = 0;

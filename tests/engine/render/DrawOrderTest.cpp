@@ -2,6 +2,7 @@
 #include "RenderFixture.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/RectMask.h"
+#include "engine/render/Texture.h"
 
 namespace engine::test {
 namespace {
@@ -101,6 +102,56 @@ TEST_F(DrawOrderTest, NestedCanvasWithItsOwnSortingDrawsAboveLaterContent) {
     pc->SetOverrideSorting(false);  // then it is part of its parent's tree, drawn before "later"
     DrawFrame();
     EXPECT_TRUE(Near(Centre(), kBlue));
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// Drawing skips what later opaque pictures hide; it must never skip what shows.
+class HiddenPartsTest : public DrawOrderTest {};
+
+TEST_F(HiddenPartsTest, OnlyOpaquePicturesOnTopHideWhatIsUnder) {
+    GameObject* c = Overlay();
+    Box(c, "red", 0, 0, 300, 300, kRed);
+    Box(c, "glass", -100, 0, 60, 60, {0, 0, 1, 0.5f});  // translucent over red
+    GameObject* view = GameObject::CreateRect("view", c);
+    RT(view)->SetSizeDelta({40, 40});
+    RT(view)->SetAnchoredPosition({100, 0});
+    view->AddComponent<RectMask>();
+    Box(view, "clipped", 0, 0, 120, 120, kGreen);  // opaque, but only its clipped part shows
+    GameObject* faded = Box(c, "faded", 0, 100, 60, 60, Color::White());
+    faded->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    // A picture with a see-through corner: only its opaque part may hide the red.
+    std::vector<uint8_t> px(16 * 16 * 4, 255);
+    for (int i = 0; i < 4; ++i) px[static_cast<size_t>(i)] = 0;  // the top-left pixel is clear
+    GameObject* card = Box(c, "card", 0, -100, 16, 16, Color::White());
+    card->GetComponent<Image>()->SetSprite(Sprite::Create(Texture::FromPixels(16, 16, px.data())));
+    DrawFrame();
+
+    EXPECT_TRUE(Near(Pixel(260, 640), {0.5f, 0, 0.5f, 1}));
+    EXPECT_TRUE(Near(Pixel(460, 640), kGreen));
+    EXPECT_TRUE(Near(Pixel(460 + 40, 640), kRed));     // outside the mask the green is not drawn
+    EXPECT_TRUE(Near(Pixel(360, 540), {1, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(Near(Pixel(352, 732), kRed));          // the clear corner
+    EXPECT_TRUE(Near(Pixel(360, 740), Color::White()));
+    EXPECT_LT(renderer().lastFrame().drawCalls, 40);
+}
+
+TEST_F(HiddenPartsTest, AStackOfCardsCostsAboutOneCard) {
+    GameObject* c = Overlay();
+    std::vector<uint8_t> px(96 * 134 * 4, 255);
+    auto sprite = Sprite::Create(Texture::FromPixels(96, 134, px.data()));
+    for (int i = 0; i < 24; ++i) Box(c, "card", 0, 0, 96, 134, Color::White())->GetComponent<Image>()->SetSprite(sprite);
+    Box(c, "top", 0, 10, 96, 134, kBlue)->GetComponent<Image>()->SetSprite(sprite);
+    DrawFrame();
+    EXPECT_TRUE(Near(Pixel(360, 640), kBlue));
+    EXPECT_TRUE(Near(Pixel(360, 640 + 62), Color::White()));  // the strip below the top card
+    // The background, the strip of the card below the top one and the top card.
+    EXPECT_LE(renderer().lastFrame().drawCalls, 6);
+    EXPECT_EQ(renderer().lastFrame().draws, 25);
 }
 
 }  // namespace
