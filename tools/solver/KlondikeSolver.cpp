@@ -98,10 +98,37 @@ inline bool SafeToFoundation(const Pos& p, int card) {
 
 inline bool OnFoundation(const Pos& p, int card) { return p.found[Card::Suit(card)] + 1 == Card::Rank(card); }
 
+// The cards that can be laid on a card: the two of the other colour one rank lower.
+inline uint64_t Coverers(int card) {
+    if (card < 4) return 0;
+    const int s = Card::Suit(card);
+    return (1ull << (card - 4 - s + (s ^ 1))) | (1ull << (card - 4 - s + (s ^ 3)));
+}
+
+// Whether something can be laid on a card: `fixed` cards can be laid at once, `chained` cards
+// only when something can be laid on them in turn (memoised per card).
+struct CoverSearch {
+    uint64_t fixed;
+    uint64_t chained;
+    std::array<int8_t, Card::COUNT> memo;  // 0 unknown, 1 yes, 2 no
+
+    bool Covers(int card, int except) {
+        uint64_t want = Coverers(card) & ~(1ull << except);
+        if ((want & fixed) != 0) return true;
+        for (want &= chained; want != 0; want &= want - 1) {
+            const int x = std::countr_zero(want);
+            if (memo[x] == 0) memo[x] = Covers(x, x) ? 1 : 2;
+            if (memo[x] == 1) return true;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 struct KlondikeSolver::Impl {
     int draw = 1;
+    bool lean = false;  // the quick first search: fewer moves, no proof
     int talonSize = 0;
     std::array<uint8_t, MAX_TALON> talon{};
     std::array<int8_t, Card::COUNT> talonIndex{};  // position of a card in `talon`, or -1
@@ -129,9 +156,14 @@ struct KlondikeSolver::Impl {
 
     // ---- position changes -------------------------------------------------------------
 
-    void SetWaste(Pos& p, int waste) const {
-        if (draw != 1) p.hash ^= keys.waste[p.waste] ^ keys.waste[waste];
-        p.waste = static_cast<uint8_t>(waste);
+    // Which part of the talon's state the hash sees. Turning cards and turning the waste over
+    // change nothing else, so two talons with the same cards are the same position when the
+    // same cards can be brought to the top of the waste: in draw one that is every card, always;
+    // in draw three, a waste of a multiple of three cards, or an empty stock, reaches exactly
+    // what an empty waste reaches (turn to the end and turn over).
+    int WasteKey(int waste, uint32_t talonBits) const {
+        if (draw == 1 || waste % draw == 0 || waste == std::popcount(talonBits)) return 0;
+        return waste;
     }
 
     void RaiseFoundation(Pos& p, int suit) const {
@@ -149,8 +181,10 @@ struct KlondikeSolver::Impl {
 
     // Takes talon card `index` out; the cards before it stay on the waste.
     void TakeFromTalon(Pos& p, int index) const {
+        const int before = WasteKey(p.waste, p.talon);
         p.talon &= ~(1u << index);
-        SetWaste(p, std::popcount(p.talon & ((1u << index) - 1)));
+        p.waste = static_cast<uint8_t>(std::popcount(p.talon & ((1u << index) - 1)));
+        p.hash ^= keys.waste[before] ^ keys.waste[WasteKey(p.waste, p.talon)];
     }
 
     void Put(Pos& p, int c, int card) const {
@@ -271,6 +305,40 @@ struct KlondikeSolver::Impl {
         }
     }
 
+    // True when some face-down cards can never be turned, so the position is lost. A column's
+    // face-down cards stay down while its lowest face-up card B stays; B cannot leave when it
+    // is not a king, both cards that could take it are face down in such columns, and a lower
+    // card of its suit is too (so it never reaches its foundation). The largest set of columns
+    // that hold each other down that way is found by removing columns until the rest all do.
+    bool Blocked(const Pos& p) const {
+        unsigned stuck = 0;
+        for (int c = 0; c < COLUMNS; ++c)
+            if (p.down[c] > 0 && Card::Rank(p.col[c][p.down[c]]) != 13) stuck |= 1u << c;
+        for (bool changed = true; changed && stuck != 0;) {
+            changed = false;
+            uint64_t frozen = 0;
+            for (unsigned m = stuck; m != 0; m &= m - 1) {
+                const int c = std::countr_zero(m);
+                for (int k = 0; k < p.down[c]; ++k) frozen |= 1ull << p.col[c][k];
+            }
+            for (unsigned m = stuck; m != 0; m &= m - 1) {
+                const int c = std::countr_zero(m);
+                const int base = p.col[c][p.down[c]];
+                const int suit = Card::Suit(base);
+                bool lowerFrozen = false;
+                for (int r = p.found[suit] + 1; r < Card::Rank(base) && !lowerFrozen; ++r)
+                    lowerFrozen = (frozen >> Card::Make(suit, r) & 1) != 0;
+                const int s = suit;
+                const uint64_t takers = (1ull << (base + 4 - s + (s ^ 1))) | (1ull << (base + 4 - s + (s ^ 3)));
+                if (!lowerFrozen || (takers & ~frozen) != 0) {
+                    stuck &= ~(1u << c);
+                    changed = true;
+                }
+            }
+        }
+        return stuck != 0;
+    }
+
     // ---- move generation ----------------------------------------------------------------
 
     // Appends the moves of `p` worth trying to `moves`, best first.
@@ -358,13 +426,30 @@ struct KlondikeSolver::Impl {
         for (int suit = 0; suit < 4; ++suit)
             if (p.found[suit] > 0) open |= 1ull << Card::Make(suit, p.found[suit]);
         if (p.found[0] == 13 || p.found[1] == 13 || p.found[2] == 13 || p.found[3] == 13) kingReady = true;
-        // Can an open card other than `except` be laid on `card`?
-        auto coverable = [open](int card, int except) {
-            if (card < 4) return false;
-            const int s = Card::Suit(card);
-            const uint64_t want = (1ull << (card - 4 - s + (s ^ 1))) | (1ull << (card - 4 - s + (s ^ 3)));
-            return (open & want & ~(1ull << except)) != 0;
-        };
+        // Can a card other than `except` be laid on `card` to some purpose? The card laid on it
+        // must have a purpose in moving too: a talon card (in draw one only when something can
+        // in turn be laid on it, down to a card that is not in the talon — talon cards laid out
+        // with nothing of the table ever put on them could as well have stayed in the talon), a
+        // foundation's top card, a column's lowest face-up card when it turns a card or, if it
+        // empties the column, when a king can take the place, or a card lying on a face-up card
+        // that can then go to its foundation or take the other card of the moving card's rank
+        // and colour.
+        uint64_t talonCards = 0;
+        for (uint32_t bits = p.talon; bits != 0; bits &= bits - 1) talonCards |= 1ull << talon[std::countr_zero(bits)];
+        uint64_t fixed = open & ~talonCards;
+        for (int c = 0; c < COLUMNS; ++c) {
+            const int down = p.down[c];
+            if (p.len[c] == 0) continue;
+            if (down == 0 && !kingReady) fixed &= ~(1ull << p.col[c][0]);
+            for (int k = down + 1; k < p.len[c]; ++k) {
+                const int x = p.col[c][k];
+                const int twin = x ^ 2;
+                if (!OnFoundation(p, p.col[c][k - 1]) && (open >> twin & 1) == 0) fixed &= ~(1ull << x);
+            }
+        }
+        CoverSearch cover{fixed, draw == 1 ? talonCards : 0, {}};
+        if (draw != 1) cover.fixed |= open & talonCards;
+        auto coverable = [&cover](int card, int except) { return cover.Covers(card, except); };
         // The columns that take `card`: those whose top takes it, or the first empty one for a king.
         auto targets = [&](int card) -> unsigned {
             unsigned mask = takers[card];
@@ -397,7 +482,7 @@ struct KlondikeSolver::Impl {
                 } else {
                     const int uncovered = p.col[from][k - 1];
                     const bool toFoundation = OnFoundation(p, uncovered);
-                    if (!toFoundation && !coverable(uncovered, card)) continue;
+                    if (!toFoundation && (lean || !coverable(uncovered, card))) continue;
                     score = toFoundation ? 2500 : 1000;
                 }
                 for (; mask != 0; mask &= mask - 1) add(COL_COL, from, std::countr_zero(mask), k, score);
@@ -417,7 +502,7 @@ struct KlondikeSolver::Impl {
         }
 
         // Foundation cards back to a column (never one that would be played back at once).
-        for (int suit = 0; suit < 4; ++suit) {
+        for (int suit = 0; suit < 4 && !lean; ++suit) {
             const int h = p.found[suit];
             if (h < 2) continue;
             const int card = Card::Make(suit, h);
@@ -466,7 +551,7 @@ struct KlondikeSolver::Impl {
             for (int card : t.up[c]) p.col[c][p.len[c]++] = static_cast<uint8_t>(card);
             p.down[c] = static_cast<uint8_t>(t.down[c].size());
         }
-        p.hash = draw == 1 ? 0 : keys.waste[p.waste];
+        p.hash = keys.waste[WasteKey(p.waste, p.talon)];
         for (int s = 0; s < 4; ++s) p.hash ^= keys.foundation[s][p.found[s]];
         for (int c = 0; c < COLUMNS; ++c)
             for (int k = p.down[c]; k < p.len[c]; ++k) p.hash ^= keys.card[p.col[c][k]][Holder(p, c, k)];
@@ -511,7 +596,8 @@ struct KlondikeSolver::Impl {
             if (starts(card)) return full();
             uint64_t h = p.hash ^ keys.card[card][HolderOnTop(p, m.b)];
             const uint32_t rest = p.talon & ~(1u << m.a);
-            if (draw != 1) h ^= keys.waste[p.waste] ^ keys.waste[std::popcount(rest & ((1u << m.a) - 1))];
+            const auto waste = static_cast<uint8_t>(std::popcount(rest & ((1u << m.a) - 1)));
+            h ^= keys.waste[WasteKey(p.waste, p.talon)] ^ keys.waste[WasteKey(waste, rest)];
             return Outcome{h, down == 0 && (draw == 1 || rest == 0)};
         }
         case FOUND_COL: {
@@ -527,21 +613,18 @@ struct KlondikeSolver::Impl {
         }
     }
 
-    SolveResult Run(const Table& t, const Options& options) {
-        const auto start = std::chrono::steady_clock::now();
-        if (options.drawCount != 1 && options.drawCount != 3)
-            throw std::invalid_argument("solver: draw count must be 1 or 3");
-        draw = options.drawCount;
-        SolveResult result;
-        const Pos loaded = Load(t);
+    enum class End { won, exhausted, stopped, cut };
+
+    // One depth-first search from `root` until a win, the end of the positions, or `budget`
+    // positions in all (counted in `positions`). On a win `path` holds the line from `loaded`.
+    End Search(const Pos& loaded, uint64_t budget, uint32_t maxDepth, uint64_t& positions, uint32_t& deepest) {
         frames.clear();
-        frames.reserve(options.maxDepth + 1);
         children.clear();
         table.Reset();
         frames.push_back(Frame{loaded, Move{}, 0, 0, 0});
         Autoplay(frames.back().pos, nullptr);
         table.Insert(frames.back().pos.hash);
-        uint64_t positions = 1;
+        ++positions;
         bool cut = false;
         bool stopped = false;
         bool won = false;
@@ -555,7 +638,7 @@ struct KlondikeSolver::Impl {
                 return;
             }
             moves.clear();
-            Generate(f.pos);
+            if (!Blocked(f.pos)) Generate(f.pos);
             const auto begin = static_cast<uint32_t>(children.size());
             int down = 0;
             for (int c = 0; c < COLUMNS; ++c) down += f.pos.down[c];
@@ -567,7 +650,7 @@ struct KlondikeSolver::Impl {
             uint32_t out = begin;
             for (uint32_t i = begin; i < children.size(); ++i) {
                 if (!table.Insert(children[i].hash)) continue;
-                if (++positions > options.budget) {
+                if (++positions > budget) {
                     stopped = true;
                     break;
                 }
@@ -593,7 +676,7 @@ struct KlondikeSolver::Impl {
                 continue;
             }
             const Child next = children[f.next++];
-            if (frames.size() >= options.maxDepth) {
+            if (frames.size() >= maxDepth) {
                 cut = true;
                 continue;
             }
@@ -601,26 +684,48 @@ struct KlondikeSolver::Impl {
             Pos& p = frames.back().pos;
             Apply(p, next.move);
             Autoplay(p, nullptr);
-            result.maxDepth = std::max<uint32_t>(result.maxDepth, static_cast<uint32_t>(frames.size() - 1));
+            deepest = std::max<uint32_t>(deepest, static_cast<uint32_t>(frames.size() - 1));
             expand();
         }
-        result.positions = positions;
-        if (won) {
-            // The line: the moves that led to each frame on the stack, each followed by its safe
-            // foundation moves, then the finish.
-            path.clear();
-            Pos p = loaded;
+        if (!won) return stopped ? End::stopped : cut ? End::cut : End::exhausted;
+        // The line: the moves that led to each frame on the stack, each followed by its safe
+        // foundation moves, then the finish.
+        path.clear();
+        Pos p = loaded;
+        Autoplay(p, &path);
+        for (size_t k = 1; k < frames.size(); ++k) {
+            Apply(p, frames[k].move);
+            path.push_back(frames[k].move);
             Autoplay(p, &path);
-            for (size_t k = 1; k < frames.size(); ++k) {
-                Apply(p, frames[k].move);
-                path.push_back(frames[k].move);
-                Autoplay(p, &path);
-            }
-            Finish(p, path);
+        }
+        Finish(p, path);
+        return End::won;
+    }
+
+    SolveResult Run(const Table& t, const Options& options) {
+        const auto start = std::chrono::steady_clock::now();
+        if (options.drawCount != 1 && options.drawCount != 3)
+            throw std::invalid_argument("solver: draw count must be 1 or 3");
+        draw = options.drawCount;
+        SolveResult result;
+        const Pos loaded = Load(t);
+        uint64_t positions = 0;
+        // First a quick look among the more obvious moves only (see Generate); a win found there
+        // is as good as any. Then the full search, which alone can show that no win exists.
+        End end = End::exhausted;
+        const uint64_t quick = options.budget / 4;
+        if (quick > 0) {
+            lean = true;
+            end = Search(loaded, quick, options.maxDepth, positions, result.maxDepth);
+            lean = false;
+        }
+        if (end != End::won) end = Search(loaded, options.budget, options.maxDepth, positions, result.maxDepth);
+        result.positions = positions;
+        if (end == End::won) {
             result.verdict = SolveResult::Verdict::won;
             result.moves = ToGameMoves(t);
         } else {
-            result.verdict = stopped || cut ? SolveResult::Verdict::undecided : SolveResult::Verdict::lost;
+            result.verdict = end == End::exhausted ? SolveResult::Verdict::lost : SolveResult::Verdict::undecided;
         }
         result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return result;
