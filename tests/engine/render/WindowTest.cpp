@@ -39,3 +39,27 @@ TEST_F(WindowTest, ScreenshotOfAnUnwritablePathFailsCleanly) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST(DesktopWindowTest, OpensOnTheDummyVideoDriverAndDraws) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Application app;
+    Window& window = app.Service<Window>();
+    ASSERT_TRUE(window.Open({.width = 640, .height = 360}));
+    EXPECT_FALSE(window.headless());
+    EXPECT_TRUE(Screen::landscape());
+    app.Service<Renderer>().SetFallbackClearColor({0, 0, 1, 1});
+    app.Frame(1.0f / 60);
+    EXPECT_TRUE(Near(window.ReadPixel(10, 10), {0, 0, 1, 1}));
+    std::vector<WindowEvent> events;
+    window.PollEvents(events);
+    window.Resize(360, 640);
+    EXPECT_EQ(Screen::width(), 360);
+    window.Close();
+    Screen::SetSize(720, 1280);
+}
+
+}  // namespace
+}  // namespace engine::test
