@@ -194,8 +194,8 @@ int DrawList::Flush() {
                 } else {
                     SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                     SDL_SetTextureAlphaMod(c.texture, c.color.a);
-                    const std::vector<SDL_Rect> pieces = pieces_;  // DrawPiece uses the scratch lists
-                    for (const SDL_Rect& p : pieces) calls += DrawPiece(c, p);
+                    drawn_.assign(pieces_.begin(), pieces_.end());  // DrawPiece uses the scratch lists
+                    for (const SDL_Rect& p : drawn_) calls += DrawPiece(c, p);
                 }
                 break;
             }

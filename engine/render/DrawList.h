@@ -54,7 +54,7 @@ private:
     std::vector<std::vector<uint32_t>> tiles_;
     std::vector<uint32_t> seen_;
     uint32_t stamp_ = 0;
-    std::vector<SDL_Rect> pieces_, scratch_;
+    std::vector<SDL_Rect> pieces_, scratch_, drawn_;
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@ namespace engine {
 
 namespace {
 struct Key {
-    std::string text;
     int fontSize = 0, minSize = 0, maxSize = 0, boxW = 0, boxH = 0, scaleMilli = 0;
     int style = 0, alignment = 0;
     bool wrap = false, truncate = false, bestFit = false, rich = false;
@@ -24,12 +23,14 @@ struct Key {
 
 struct Text::Cache {
     Key key;
+    std::string text;
     bool valid = false;
     std::shared_ptr<Texture> texture;
     int blockW = 0, blockH = 0, lines = 0;
     int resolvedSize = 0;
     // Preferred size, at scale 1.
     Key prefKey;
+    std::string prefText;
     bool prefValid = false;
     float prefW = 0, prefH = 0;
 };
@@ -53,14 +54,14 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
     Cache& c = *cache_;
     Key k;
-    k.text = text_;
     k.fontSize = fontSize_;
     k.style = static_cast<int>(fontStyle_);
     k.lineSpacing = lineSpacing_;
     k.rich = richText_;
     k.wrap = wrap_;
     k.boxW = wrap_ ? static_cast<int>(std::lround(rect().width)) : -1;
-    if (!c.prefValid || !(c.prefKey == k)) {
+    if (!c.prefValid || !(c.prefKey == k) || c.prefText != text_) {
+        c.prefText = text_;
         TextLayout layout;
         TextLayout::Options o;
         o.pixelSize = fontSize_;
@@ -86,8 +87,7 @@ void Text::OnDraw(DrawContext& ctx) {
     const Rect r = rect();
     const Color color = drawColor();
 
-    Key k;
-    k.text = text_;
+    Key k;  // the text itself is compared apart, to copy it only when it changed
     k.fontSize = fontSize_;
     k.minSize = minSize_;
     k.maxSize = maxSize_;
@@ -105,7 +105,8 @@ void Text::OnDraw(DrawContext& ctx) {
     k.g = color.G8();
     k.b = color.B8();
 
-    if (!c.valid || !(c.key == k)) {
+    if (!c.valid || !(c.key == k) || c.text != text_) {
+        c.text = text_;
         TextLayout layout;
         TextLayout::Options o;
         o.bold = fontStyle_ == FontStyle::Bold;
