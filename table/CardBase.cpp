@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/ScreenTemplate.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/GameControl.h"
 #include "settings/GameSetting.h"
 #include "settings/Theme.h"
@@ -277,5 +278,10 @@ void CardBase::OnEndDrag() {
     if (state != State::drag || !slot) return;
     slot->OnDropCard(this);
 }
+
+void CardBase::OnPointerClick(engine::PointerEventData&) { OnPointerClick(); }
+void CardBase::OnBeginDrag(engine::PointerEventData&) { OnBeginDrag(); }
+void CardBase::OnDrag(engine::PointerEventData& eventData) { OnDrag(eventData.position); }
+void CardBase::OnEndDrag(engine::PointerEventData&) { OnEndDrag(); }
 
 }  // namespace VantorGame

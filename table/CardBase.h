@@ -10,6 +10,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/ui/BeginDragHandler.h"
+#include "engine/ui/DragHandler.h"
+#include "engine/ui/EndDragHandler.h"
+#include "engine/ui/PointerClickHandler.h"
 #include "table/CardData.h"
 
 namespace engine {
@@ -27,7 +31,11 @@ class CardSlot;
 // through the sprite cache; the picture tree is Prefabs/CardBase (style variants "Style0", ...,
 // each with Shadow, Face, Number, Suit, Big and Back). Depth is the sibling order in the cards
 // container (higher is drawn later).
-class CardBase : public engine::Behaviour {
+class CardBase : public engine::Behaviour,
+                 public engine::PointerClickHandler,
+                 public engine::BeginDragHandler,
+                 public engine::DragHandler,
+                 public engine::EndDragHandler {
 public:
     enum class Suit : int32_t { Diamonds = 0, Hearts = 1, Spades = 2, Clubs = 3 };
     enum class State : int32_t { ide = 0, click = 1, drag = 2, shake = 3, move = 4, flip = 5, auto_move = 6 };
@@ -106,6 +114,11 @@ public:
     void OnBeginDrag();
     void OnDrag(engine::Vector2 screenPoint);
     void OnEndDrag();
+    // The same, from the engine's pointer routing.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
 
     static bool IsRed(Suit s) { return static_cast<int>(s) < 2; }
     static bool SameColor(Suit a, Suit b) { return IsRed(a) == IsRed(b); }

@@ -83,6 +83,8 @@ bool CardDeck::OnDropCard(CardBase*) { return false; }
 
 void CardDeck::OnPointerClick() { OnPress(); }
 
+void CardDeck::OnPointerClick(engine::PointerEventData&) { OnPress(); }
+
 void CardDeck::OnPress() {
     if (!cardStack.empty()) return;
     if (MoveRule* rule = MoveRule::Instance(); rule && rule->GetCardDraw()) rule->GetCardDraw()->RecycleCards();

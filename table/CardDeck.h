@@ -3,12 +3,13 @@
 
 #include <vector>
 
+#include "engine/ui/PointerClickHandler.h"
 #include "table/CardSlot.h"
 
 namespace VantorGame {
 
 // cardStack[0] is the top card (the next one turned); recycled cards are appended at the end.
-class CardDeck : public CardSlot {
+class CardDeck : public CardSlot, public engine::PointerClickHandler {
 public:
     static constexpr const char* kDraw1Sound = "draw_card1-wav.wav";
     static constexpr const char* kDraw3Sound = "draw_card3-wav.wav";
@@ -26,6 +27,7 @@ public:
 
     // A tap on the stock's own place: when it is empty, the waste is turned back.
     void OnPointerClick();
+    void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnPress();
 };
 

@@ -2,6 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/Resources.h"
+
 #include "settings/GameSetting.h"
 
 namespace VantorGame {
@@ -23,7 +28,34 @@ void AudioSourcePool::PlaySound(const std::string& fileName) {
         played_.push_back(path);
     }
     if (Player& player = CurrentPlayer()) player(path);
-    else spdlog::debug("fernhollow: sound {} (no player)", path);
+    else PlayClip(path);
+}
+
+void AudioSourcePool::PlayClip(const std::string& path) {
+    auto found = clips_.find(path);
+    if (found == clips_.end()) {
+        const auto file = engine::Resources::Find(path, {".wav", ".ogg"});
+        std::shared_ptr<engine::AudioClip> clip = file ? engine::AudioClip::Load(file->string()) : nullptr;
+        if (!clip) spdlog::warn("fernhollow: sound {} cannot be loaded; it stays silent", path);
+        found = clips_.emplace(path, std::move(clip)).first;
+    }
+    if (!found->second) return;
+    engine::AudioSource* source = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        for (engine::AudioSource* s : mAudioSourceList)
+            if (!s->isPlaying()) {
+                source = s;
+                break;
+            }
+        if (!source) {
+            source = gameObject()->AddComponent<engine::AudioSource>();
+            mAudioSourceList.push_back(source);
+        }
+    }
+    source->SetClip(found->second);
+    source->SetVolume(1);
+    source->Play();
 }
 
 }  // namespace VantorGame

@@ -2,22 +2,32 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "ui/Singleton.h"
 
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
 namespace VantorGame {
 
-// The pool hands each sound to a player: the engine's audio installs one with SetPlayer (a clip
-// loaded once and played on the first idle source). Without one, sounds are only logged at debug
-// level. Tests install a player that records the paths.
+// Each sound's clip is loaded from the resource folder once and kept; it plays once at volume 1
+// on the first of the pool's sources that is not playing, or on a new source when all are (the
+// sources grow to the most sounds that overlapped and are never removed). A file that cannot be
+// loaded plays nothing. Tests may install a player of their own (SetPlayer), which then takes
+// every sound instead.
 class AudioSourcePool : public Singleton<AudioSourcePool> {
 public:
     using Player = std::function<void(const std::string& path)>;
 
     std::string defaultPath = "Sound/";
+    std::vector<engine::AudioSource*> mAudioSourceList;
 
     // Nothing when the setting "sound" is 0; otherwise plays defaultPath + file name.
     void PlaySound(const std::string& fileName);
@@ -28,6 +38,8 @@ public:
 
 private:
     static Player& CurrentPlayer();
+    void PlayClip(const std::string& path);
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
     std::vector<std::string> played_;
     std::mutex lock_;
 };
