@@ -4,6 +4,8 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/GameComponents.h"
+#include "table/TableComponents.h"
 
 namespace fernhollow {
 
@@ -12,6 +14,8 @@ void RegisterGameComponents() {
     engine::RegisterAnimComponents();
     engine::RegisterUiComponents();
     DemoTapCounter::Register();
+    VantorGame::RegisterTableComponents();
+    VantorGame::RegisterGameComponents();
 }
 
 }  // namespace fernhollow
