@@ -1,16 +1,18 @@
 // Opacity and input switches for a whole branch of the interface: alpha multiplies down the hierarchy.
 #pragma once
 
+#include "engine/anim/AlphaTarget.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
 
 class GameObject;
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Behaviour, public AlphaTarget {
 public:
-    float alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+    // Clips and fades drive it (AlphaTarget).
+    float alpha() const override { return alpha_; }
+    void SetAlpha(float a) override { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
     // Controls below take no input when false (they keep receiving raycasts).
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }

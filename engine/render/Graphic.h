@@ -1,6 +1,7 @@
 // The base of everything drawn on a canvas: colour with alpha, the pointer-target flag and the draw hook.
 #pragma once
 
+#include "engine/anim/AlphaTarget.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
@@ -14,12 +15,13 @@ class RectTransform;
 // What reaches the screen is colour × crossFadeColor × crossFadeAlpha × the CanvasGroup alphas
 // above. crossFade* belong to the controls' transitions (a button's tint, a toggle's checkmark)
 // and leave the authored colour alone.
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public AlphaTarget {
 public:
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
-    float alpha() const { return color_.a; }
-    void SetAlpha(float a) { color_.a = a < 0 ? 0 : (a > 1 ? 1 : a); }
+    // The colour's alpha; clips and fades drive it (AlphaTarget).
+    float alpha() const override { return color_.a; }
+    void SetAlpha(float a) override { color_.a = a < 0 ? 0 : (a > 1 ? 1 : a); }
     Color crossFadeColor() const { return crossFadeColor_; }
     void SetCrossFadeColor(Color c) { crossFadeColor_ = c; }
     float crossFadeAlpha() const { return crossFadeAlpha_; }

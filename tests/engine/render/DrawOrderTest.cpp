@@ -1,5 +1,6 @@
 // What is drawn over what: sibling order, canvas order and space, activity, opacity and clipping.
 #include "RenderFixture.h"
+#include "engine/anim/AlphaTarget.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/RectMask.h"
 #include "engine/render/Texture.h"
@@ -73,6 +74,22 @@ TEST_F(DrawOrderTest, GroupAlphaMultipliesDownTheTree) {
         DrawFrame();
         EXPECT_NEAR(Centre().b, k.expectedBlue, 0.02f) << k.outer << " " << k.inner;
     }
+}
+
+TEST_F(DrawOrderTest, ClipsAndFadesFindTheOpacityAsAnAlphaTarget) {
+    GameObject* c = Overlay();
+    GameObject* box = Box(c, "blue", 0, 0, 100, 100, kBlue);
+    AlphaTarget* own = box->GetComponent<AlphaTarget>();
+    ASSERT_EQ(own, box->GetComponent<Image>());
+    own->SetAlpha(0.5f);
+    DrawFrame();
+    EXPECT_NEAR(Centre().b, 0.5f, 0.02f);
+    GameObject* group = GameObject::CreateRect("group", c);
+    group->AddComponent<CanvasGroup>();
+    box->SetParent(group, false);
+    group->GetComponent<AlphaTarget>()->SetAlpha(0.5f);
+    DrawFrame();
+    EXPECT_NEAR(Centre().b, 0.25f, 0.02f);
 }
 
 TEST_F(DrawOrderTest, RectMaskClipsItsBranch) {
