@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,17 @@
 #include "sdk/bus/BusListener.h"
 
 namespace VantorSDK {
+
+// The two exceptions of a bus; Owner makes them types of their own for each bus.
+template <class Owner>
+struct BusExceptions {
+    struct ListenerException : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    struct BroadcastException : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+};
 
 // Exceptions is a struct naming the bus's ListenerException and BroadcastException types. A chain's
 // signature is fixed by its first listener; every later listener and every broadcast of the name

@@ -1,7 +1,6 @@
 // The game's message bus: layout, looks, table, goal and award events between parts that do not call each other.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -13,16 +12,9 @@ using VantorSDK::BusListener;
 
 class Messenger {
 public:
-    struct ListenerException : std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
-    struct BroadcastException : std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
-    struct Exceptions {
-        using ListenerException = Messenger::ListenerException;
-        using BroadcastException = Messenger::BroadcastException;
-    };
+    using Exceptions = VantorSDK::BusExceptions<Messenger>;
+    using ListenerException = Exceptions::ListenerException;
+    using BroadcastException = Exceptions::BroadcastException;
     using Bus = VantorSDK::MessageBus<Exceptions>;
 
     template <class... Args>

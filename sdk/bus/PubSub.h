@@ -1,7 +1,6 @@
 // The advertising kit's message bus: events from the kit to the game and between the kit's parts.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -12,16 +11,9 @@ namespace VantorSDK {
 // Listeners stay registered for the life of the process: this bus has no removal.
 class PubSub {
 public:
-    struct ListenerException : std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
-    struct BroadcastException : std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
-    struct Exceptions {
-        using ListenerException = PubSub::ListenerException;
-        using BroadcastException = PubSub::BroadcastException;
-    };
+    using Exceptions = BusExceptions<PubSub>;
+    using ListenerException = Exceptions::ListenerException;
+    using BroadcastException = Exceptions::BroadcastException;
     using Bus = MessageBus<Exceptions>;
 
     template <class... Args>

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

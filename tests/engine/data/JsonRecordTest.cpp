@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace fixture {
 

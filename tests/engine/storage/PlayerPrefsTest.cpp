@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
