@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <regex>
 
 #include <spdlog/spdlog.h>
 
@@ -204,9 +203,29 @@ std::string Utils::GetLocalizationValue(const std::string& key) {
 }
 
 std::string Utils::FormatColorText(const std::string& text) {
-    static const std::regex open(R"(\[.{6}\])");
-    static const std::regex close(R"(\[-\])");
-    return std::regex_replace(std::regex_replace(text, open, ""), close, "");
+    // Opening tags first ("[" + six characters other than line breaks + "]"), then closing "[-]",
+    // each pass matching left to right without overlaps.
+    std::string open;
+    open.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        bool tag = text[i] == '[' && i + 7 < text.size() && text[i + 7] == ']';
+        for (size_t k = 1; tag && k <= 6; ++k) tag = text[i + k] != '\n' && text[i + k] != '\r';
+        if (tag) {
+            i += 8;
+        } else {
+            open.push_back(text[i++]);
+        }
+    }
+    std::string out;
+    out.reserve(open.size());
+    for (size_t i = 0; i < open.size();) {
+        if (open.compare(i, 3, "[-]") == 0) {
+            i += 3;
+        } else {
+            out.push_back(open[i++]);
+        }
+    }
+    return out;
 }
 
 std::string Utils::ToLower(const std::string& text) {

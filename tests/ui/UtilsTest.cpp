@@ -147,3 +147,20 @@ TEST(UtilsTest, ResetRectCentresTheObjectInItsParent) {
 
 }  // namespace
 }  // namespace VantorGame
+
+namespace VantorGame {
+namespace {
+
+TEST(UtilsTest, ColourTagsAreRemovedLikeThePatterns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[ff0000]red[-] plain", "red plain"},
+        {"[-][00ff00][-]", ""},
+        {"[abc]short [1234567]long", "[abc]short [1234567]long"},
+        {"[[ff0000]]", "[]"},
+        {"a[12\n456]b", "a[12\n456]b"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Utils::FormatColorText(text), expected) << text;
+}
+
+}  // namespace
+}  // namespace VantorGame
