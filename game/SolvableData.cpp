@@ -1,7 +1,7 @@
 #include "game/SolvableData.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include <spdlog/spdlog.h>
 
@@ -20,8 +20,6 @@ const std::vector<LevelItem>* Level(const SolvableData::LevelMap& map, float key
     auto it = map.find(key);
     return it == map.end() ? nullptr : &it->second;
 }
-
-bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 void LoadOne(const char* path, bool byLevel, SolvableData::LevelMap& out) {
     const std::optional<std::string> text = engine::Resources::LoadText(path);
@@ -137,14 +135,15 @@ std::shared_ptr<CardSolvableRound> SolvableData::GetRoundByDp(const LevelMap& di
     }
 
     const bool beginner = wins < protect;
+    std::unordered_set<int> recent(lastTenRound.begin(), lastTenRound.end());
     if (wins > 0) {
-        std::set<int> candidates;
+        std::unordered_set<int> candidates;
         if (beginner)
             candidates.insert(BEGINNER_ROUNDS.begin(), BEGINNER_ROUNDS.end());
         else
             for (const LevelItem* item : pool) candidates.insert(item->id);
-        const bool exhausted = std::all_of(candidates.begin(), candidates.end(),
-                                           [this](int id) { return Contains(lastTenRound, id); });
+        const bool exhausted =
+            std::all_of(candidates.begin(), candidates.end(), [&recent](int id) { return recent.count(id) > 0; });
         if (exhausted) {
             int keep = -1;
             if (candidates.size() > 1)
@@ -154,6 +153,7 @@ std::shared_ptr<CardSolvableRound> SolvableData::GetRoundByDp(const LevelMap& di
                         break;
                     }
             std::erase_if(lastTenRound, [&](int id) { return id != keep && candidates.count(id) > 0; });
+            recent = std::unordered_set<int>(lastTenRound.begin(), lastTenRound.end());
             Utils::DebugLog(EventDefine::DebugType::GAMEPLAY_INFO,
                             fmt::format("every deal of level {} was dealt in this run; the level starts over", key));
         }
@@ -172,7 +172,7 @@ std::shared_ptr<CardSolvableRound> SolvableData::GetRoundByDp(const LevelMap& di
                     break;
                 }
         }
-        if (wins <= 0 || !Contains(lastTenRound, roundNumber)) break;
+        if (wins <= 0 || !recent.count(roundNumber)) break;
     }
 
     if (wins > 0) {
