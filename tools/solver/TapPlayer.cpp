@@ -91,7 +91,12 @@ TapPlayer::Result TapPlayer::Play(const Table& table, int drawCount) {
     };
     auto tryTap = [&](int from, int count) {
         const int to = TapTarget(b, from, count);
-        return to >= 0 && tryMove(GameMove{from, to, count});
+        if (to < 0) return false;
+        // A whole column into an empty one changes nothing.
+        if (to >= Table::COLUMN && b.piles[to].empty() && from >= Table::COLUMN &&
+            count == static_cast<int>(b.piles[from].size()))
+            return false;
+        return tryMove(GameMove{from, to, count});
     };
     for (;;) {
         size_t onFoundations = 0;
@@ -104,10 +109,7 @@ TapPlayer::Result TapPlayer::Play(const Table& table, int drawCount) {
         for (int c = 0; c < 7 && !moved; ++c) {
             const int pile = Table::COLUMN + c;
             const int size = static_cast<int>(b.piles[pile].size());
-            for (int k = b.down[c]; k < size && !moved; ++k) {
-                const bool wholeKingColumn = k == 0 && Card::Rank(b.piles[pile][0]) == 13;
-                if (!wholeKingColumn) moved = tryTap(pile, size - k);
-            }
+            for (int k = b.down[c]; k < size && !moved; ++k) moved = tryTap(pile, size - k);
         }
         if (!moved && !b.piles[Table::WASTE].empty()) moved = tryTap(Table::WASTE, 1);
         if (!moved) {

@@ -8,13 +8,15 @@
 
 namespace VantorGame::Solver::Testing {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(FH_SLOW_BUILD)
-inline int SampleDeals() { return 12; }
-inline uint64_t SampleBudget() { return 20'000; }
+// Unoptimised and sanitizer builds run the solver many times slower.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+inline constexpr bool SLOW_BUILD = true;
 #else
-inline int SampleDeals() { return 60; }
-inline uint64_t SampleBudget() { return 200'000; }
+inline constexpr bool SLOW_BUILD = false;
 #endif
+
+inline int SampleDeals() { return SLOW_BUILD ? 12 : 60; }
+inline uint64_t SampleBudget() { return SLOW_BUILD ? 20'000 : 200'000; }
 
 inline Deal SampleDeal(int i) {
     DealRandom random(DealRandom::Mix(2024, 7, static_cast<uint64_t>(i)));
