@@ -59,6 +59,8 @@ struct Pos {
     uint8_t found[4];  // height of each suit's foundation
     uint8_t waste;
     uint32_t talon;
+    uint64_t up;                  // the face-up column cards
+    uint8_t where[Card::COUNT];   // for those: column * 32 + index
     uint64_t hash;
 };
 
@@ -105,25 +107,6 @@ inline uint64_t Coverers(int card) {
     return (1ull << (card - 4 - s + (s ^ 1))) | (1ull << (card - 4 - s + (s ^ 3)));
 }
 
-// Whether something can be laid on a card: `fixed` cards can be laid at once, `chained` cards
-// only when something can be laid on them in turn (memoised per card).
-struct CoverSearch {
-    uint64_t fixed;
-    uint64_t chained;
-    std::array<int8_t, Card::COUNT> memo;  // 0 unknown, 1 yes, 2 no
-
-    bool Covers(int card, int except) {
-        uint64_t want = Coverers(card) & ~(1ull << except);
-        if ((want & fixed) != 0) return true;
-        for (want &= chained; want != 0; want &= want - 1) {
-            const int x = std::countr_zero(want);
-            if (memo[x] == 0) memo[x] = Covers(x, x) ? 1 : 2;
-            if (memo[x] == 1) return true;
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 struct KlondikeSolver::Impl {
@@ -153,6 +136,45 @@ struct KlondikeSolver::Impl {
     std::vector<Child> children;
     std::vector<Move> moves;  // scratch for Generate
     std::vector<Move> path;
+    struct CoverMemo {
+        uint32_t epoch;
+        bool yes;
+    };
+    std::array<CoverMemo, Card::COUNT> coverMemo{};  // per Generate call (see Cover)
+    uint32_t coverEpoch = 0;
+
+    // Can a card other than `except` be laid on `card` to some purpose? The card laid on it
+    // must have a purpose in moving too: a foundation's top card; a column's lowest face-up
+    // card when it turns a card or, if it empties the column, when a king can take the place;
+    // a card lying on a face-up card that can then go to its foundation or take the other card
+    // of the moving card's rank and colour; a talon card — in draw one only when something can
+    // in turn be laid on it, down to a card that is not in the talon (talon cards laid out with
+    // nothing of the table ever put on them could as well have stayed in the talon).
+    struct Cover {
+        Impl* impl;
+        const Pos& p;
+        uint64_t open;
+        uint64_t talonCards;
+        bool kingReady;
+
+        bool Covers(int card, int except) {
+            for (uint64_t want = Coverers(card) & open & ~(1ull << except); want != 0; want &= want - 1)
+                if (Purposeful(std::countr_zero(want))) return true;
+            return false;
+        }
+        bool Purposeful(int x) {
+            if ((p.up >> x & 1) != 0) {
+                const int c = p.where[x] / 32;
+                const int k = p.where[x] % 32;
+                if (k == p.down[c]) return p.down[c] > 0 || kingReady;
+                return OnFoundation(p, p.col[c][k - 1]) || (open >> (x ^ 2) & 1) != 0;
+            }
+            if ((talonCards >> x & 1) == 0 || impl->draw != 1) return true;
+            CoverMemo& memo = impl->coverMemo[x];
+            if (memo.epoch != impl->coverEpoch) memo = {impl->coverEpoch, Covers(x, x)};
+            return memo.yes;
+        }
+    };
 
     // ---- position changes -------------------------------------------------------------
 
@@ -177,6 +199,8 @@ struct KlondikeSolver::Impl {
         --p.down[c];
         const int card = p.col[c][p.down[c]];
         p.hash ^= keys.card[card][Holder(p, c, p.down[c])];
+        p.up |= 1ull << card;
+        p.where[card] = static_cast<uint8_t>(c * 32 + p.down[c]);
     }
 
     // Takes talon card `index` out; the cards before it stay on the waste.
@@ -189,6 +213,8 @@ struct KlondikeSolver::Impl {
 
     void Put(Pos& p, int c, int card) const {
         p.hash ^= keys.card[card][HolderOnTop(p, c)];
+        p.up |= 1ull << card;
+        p.where[card] = static_cast<uint8_t>(c * 32 + p.len[c]);
         p.col[c][p.len[c]++] = static_cast<uint8_t>(card);
     }
 
@@ -198,6 +224,7 @@ struct KlondikeSolver::Impl {
             const int c = m.a;
             const int card = p.col[c][p.len[c] - 1];
             p.hash ^= keys.card[card][Holder(p, c, p.len[c] - 1)];
+            p.up &= ~(1ull << card);
             --p.len[c];
             RaiseFoundation(p, Card::Suit(card));
             TurnTop(p, c);
@@ -209,7 +236,11 @@ struct KlondikeSolver::Impl {
             const int k = m.c;
             const int card = p.col[from][k];
             p.hash ^= keys.card[card][Holder(p, from, k)] ^ keys.card[card][HolderOnTop(p, to)];
-            for (int i = k; i < p.len[from]; ++i) p.col[to][p.len[to]++] = p.col[from][i];
+            for (int i = k; i < p.len[from]; ++i) {
+                const int moved = p.col[from][i];
+                p.where[moved] = static_cast<uint8_t>(to * 32 + p.len[to]);
+                p.col[to][p.len[to]++] = static_cast<uint8_t>(moved);
+            }
             p.len[from] = static_cast<uint8_t>(k);
             TurnTop(p, from);
             break;
@@ -354,6 +385,7 @@ struct KlondikeSolver::Impl {
     // nothing in between needs the card it covers — so these limits lose no win.
     void Generate(const Pos& p) {
         const size_t begin = moves.size();
+        ++coverEpoch;
         int firstEmpty = -1;
         for (int c = 0; c < COLUMNS; ++c)
             if (p.len[c] == 0) {
@@ -402,53 +434,35 @@ struct KlondikeSolver::Impl {
 
         // Cards that could be moved somewhere right now (face-up column cards, reachable talon
         // cards, foundation tops), and for each card the columns whose top card takes it.
-        uint64_t open = 0;
         bool kingReady = false;
         std::array<uint8_t, Card::COUNT> takers{};
+        uint64_t taken = 0;  // cards some column's top takes
         for (int c = 0; c < COLUMNS; ++c) {
             const int len = p.len[c];
             if (len == 0) continue;
-            for (int k = p.down[c]; k < len; ++k) open |= 1ull << p.col[c][k];
             if (p.down[c] > 0 && Card::Rank(p.col[c][p.down[c]]) == 13) kingReady = true;
             const int top = p.col[c][len - 1];
             if (top >= 4) {  // not an ace
                 const int s = Card::Suit(top);
                 takers[top - 4 - s + (s ^ 1)] |= static_cast<uint8_t>(1u << c);
                 takers[top - 4 - s + (s ^ 3)] |= static_cast<uint8_t>(1u << c);
+                taken |= Coverers(top);
             }
         }
-        for (int s = 1; s <= t; ++s)
-            if (turns[s] >= 0) {
-                const int card = talon[rest[s - 1]];
-                open |= 1ull << card;
-                if (Card::Rank(card) == 13) kingReady = true;
-            }
+        uint64_t open = p.up;
+        uint64_t talonCards = 0;
+        for (int s = 1; s <= t; ++s) {
+            const int card = talon[rest[s - 1]];
+            talonCards |= 1ull << card;
+            if (turns[s] < 0) continue;
+            open |= 1ull << card;
+            if (Card::Rank(card) == 13) kingReady = true;
+        }
         for (int suit = 0; suit < 4; ++suit)
             if (p.found[suit] > 0) open |= 1ull << Card::Make(suit, p.found[suit]);
         if (p.found[0] == 13 || p.found[1] == 13 || p.found[2] == 13 || p.found[3] == 13) kingReady = true;
-        // Can a card other than `except` be laid on `card` to some purpose? The card laid on it
-        // must have a purpose in moving too: a talon card (in draw one only when something can
-        // in turn be laid on it, down to a card that is not in the talon — talon cards laid out
-        // with nothing of the table ever put on them could as well have stayed in the talon), a
-        // foundation's top card, a column's lowest face-up card when it turns a card or, if it
-        // empties the column, when a king can take the place, or a card lying on a face-up card
-        // that can then go to its foundation or take the other card of the moving card's rank
-        // and colour.
-        uint64_t talonCards = 0;
-        for (uint32_t bits = p.talon; bits != 0; bits &= bits - 1) talonCards |= 1ull << talon[std::countr_zero(bits)];
-        uint64_t fixed = open & ~talonCards;
-        for (int c = 0; c < COLUMNS; ++c) {
-            const int down = p.down[c];
-            if (p.len[c] == 0) continue;
-            if (down == 0 && !kingReady) fixed &= ~(1ull << p.col[c][0]);
-            for (int k = down + 1; k < p.len[c]; ++k) {
-                const int x = p.col[c][k];
-                const int twin = x ^ 2;
-                if (!OnFoundation(p, p.col[c][k - 1]) && (open >> twin & 1) == 0) fixed &= ~(1ull << x);
-            }
-        }
-        CoverSearch cover{fixed, draw == 1 ? talonCards : 0, {}};
-        if (draw != 1) cover.fixed |= open & talonCards;
+
+        Cover cover{this, p, open, talonCards, kingReady};
         auto coverable = [&cover](int card, int except) { return cover.Covers(card, except); };
         // The columns that take `card`: those whose top takes it, or the first empty one for a king.
         auto targets = [&](int card) -> unsigned {
@@ -457,36 +471,39 @@ struct KlondikeSolver::Impl {
             return mask;
         };
 
-        // Column cards.
+        // Column cards to foundations.
         for (int from = 0; from < COLUMNS; ++from) {
             const int len = p.len[from];
             if (len == 0) continue;
             const int down = p.down[from];
-            const int top = p.col[from][len - 1];
-            if (OnFoundation(p, top)) {
+            if (OnFoundation(p, p.col[from][len - 1])) {
                 const bool turnsCard = len - 1 == down && down > 0;
                 add(COL_FOUND, from, 0, 0, 5000 + (turnsCard ? 400 + down * 20 : 0));
             }
-            for (int k = down; k < len; ++k) {
-                const int card = p.col[from][k];
-                unsigned mask = takers[card];
-                // A king may go to an empty column, except from the bottom of another (no change).
-                if (k == down && down > 0 && firstEmpty >= 0 && Card::Rank(card) == 13) mask |= 1u << firstEmpty;
-                if (mask == 0) continue;
-                int score;
-                if (k == down && down > 0) {
-                    score = 4000 + down * 20;
-                } else if (k == 0) {
-                    if (!kingReady) continue;
-                    score = 2000;
-                } else {
-                    const int uncovered = p.col[from][k - 1];
-                    const bool toFoundation = OnFoundation(p, uncovered);
-                    if (!toFoundation && (lean || !coverable(uncovered, card))) continue;
-                    score = toFoundation ? 2500 : 1000;
-                }
-                for (; mask != 0; mask &= mask - 1) add(COL_COL, from, std::countr_zero(mask), k, score);
+            // A king may go to an empty column, except from the bottom of another (no change).
+            if (down > 0 && firstEmpty >= 0 && Card::Rank(p.col[from][down]) == 13)
+                add(COL_COL, from, firstEmpty, down, 4000 + down * 20);
+        }
+        // Face-up column cards (with the cards on them) onto other columns.
+        for (uint64_t bits = p.up & taken; bits != 0; bits &= bits - 1) {
+            const int card = std::countr_zero(bits);
+            const int from = p.where[card] / 32;
+            const int k = p.where[card] % 32;
+            const int down = p.down[from];
+            int score;
+            if (k == down && down > 0) {
+                score = 4000 + down * 20;
+            } else if (k == 0) {
+                if (!kingReady) continue;
+                score = 2000;
+            } else {
+                const int uncovered = p.col[from][k - 1];
+                const bool toFoundation = OnFoundation(p, uncovered);
+                if (!toFoundation && (lean || !coverable(uncovered, card))) continue;
+                score = toFoundation ? 2500 : 1000;
             }
+            for (unsigned mask = takers[card]; mask != 0; mask &= mask - 1)
+                add(COL_COL, from, std::countr_zero(mask), k, score);
         }
 
         // Talon cards.
@@ -554,7 +571,11 @@ struct KlondikeSolver::Impl {
         p.hash = keys.waste[WasteKey(p.waste, p.talon)];
         for (int s = 0; s < 4; ++s) p.hash ^= keys.foundation[s][p.found[s]];
         for (int c = 0; c < COLUMNS; ++c)
-            for (int k = p.down[c]; k < p.len[c]; ++k) p.hash ^= keys.card[p.col[c][k]][Holder(p, c, k)];
+            for (int k = p.down[c]; k < p.len[c]; ++k) {
+                p.hash ^= keys.card[p.col[c][k]][Holder(p, c, k)];
+                p.up |= 1ull << p.col[c][k];
+                p.where[p.col[c][k]] = static_cast<uint8_t>(c * 32 + k);
+            }
         return p;
     }
 
