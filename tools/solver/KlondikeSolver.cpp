@@ -337,31 +337,35 @@ struct KlondikeSolver::Impl {
     }
 
     // True when some face-down cards can never be turned, so the position is lost. A column's
-    // face-down cards stay down while its lowest face-up card B stays; B cannot leave when it
-    // is not a king, both cards that could take it are face down in such columns, and a lower
-    // card of its suit is too (so it never reaches its foundation). The largest set of columns
-    // that hold each other down that way is found by removing columns until the rest all do.
+    // face-down cards stay down while its lowest face-up card B stays. Take a set of columns
+    // whose lowest face-up cards are not kings, and suppose none of those cards ever moves: then
+    // B cannot leave when both cards that could take it are face down in the set's columns and a
+    // lower card of its suit is face down there too or is another such lowest card (so B never
+    // reaches its foundation). When that holds for every column of the set, the first of those
+    // cards to move could not, so none ever does. The largest such set is found by removing
+    // columns until the rest all hold.
     bool Blocked(const Pos& p) const {
         unsigned stuck = 0;
         for (int c = 0; c < COLUMNS; ++c)
             if (p.down[c] > 0 && Card::Rank(p.col[c][p.down[c]]) != 13) stuck |= 1u << c;
         for (bool changed = true; changed && stuck != 0;) {
             changed = false;
-            uint64_t frozen = 0;
+            uint64_t frozen = 0;  // face-down cards of the set's columns
+            uint64_t bases = 0;   // the set's lowest face-up cards
             for (unsigned m = stuck; m != 0; m &= m - 1) {
                 const int c = std::countr_zero(m);
                 for (int k = 0; k < p.down[c]; ++k) frozen |= 1ull << p.col[c][k];
+                bases |= 1ull << p.col[c][p.down[c]];
             }
             for (unsigned m = stuck; m != 0; m &= m - 1) {
                 const int c = std::countr_zero(m);
                 const int base = p.col[c][p.down[c]];
                 const int suit = Card::Suit(base);
-                bool lowerFrozen = false;
-                for (int r = p.found[suit] + 1; r < Card::Rank(base) && !lowerFrozen; ++r)
-                    lowerFrozen = (frozen >> Card::Make(suit, r) & 1) != 0;
-                const int s = suit;
-                const uint64_t takers = (1ull << (base + 4 - s + (s ^ 1))) | (1ull << (base + 4 - s + (s ^ 3)));
-                if (!lowerFrozen || (takers & ~frozen) != 0) {
+                bool lowerHeld = false;
+                for (int r = p.found[suit] + 1; r < Card::Rank(base) && !lowerHeld; ++r)
+                    lowerHeld = ((frozen | bases) >> Card::Make(suit, r) & 1) != 0;
+                const uint64_t takers = (1ull << (base + 4 - suit + (suit ^ 1))) | (1ull << (base + 4 - suit + (suit ^ 3)));
+                if (!lowerHeld || (takers & ~frozen) != 0) {
                     stuck &= ~(1u << c);
                     changed = true;
                 }
@@ -512,13 +516,28 @@ struct KlondikeSolver::Impl {
             const int index = rest[s - 1];
             const int card = talon[index];
             const int cost = std::min<int>(turns[s], 60);
-            if (OnFoundation(p, card)) add(TALON_FOUND, index, 0, 0, 3500 - cost);
+            // The quick look takes talon cards before turning column cards: a second way through
+            // the moves finds wins the full search would reach only late.
+            if (OnFoundation(p, card)) add(TALON_FOUND, index, 0, 0, (lean ? 4500 : 3500) - cost);
             unsigned mask = targets(card);
             if (mask == 0 || (draw == 1 && !coverable(card, card))) continue;
-            for (; mask != 0; mask &= mask - 1) add(TALON_COL, index, std::countr_zero(mask), 0, 3000 - cost);
+            for (; mask != 0; mask &= mask - 1)
+                add(TALON_COL, index, std::countr_zero(mask), 0, (lean ? 4300 : 3000) - cost);
         }
 
-        // Foundation cards back to a column (never one that would be played back at once).
+        // Foundation cards back to a column (never one that would be played back at once), when
+        // a card can then be laid on it or the card under it can come down too, to a purpose of
+        // its own, to another column.
+        auto digs = [&](auto&& self, int suit, int h, unsigned used) -> bool {
+            const int card = Card::Make(suit, h);
+            const unsigned mask = targets(card) & ~used;
+            if (mask == 0 || SafeToFoundation(p, card)) return false;
+            if (coverable(card, card)) return true;
+            if (h - 1 < 2) return false;
+            for (unsigned m = mask; m != 0; m &= m - 1)
+                if (self(self, suit, h - 1, used | (1u << std::countr_zero(m)))) return true;
+            return false;
+        };
         for (int suit = 0; suit < 4 && !lean; ++suit) {
             const int h = p.found[suit];
             if (h < 2) continue;
@@ -526,11 +545,9 @@ struct KlondikeSolver::Impl {
             unsigned mask = targets(card);
             if (mask == 0 || SafeToFoundation(p, card)) continue;
             const bool layOn = coverable(card, card);
-            // Or the card under it can come down next, to a column other than the one it takes.
-            const unsigned under = h - 1 >= 2 ? takers[Card::Make(suit, h - 1)] : 0u;
             for (; mask != 0; mask &= mask - 1) {
                 const int to = std::countr_zero(mask);
-                if (layOn || (under & ~(1u << to)) != 0) add(FOUND_COL, suit, to, 0, 50);
+                if (layOn || (h - 1 >= 2 && digs(digs, suit, h - 1, 1u << to))) add(FOUND_COL, suit, to, 0, 50);
             }
         }
 
@@ -731,8 +748,9 @@ struct KlondikeSolver::Impl {
         SolveResult result;
         const Pos loaded = Load(t);
         uint64_t positions = 0;
-        // First a quick look among the more obvious moves only (see Generate); a win found there
-        // is as good as any. Then the full search, which alone can show that no win exists.
+        // First a quick look among the more obvious moves only, talon cards first (see Generate);
+        // a win found there is as good as any. Then the full search, which alone can show that
+        // no win exists.
         End end = End::exhausted;
         const uint64_t quick = options.budget / 4;
         if (quick > 0) {

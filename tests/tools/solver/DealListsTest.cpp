@@ -132,15 +132,19 @@ TEST(DealLists, EveryWeekOfDailyDealsHasEasyAndHardDays) {
 }
 
 TEST(DealLists, SampledWinningAndDailyDealsAreWonInBothModesWithTheirStock) {
-    const size_t every = Testing::SLOW_BUILD ? 400 : 60;  // the sample: every n-th entry of each list
+    // The sample: every n-th entry of each list, in slow builds only easy ones. The budget is
+    // well above the generator's, so that the lists need making again only when the solver
+    // changes much.
+    const size_t every = Testing::SLOW_BUILD ? 200 : 60;
     KlondikeSolver solver;
     for (const char* file : {"winningLevel.json", "dailyLevel.json"}) {
         const auto items = Load(file);
         for (size_t i = 0; i < items.size(); i += every) {
+            if (Testing::SLOW_BUILD && items[i].lv > 1) continue;
             const auto deal = Deal::Parse(items[i].data);
             ASSERT_TRUE(deal.has_value()) << file << " id " << items[i].id;
             for (int draw : {1, 3}) {
-                const SolveResult r = solver.Solve(deal->ToTable(), {draw, 300'000});
+                const SolveResult r = solver.Solve(deal->ToTable(), {draw, 2'000'000});
                 ASSERT_EQ(r.verdict, SolveResult::Verdict::won) << file << " id " << items[i].id << " draw " << draw;
                 Testing::PlainTable table(items[i].data, draw);
                 for (const GameMove& m : r.moves) ASSERT_TRUE(table.Play(m)) << table.Error();

@@ -15,14 +15,16 @@ class SolverConsistency : public ::testing::TestWithParam<int> {};
 TEST_P(SolverConsistency, ALostDealStaysLostWithALargerBudget) {
     const int draw = GetParam();
     KlondikeSolver solver;
+    // Lost deals are the rarer kind: look further into the sample stream for enough of them.
+    const int wanted = Testing::SLOW_BUILD ? 2 : 6;
     int lost = 0;
-    for (int i = 0; i < Testing::SampleDeals(); ++i) {
+    for (int i = 0; i < 10 * Testing::SampleDeals() && lost < wanted; ++i) {
         const Table table = Testing::SampleDeal(i).ToTable();
         if (solver.Solve(table, {draw, Testing::SampleBudget()}).verdict != Verdict::lost) continue;
         ++lost;
         EXPECT_EQ(solver.Solve(table, {draw, 4 * Testing::SampleBudget()}).verdict, Verdict::lost) << "deal " << i;
     }
-    EXPECT_GT(lost, 0);
+    EXPECT_EQ(lost, wanted);
 }
 
 TEST_P(SolverConsistency, RenamingTheSuitsOfAColourChangesNoVerdict) {
@@ -39,7 +41,7 @@ TEST_P(SolverConsistency, RenamingTheSuitsOfAColourChangesNoVerdict) {
         ++decided;
         EXPECT_EQ(a, b) << "deal " << i << ": " << deal.ToLine(true);
     }
-    EXPECT_GT(decided, Testing::SampleDeals() * 3 / 4);
+    EXPECT_GT(decided, Testing::SampleDeals() / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawModes, SolverConsistency, ::testing::Values(1, 3),

@@ -15,7 +15,7 @@ inline constexpr bool SLOW_BUILD = true;
 inline constexpr bool SLOW_BUILD = false;
 #endif
 
-inline int SampleDeals() { return SLOW_BUILD ? 12 : 60; }
+inline int SampleDeals() { return SLOW_BUILD ? 30 : 60; }
 inline uint64_t SampleBudget() { return SLOW_BUILD ? 20'000 : 200'000; }
 
 inline Deal SampleDeal(int i) {
