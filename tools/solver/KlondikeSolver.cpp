@@ -18,7 +18,7 @@ namespace {
 constexpr int COLUMNS = 7;
 constexpr int MAX_DOWN = 6;
 constexpr int MAX_COLUMN = 20;
-constexpr int MAX_TALON = 24;
+constexpr int MAX_TALON = 32;  // stock and waste together (a deal has 24)
 
 // How a face-up tableau card is held: by the card under it (0..51), by an empty column (52), or
 // by the face-down cards of column c when d of them are left (52 + c * 6 + d). The set of
@@ -568,6 +568,8 @@ struct KlondikeSolver::Impl {
     Pos Load(const Table& t) {
         if (const auto problem = t.Problem(); !problem.empty())
             throw std::invalid_argument("solver: " + problem);
+        if (t.waste.size() + t.stock.size() > MAX_TALON)
+            throw std::invalid_argument("solver: more than " + std::to_string(MAX_TALON) + " cards in stock and waste");
         Pos p{};
         talonSize = 0;
         talonIndex.fill(-1);

@@ -24,8 +24,9 @@ public:
     KlondikeSolver& operator=(const KlondikeSolver&) = delete;
 
     // Solves from `table`. Deterministic: the same table and options give the same result.
-    // Throws std::invalid_argument when the table is not well formed (Table::Problem) or has a
-    // column the search cannot hold (more than six face-down or nineteen cards).
+    // Throws std::invalid_argument when the table is not well formed (Table::Problem) or holds
+    // what the search cannot (a column of more than six face-down or nineteen cards, more than
+    // 32 cards in stock and waste).
     SolveResult Solve(const Table& table, const Options& options);
 
 private:

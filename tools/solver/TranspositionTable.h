@@ -17,7 +17,6 @@ public:
     // Starts loading the slot of `hash` into the cache ahead of an Insert.
     void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[Slot(hash == 0 ? 1 : hash)]); }
     uint64_t Size() const { return count_; }
-    uint64_t Bytes() const { return (mask_ + 1) * sizeof(uint64_t); }
 
 private:
     struct Free {
