@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/AnimComponents.h"
+#include "tests/support/TableSceneSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -48,13 +49,7 @@ void BM_TapToLanded(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "fh-bench-table";
     std::filesystem::remove_all(dir);
     engine::DataFolder::Init(dir);
-    engine::Resources::SetRoot(FH_SOURCE_DIR "/assets");
-    engine::SpriteLoader::SetFolder(FH_SOURCE_DIR "/assets");
-    engine::Fonts::SetFolder(FH_BINARY_DIR "/assets/Fonts");
-    engine::RegisterRenderComponents();
-    engine::RegisterAnimComponents();
-    RegisterTableComponents();
-    RegisterGameComponents();
+    fhtest::UseSourceAssetsWithTableComponents();
     engine::ManualClock manual;
     engine::Clock::Install(&manual);
     {

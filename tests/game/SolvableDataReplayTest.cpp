@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/AnimComponents.h"
+#include "tests/support/TableSceneSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Fonts.h"
@@ -69,13 +70,7 @@ protected:
         dir_ = fs::temp_directory_path() / ("fh-replay-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         engine::DataFolder::Init(dir_);
-        engine::Resources::SetRoot(FH_SOURCE_DIR "/assets");
-        engine::SpriteLoader::SetFolder(FH_SOURCE_DIR "/assets");
-        engine::Fonts::SetFolder(FH_BINARY_DIR "/assets/Fonts");
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimComponents();
-        RegisterTableComponents();
-        RegisterGameComponents();
+        fhtest::UseSourceAssetsWithTableComponents();
         engine::Clock::Install(&clock_);
         app_ = std::make_unique<engine::Application>();
         ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));

@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "tests/support/TableSceneSetup.h"
 
 #include <unistd.h>
 
@@ -56,13 +57,7 @@ void TableFixture::SetUp() {
            ("fh-table-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     engine::DataFolder::Init(dir_);
-    engine::Resources::SetRoot(FH_SOURCE_DIR "/assets");
-    engine::SpriteLoader::SetFolder(FH_SOURCE_DIR "/assets");
-    engine::Fonts::SetFolder(FH_BINARY_DIR "/assets/Fonts");
-    engine::RegisterRenderComponents();
-    engine::RegisterAnimComponents();
-    RegisterTableComponents();
-    RegisterGameComponents();
+    fhtest::UseSourceAssetsWithTableComponents();
     engine::Clock::Install(&clock_);
     app_ = std::make_unique<engine::Application>();
     ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));
