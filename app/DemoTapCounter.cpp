@@ -14,7 +14,7 @@ namespace {
 // Cycles through a few looks, so every tap shows.
 constexpr engine::Color kLooks[] = {
     {0.18f, 0.44f, 0.71f, 1}, {0.80f, 0.35f, 0.20f, 1}, {0.25f, 0.58f, 0.30f, 1}, {0.55f, 0.30f, 0.65f, 1}};
-}
+}  // namespace
 
 void DemoTapCounter::Start() {
     if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick().AddListener([this] { OnTap(); });

@@ -15,8 +15,8 @@
 #include <spdlog/spdlog.h>
 
 #include "app/GameComponents.h"
-#include "app/ScriptDriver.h"
 #include "app/InputBridge.h"
+#include "app/ScriptDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

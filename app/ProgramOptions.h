@@ -8,18 +8,18 @@
 namespace fernhollow {
 
 struct ProgramOptions {
-    std::string dataDir;      // empty: the default persistent folder
-    std::string assetsDir;    // empty: "assets" beside the binary
+    std::string dataDir;    // empty: the default persistent folder
+    std::string assetsDir;  // empty: "assets" beside the binary
     bool headless = false;
     int width = 720;
     int height = 1280;
     std::optional<int64_t> frames;  // stop after this many frames
     std::optional<uint64_t> seed;
-    std::string screenshot;   // written at exit
+    std::string screenshot;  // written at exit
     std::string script;
     std::string logLevel = "info";
     std::string logFile;
-    std::string scene;        // a screen template to show instead of the game (e.g. "Prefabs/Demo")
+    std::string scene;  // a screen template to show instead of the game (e.g. "Prefabs/Demo")
 
     // Parses argv; on --help or an error, returns nothing with exitCode and message set.
     static std::optional<ProgramOptions> Parse(int argc, char** argv, int& exitCode, std::string& message);

@@ -16,10 +16,10 @@ struct ScriptCommand {
     enum class Kind { Wait, Tap, Drag, Key, Background, Foreground, Resize, Screenshot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
-    float seconds = 0;            // wait; drag's duration
+    float seconds = 0;  // wait; drag's duration
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int width = 0, height = 0;    // resize
-    std::string text;             // key name; screenshot file
+    int width = 0, height = 0;  // resize
+    std::string text;           // key name; screenshot file
 };
 
 class Script {

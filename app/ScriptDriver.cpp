@@ -32,8 +32,7 @@ void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
             phase_ = Phase::Idle;
             break;
         }
-        case Phase::Idle:
-            break;
+        case Phase::Idle: break;
     }
 
     const auto& commands = script_.commands();
@@ -56,24 +55,12 @@ void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
                 dragTime_ = 0;
                 phase_ = Phase::Dragging;
                 return;
-            case ScriptCommand::Kind::Key:
-                target.BackKey();
-                break;
-            case ScriptCommand::Kind::Background:
-                target.Background();
-                break;
-            case ScriptCommand::Kind::Foreground:
-                target.Foreground();
-                break;
-            case ScriptCommand::Kind::Resize:
-                target.Resize(c.width, c.height);
-                break;
-            case ScriptCommand::Kind::Screenshot:
-                target.Screenshot(c.text);
-                return;
-            case ScriptCommand::Kind::Quit:
-                target.Quit();
-                return;
+            case ScriptCommand::Kind::Key: target.BackKey(); break;
+            case ScriptCommand::Kind::Background: target.Background(); break;
+            case ScriptCommand::Kind::Foreground: target.Foreground(); break;
+            case ScriptCommand::Kind::Resize: target.Resize(c.width, c.height); break;
+            case ScriptCommand::Kind::Screenshot: target.Screenshot(c.text); return;
+            case ScriptCommand::Kind::Quit: target.Quit(); return;
         }
     }
 }

@@ -46,8 +46,7 @@ const char* CardSolvableRound::Prefix(RoundType type) {
 
 CardSolvableRound::CardSolvableRound(std::string_view line, int roundNumber, RoundType type)
     : roundId(Prefix(type) + std::to_string(roundNumber)), id(roundNumber), roundType(type) {
-    Utils::DebugLog(EventDefine::DebugType::GAMEPLAY_INFO,
-                    "CardSolvableRound constructor line = " + std::string(line));
+    Utils::DebugLog(EventDefine::DebugType::GAMEPLAY_INFO, "CardSolvableRound constructor line = " + std::string(line));
     const std::vector<std::string_view> groups = Split(line, '|');
     std::vector<CardSolvableItem> stock;
     for (size_t g = 0; g < groups.size(); ++g) {
@@ -87,9 +86,10 @@ CardSolvableRound::CardSolvableRound(std::string_view line, int roundNumber, Rou
         for (const auto& c : column) mark(c);
     for (const auto& c : stock) mark(c);
     if (stock.size() != STOCK_COUNT || count != 52 || repeated) {
-        spdlog::error("fernhollow: deal {}: the stock group ({} cards) does not complete the deck; the stock is "
-                      "shuffled instead",
-                      roundId, stock.size());
+        spdlog::error(
+            "fernhollow: deal {}: the stock group ({} cards) does not complete the deck; the stock is "
+            "shuffled instead",
+            roundId, stock.size());
         return;
     }
     stockOrder = std::move(stock);

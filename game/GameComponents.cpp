@@ -11,7 +11,8 @@ void RegisterGameComponents() {
         "GameControl",
         [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
             auto* ctrl = o.AddComponent<GameControl>();
-            if (auto it = s.find("buildOnStart"); it != s.end() && it->is_boolean()) ctrl->buildOnStart = it->get<bool>();
+            if (auto it = s.find("buildOnStart"); it != s.end() && it->is_boolean())
+                ctrl->buildOnStart = it->get<bool>();
             return ctrl;
         },
         [](engine::Component& c, const nlohmann::json&, engine::GameObject&) { static_cast<GameControl&>(c).Bind(); });

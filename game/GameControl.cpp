@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
+#include "stats/Stats.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
@@ -17,7 +18,6 @@
 #include "table/MoveCardCtrl.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
-#include "stats/Stats.h"
 #include "ui/AudioSourcePool.h"
 #include "ui/SpriteCache.h"
 
@@ -81,8 +81,10 @@ void GameControl::InitTable() {
     cardDeck = rule->GetCardDeck();
     for (int i = 0; i < static_cast<int>(rule->allCardSlot.size()); ++i) {
         const int place = PortraitRightHandedPlace(i);
-        if (place < static_cast<int>(allCardSlot.size()) && allCardSlot[place]) rule->allCardSlot[i]->SetParent(allCardSlot[place]);
-        else spdlog::error("fernhollow: no placeholder {} for pile {}", place, i);
+        if (place < static_cast<int>(allCardSlot.size()) && allCardSlot[place])
+            rule->allCardSlot[i]->SetParent(allCardSlot[place]);
+        else
+            spdlog::error("fernhollow: no placeholder {} for pile {}", place, i);
     }
     GameObject* container = uiCardsContainerGo ? uiCardsContainerGo : gameObject();
     const int style = GameSetting::Instance() ? GameSetting::Instance()->style : 0;

@@ -34,10 +34,13 @@ void LoadOne(const char* path, bool byLevel, SolvableData::LevelMap& out) {
 
 void SolvableData::Awake() {
     winningID = -1;
-    engine::Routines::Start(gameObject(), [this]() -> engine::Routine {
-        co_await engine::NextFrame();
-        EnsureLoaded();
-    }, "SolvableData.load");
+    engine::Routines::Start(
+        gameObject(),
+        [this]() -> engine::Routine {
+            co_await engine::NextFrame();
+            EnsureLoaded();
+        },
+        "SolvableData.load");
 }
 
 void SolvableData::EnsureLoaded() {

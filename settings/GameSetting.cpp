@@ -53,7 +53,7 @@ void GameSetting::Load() {
     const GameSetting defaults;
     for (const Entry& e : kEntries) {
         if (auto* i = std::get_if<IntField>(&e.field))
-            this->**i = store.GetInt(e.key, defaults.**i);
+            this->** i = store.GetInt(e.key, defaults.**i);
         else {
             auto t = std::get<TextField>(e.field);
             this->*t = store.GetString(e.key, defaults.*t);

@@ -128,11 +128,8 @@ void DataStatistics::Upgrade(int storedVersion) {
             d.fetchMagicWandTimesToday = 0;
             d.doubbleMagicWandTimesToday = 0;
             [[fallthrough]];
-        case 2:
-            d.Userage = 0;
-            break;
-        default:
-            break;
+        case 2: d.Userage = 0; break;
+        default: break;
     }
     d.version = VERSION;
 }

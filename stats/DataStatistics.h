@@ -28,10 +28,10 @@ public:
     // Records made before this moment (2019-08-15 00:00 UTC) belong to players of old versions.
     static constexpr int NEW_PLAYER_SINCE = 1565827200;
 
-    int DP_UP = 20;        // remote "fail_dp": a normal deal given up
-    int DP_DOWN = -60;     // remote "success_dp": a normal deal won
+    int DP_UP = 20;     // remote "fail_dp": a normal deal given up
+    int DP_DOWN = -60;  // remote "success_dp": a normal deal won
     int DP_MAX = 200;
-    int DP_PROTECT = 3;    // remote "novice": counted games before dp moves
+    int DP_PROTECT = 3;  // remote "novice": counted games before dp moves
     DataStatisticsSave dataSave;
     int todayTimestamp = 0;
 

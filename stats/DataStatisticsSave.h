@@ -37,11 +37,10 @@ struct DataStatisticsSave {
     int starExp = 0;
     int MissionLastTime = 0;
 };
-FH_JSON_RECORD(DataStatisticsSave, isRated, playtimes, firstTimestamp, winTimes, lastPlayTimestamp,
-               lastSignTimestamp, lastLoginTimestamp, winOneDay, win6TimesStreak, signStreak, signAndWinStreak,
-               signAndWinTimestamp, recordWin6TimesStreak3, recordWin6TimesStreak5, recordSignStreak,
-               recordSignAndWinStreak, lastPlayRoundId, difficultyPoint, version, gameinfo,
-               fetchMagicWandTimesToday, doubbleMagicWandTimesToday, Userage, missionCode, LV, starExp,
-               MissionLastTime)
+FH_JSON_RECORD(DataStatisticsSave, isRated, playtimes, firstTimestamp, winTimes, lastPlayTimestamp, lastSignTimestamp,
+               lastLoginTimestamp, winOneDay, win6TimesStreak, signStreak, signAndWinStreak, signAndWinTimestamp,
+               recordWin6TimesStreak3, recordWin6TimesStreak5, recordSignStreak, recordSignAndWinStreak,
+               lastPlayRoundId, difficultyPoint, version, gameinfo, fetchMagicWandTimesToday,
+               doubbleMagicWandTimesToday, Userage, missionCode, LV, starExp, MissionLastTime)
 
 }  // namespace VantorGame

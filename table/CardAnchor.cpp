@@ -17,8 +17,8 @@ void CardAnchor::Init(GameControl* ctrl, int index) {
 }
 
 float CardAnchor::FitSpacing(float cardHeight, int faceUp, int faceDown, float unflipSpace, float limit) {
-    const float height = cardHeight + defaultflipCardSpace * static_cast<float>(faceUp) +
-                         unflipSpace * static_cast<float>(faceDown);
+    const float height =
+        cardHeight + defaultflipCardSpace * static_cast<float>(faceUp) + unflipSpace * static_cast<float>(faceDown);
     // A single face-up card has no gap to squeeze (and would divide by zero).
     if (height > limit && faceUp > 1) return defaultflipCardSpace - (height - limit) / static_cast<float>(faceUp - 1);
     return defaultflipCardSpace;

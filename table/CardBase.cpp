@@ -114,10 +114,10 @@ void CardBase::SetCard(Suit s, int r, bool f) {
     const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
     if (!theme) return;  // no current theme: identity and face only (the theme table logs why)
     const std::string suitName = SuitName(s);
-    if (!cardColorStyle.empty()) SetImageSprite(cardColorStyle[0], engine::Format(suitSprite, theme->pokerColor, suitName));
+    if (!cardColorStyle.empty())
+        SetImageSprite(cardColorStyle[0], engine::Format(suitSprite, theme->pokerColor, suitName));
     if (!cardNumberStyle.empty())
-        SetImageSprite(cardNumberStyle[0],
-                       engine::Format(IsRed(s) ? cardRedNum : cardBlackNum, theme->pokerNumber, r));
+        SetImageSprite(cardNumberStyle[0], engine::Format(IsRed(s) ? cardRedNum : cardBlackNum, theme->pokerNumber, r));
     if (!cardColorBigStyle.empty()) {
         std::string format = "{0}_{1}";
         if (theme->portrait == 1 && r == 11) format = cardJack;
@@ -164,13 +164,17 @@ void CardBase::Flip(bool f, bool ani) {
 }
 
 void CardBase::ShowShadows() {
-    if (style < static_cast<int>(frontShadowStyle.size()) && frontShadowStyle[style]) frontShadowStyle[style]->SetActive(true);
-    if (style < static_cast<int>(backShadowStyle.size()) && backShadowStyle[style]) backShadowStyle[style]->SetActive(true);
+    if (style < static_cast<int>(frontShadowStyle.size()) && frontShadowStyle[style])
+        frontShadowStyle[style]->SetActive(true);
+    if (style < static_cast<int>(backShadowStyle.size()) && backShadowStyle[style])
+        backShadowStyle[style]->SetActive(true);
 }
 
 void CardBase::HideShadows() {
-    if (style < static_cast<int>(frontShadowStyle.size()) && frontShadowStyle[style]) frontShadowStyle[style]->SetActive(false);
-    if (style < static_cast<int>(backShadowStyle.size()) && backShadowStyle[style]) backShadowStyle[style]->SetActive(false);
+    if (style < static_cast<int>(frontShadowStyle.size()) && frontShadowStyle[style])
+        frontShadowStyle[style]->SetActive(false);
+    if (style < static_cast<int>(backShadowStyle.size()) && backShadowStyle[style])
+        backShadowStyle[style]->SetActive(false);
 }
 
 int CardBase::width() const {
@@ -247,9 +251,7 @@ std::string CardBase::ToString() const {
            ", flip = " + (flip ? "True" : "False");
 }
 
-bool CardBase::ControllerClickable() const {
-    return GameControl::gameControl && GameControl::gameControl->Clickable();
-}
+bool CardBase::ControllerClickable() const { return GameControl::gameControl && GameControl::gameControl->Clickable(); }
 
 void CardBase::OnPointerClick() {
     spdlog::debug("fernhollow: tap {} clickable = {}, state = {}", ToString(), clickable, static_cast<int>(state));

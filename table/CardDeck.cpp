@@ -25,8 +25,10 @@ void CardDeck::AddCards(const std::vector<CardBase*>& cards, int index) {
         c->SetSlot(this);
         c->Flip(false, false);
         c->clickable = false;
-        if (index < 0 || index > Count()) cardStack.push_back(c);
-        else cardStack.insert(cardStack.begin() + index, c);
+        if (index < 0 || index > Count())
+            cardStack.push_back(c);
+        else
+            cardStack.insert(cardStack.begin() + index, c);
     }
 }
 

@@ -49,8 +49,10 @@ void CardDraw::AddCards(const std::vector<CardBase*>& cards, int index) {
         c->Flip(true, false);
         c->SetSlot(this);
         c->clickable = false;
-        if (index < 0 || index > Count()) cardStack.push_back(c);
-        else cardStack.insert(cardStack.begin() + index, c);
+        if (index < 0 || index > Count())
+            cardStack.push_back(c);
+        else
+            cardStack.insert(cardStack.begin() + index, c);
     }
 }
 

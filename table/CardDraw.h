@@ -27,7 +27,8 @@ public:
     void Refresh() override;
     void OnReverseMove(const std::vector<CardBase*>& cards, bool flip, int index, bool cardFlip) override;
     void ReverseMove(const Move& move) override;
-    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source, std::function<void()> onMoveComplete) override;
+    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
+                   std::function<void()> onMoveComplete) override;
     void OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot* target) override;
     bool OnTapCard(CardBase* card) override;
     bool OnDropCard(CardBase* card) override;

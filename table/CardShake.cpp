@@ -11,8 +11,10 @@ void CardShake::OnFlipStop() {
 }
 
 void CardShake::OnAnimationEvent(const std::string& name) {
-    if (name == "OnShakeStop") OnShakeStop();
-    else if (name == "OnFlipStop") OnFlipStop();
+    if (name == "OnShakeStop")
+        OnShakeStop();
+    else if (name == "OnFlipStop")
+        OnFlipStop();
 }
 
 }  // namespace VantorGame

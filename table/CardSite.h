@@ -19,7 +19,8 @@ public:
     bool CanDropCard(const CardBase* card) const override;
     std::vector<engine::Vector3> GetEmptyPosition(int num) const override;
     void DropCard(const std::vector<CardBase*>& cardList) override;
-    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source, std::function<void()> onMoveComplete) override;
+    void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
+                   std::function<void()> onMoveComplete) override;
     void PlayOnSiteAnimation(int suit);
 };
 

@@ -63,8 +63,9 @@ void CardSlot::FromJsonString(const std::string& data, const std::vector<CardBas
             return static_cast<int>(c->suit) == d.suit && c->rank == d.rank;
         });
         if (it == deck.end()) {
-            spdlog::error("fernhollow: pile text of {} names a card that is not in the deck (suit {}, rank {}); left out",
-                          type, d.suit, d.rank);
+            spdlog::error(
+                "fernhollow: pile text of {} names a card that is not in the deck (suit {}, rank {}); left out", type,
+                d.suit, d.rank);
             continue;
         }
         if (std::find(cards.begin(), cards.end(), *it) != cards.end()) {
@@ -88,8 +89,10 @@ void CardSlot::SetParent(GameObject* parent) {
 void CardSlot::AddCards(const std::vector<CardBase*>& cards, int index) {
     for (CardBase* c : cards) {
         c->SetSlot(this);
-        if (index < 0 || index > Count()) cardStack.push_back(c);
-        else cardStack.insert(cardStack.begin() + index, c);
+        if (index < 0 || index > Count())
+            cardStack.push_back(c);
+        else
+            cardStack.insert(cardStack.begin() + index, c);
     }
 }
 
@@ -159,8 +162,8 @@ void CardSlot::OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot*
         FlipTopCard(true);
         flipped = true;
     }
-    MoveHistory::Instance()->Add(
-        Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(cards.size()), flipped, 0, false, -1, true));
+    MoveHistory::Instance()->Add(Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(cards.size()),
+                                                  flipped, 0, false, -1, true));
 }
 
 bool CardSlot::OnTapCard(CardBase* card) {
@@ -181,7 +184,8 @@ bool CardSlot::OnTapCard(CardBase* card) {
 }
 
 void CardSlot::OnDragCard(CardBase* card) {
-    spdlog::debug("fernhollow: OnDragCard {} Dragable = {}", card ? card->ToString() : "none", card && card->Dragable());
+    spdlog::debug("fernhollow: OnDragCard {} Dragable = {}", card ? card->ToString() : "none",
+                  card && card->Dragable());
     if (!card || !card->clickable) return;
     if (card->state != CardBase::State::ide && card->state != CardBase::State::shake) return;
     if (!card->flip) return;
@@ -212,8 +216,8 @@ bool CardSlot::OnDropCard(CardBase*) {
         PopCards(static_cast<int>(cards.size()));
         PlaySound(dropCardSound);
         MoveHistory* history = MoveHistory::Instance();
-        history->Add(
-            Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(cards.size()), false, 0, false, -1, true));
+        history->Add(Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(cards.size()), false, 0, false,
+                                      -1, true));
         if (CardBase* top = GetTopCard(); top && !top->flip) {
             FlipTopCard(true);
             // Marked after recording: the turn is undone but earned no points.

@@ -52,9 +52,7 @@ void HintMoveCtrl::HintMove(const std::vector<CardBase*>& cards, engine::GameObj
     state = State::show_frame;
 }
 
-int64_t HintMoveCtrl::GetTickCount() {
-    return static_cast<int64_t>(engine::Clock::Current().RealSeconds() * 1000.0);
-}
+int64_t HintMoveCtrl::GetTickCount() { return static_cast<int64_t>(engine::Clock::Current().RealSeconds() * 1000.0); }
 
 void HintMoveCtrl::SetState(State s, int64_t delay) {
     if (delay > 0) {
@@ -68,15 +66,14 @@ void HintMoveCtrl::SetState(State s, int64_t delay) {
 
 void HintMoveCtrl::OnUpdate() {
     switch (state) {
-        case State::show_frame:
-            SetState(State::hint_move, 500);
-            break;
+        case State::show_frame: SetState(State::hint_move, 500); break;
         case State::hint_move: {
-            spdlog::trace("fernhollow: MoveCardCtrl OnUpdate cardList.Count = {}, movePosition.Count = {}", cardList.size(),
-                          movePosition.size());
+            spdlog::trace("fernhollow: MoveCardCtrl OnUpdate cardList.Count = {}, movePosition.Count = {}",
+                          cardList.size(), movePosition.size());
             if (cardList.empty() || movePosition.empty()) break;
             if (speed == 0) {
-                const float distance = std::sqrt(Vector3::SqrDistance(cardList.front()->GetPosition(), movePosition.front()));
+                const float distance =
+                    std::sqrt(Vector3::SqrDistance(cardList.front()->GetPosition(), movePosition.front()));
                 spdlog::trace("fernhollow: distance = {}", distance);
                 speed = distance * 300 * 0.0078125f;
             }
@@ -87,7 +84,8 @@ void HintMoveCtrl::OnUpdate() {
                 t->SetPosition(Toward(t->position(), movePosition[i], step));
                 if (!Utils::IsVeryClose(t->position(), movePosition[i])) all = false;
             }
-            if (hintGo) hintGo->transform()->SetPosition(Toward(hintGo->transform()->position(), hintMovePosition, step));
+            if (hintGo)
+                hintGo->transform()->SetPosition(Toward(hintGo->transform()->position(), hintMovePosition, step));
             if (all) SetState(State::hide_all, 500);
             break;
         }
@@ -100,8 +98,7 @@ void HintMoveCtrl::OnUpdate() {
         case State::delay:
             if (GetTickCount() >= tickCount) state = delayState;
             break;
-        case State::none:
-            break;
+        case State::none: break;
     }
 }
 

@@ -9,10 +9,10 @@ struct Move {
     int32_t from = 0;
     int32_t to = 0;
     int32_t count = 0;
-    bool flip = false;      // the move turned the source's new top card face up
-    bool cardFlip = true;   // false: the cards go back face down
-    int32_t score = 0;      // points earned when recorded
-    bool reverse = false;   // the cards go back in reverse order
+    bool flip = false;        // the move turned the source's new top card face up
+    bool cardFlip = true;     // false: the cards go back face down
+    int32_t score = 0;        // points earned when recorded
+    bool reverse = false;     // the cards go back in reverse order
     int32_t stackIndex = -1;  // -1: back on top of the source; else the position to insert at
 
     // Note the order of the parameters differs from the fields'.

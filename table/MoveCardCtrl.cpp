@@ -71,8 +71,9 @@ bool MoveCardCtrl::Arrived(bool log) const {
         const Vector3 at = cardList[i]->GetPosition();
         const Vector3 target = i < movePosition.size() ? movePosition[i] : at;
         if (log)
-            spdlog::trace("fernhollow: OnReverseMove card = {}, cardPosition = ({:.8f}, {:.8f}), target = ({:.8f}, {:.8f})",
-                          cardList[i]->ToString(), at.x, at.y, target.x, target.y);
+            spdlog::trace(
+                "fernhollow: OnReverseMove card = {}, cardPosition = ({:.8f}, {:.8f}), target = ({:.8f}, {:.8f})",
+                cardList[i]->ToString(), at.x, at.y, target.x, target.y);
         if (!Utils::IsVeryClose(at, target)) all = false;
     }
     return all;
@@ -84,7 +85,8 @@ void MoveCardCtrl::OnUpdate() {
             if (moveDelta.x != 0 || moveDelta.y != 0 || moveDelta.z != 0) {
                 for (CardBase* c : cardList) {
                     c->transform()->SetPosition(c->GetPosition() + moveDelta);
-                    spdlog::trace("fernhollow: drag {} to ({}, {})", c->ToString(), c->GetPosition().x, c->GetPosition().y);
+                    spdlog::trace("fernhollow: drag {} to ({}, {})", c->ToString(), c->GetPosition().x,
+                                  c->GetPosition().y);
                 }
                 moveDelta = {};
             }
@@ -99,8 +101,7 @@ void MoveCardCtrl::OnUpdate() {
             break;
         }
         case State::none:
-        case State::hint_move:
-            break;
+        case State::hint_move: break;
     }
 }
 

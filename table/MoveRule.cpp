@@ -69,7 +69,8 @@ void MoveRule::Init(GameControl* ctrl, GameObject* parent) {
     allCardSlot.push_back(MakePile<CardSlot>(CardSlot::Type::empty, "CardSlot", parent));
     allCardSlot.push_back(MakePile<CardDraw>(CardSlot::Type::draw, "CardDraw", parent));
     allCardSlot.push_back(MakePile<CardDeck>(CardSlot::Type::deck, "CardDeck", parent));
-    for (int i = 7; i < 14; ++i) allCardSlot.push_back(MakePile<CardAnchor>(CardSlot::Type::anchor, "CardAnchor", parent));
+    for (int i = 7; i < 14; ++i)
+        allCardSlot.push_back(MakePile<CardAnchor>(CardSlot::Type::anchor, "CardAnchor", parent));
     for (int i = 0; i < static_cast<int>(allCardSlot.size()); ++i) {
         allCardSlot[i]->Init(ctrl, i);
         allCardSlot[i]->gameObject()->SetName(allCardSlot[i]->type);
@@ -104,7 +105,8 @@ bool MoveRule::Release(const std::vector<CardBase*>& cardList, CardSlot*& target
     return true;
 }
 
-bool MoveRule::SmartMove(const std::vector<CardBase*>& cardList, const CardSlot* sourceSlot, CardSlot*& targetSlot) const {
+bool MoveRule::SmartMove(const std::vector<CardBase*>& cardList, const CardSlot* sourceSlot,
+                         CardSlot*& targetSlot) const {
     if (cardList.empty()) return false;
     const CardBase* card = cardList.front();
     spdlog::debug("fernhollow: SmartMove topCard = {}", card->ToString());
@@ -172,7 +174,8 @@ CardBase* MoveRule::FindMagicCard(CardSlot*& siteSlot) const {
             }
     if (!chosen) chosen = candidates.front();
     if (chosen->rank > 1) {
-        if (const CardBase* below = FindCard(chosen->rank - 1, static_cast<int>(chosen->suit)); below && below->GetSourceSlot())
+        if (const CardBase* below = FindCard(chosen->rank - 1, static_cast<int>(chosen->suit));
+            below && below->GetSourceSlot())
             siteSlot = below->GetSourceSlot();
     } else {
         for (CardSite* site : GetCardSites())

@@ -34,12 +34,14 @@ void RegisterTableComponents() {
     Plain<CardDeck>("CardDeck");
     Plain<CardAnchor>("CardAnchor");
     Plain<DealCardsAni>("DealCardsAni");
-    engine::ComponentRegistry::Register("TableLayoutFixture", [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
-        auto* fixture = o.AddComponent<TableLayoutFixture>();
-        if (auto it = s.find("piles"); it != s.end() && it->is_array())
-            for (const auto& pile : *it) fixture->piles.push_back(pile.is_string() ? pile.get<std::string>() : pile.dump());
-        return fixture;
-    });
+    engine::ComponentRegistry::Register(
+        "TableLayoutFixture", [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
+            auto* fixture = o.AddComponent<TableLayoutFixture>();
+            if (auto it = s.find("piles"); it != s.end() && it->is_array())
+                for (const auto& pile : *it)
+                    fixture->piles.push_back(pile.is_string() ? pile.get<std::string>() : pile.dump());
+            return fixture;
+        });
 }
 
 }  // namespace VantorGame

@@ -27,8 +27,10 @@ void AudioSourcePool::PlaySound(const std::string& fileName) {
         if (played_.size() >= 64) played_.erase(played_.begin());
         played_.push_back(path);
     }
-    if (Player& player = CurrentPlayer()) player(path);
-    else PlayClip(path);
+    if (Player& player = CurrentPlayer())
+        player(path);
+    else
+        PlayClip(path);
 }
 
 void AudioSourcePool::PlayClip(const std::string& path) {

@@ -22,9 +22,10 @@ public:
         Reset();
         const std::string name = engine::ShortTypeName(typeid(T));
         if (applicationIsQuitting_) {
-            spdlog::warn("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - "
-                         "returning null.",
-                         name);
+            spdlog::warn(
+                "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - "
+                "returning null.",
+                name);
             return nullptr;
         }
         std::lock_guard<std::mutex> guard(lock_);
@@ -35,8 +36,9 @@ public:
             if (!found.empty()) {
                 instance_ = found.front();
                 if (found.size() > 1) {
-                    spdlog::error("[Singleton] Something went really wrong  - there should never be more than 1 "
-                                  "singleton! Reopenning the scene might fix it.");
+                    spdlog::error(
+                        "[Singleton] Something went really wrong  - there should never be more than 1 "
+                        "singleton! Reopenning the scene might fix it.");
                     return instance_;
                 }
                 spdlog::info("[Singleton] Using instance already created: {}", instance_->gameObject()->name());
@@ -44,9 +46,10 @@ public:
                 engine::GameObject* go = engine::GameObject::Create("(singleton) " + name);
                 engine::GameObject::DontDestroyOnLoad(go);
                 instance_ = go->template AddComponent<T>();
-                spdlog::info("[Singleton] An instance of {} is needed in the scene, so '{}' was created with "
-                              "DontDestroyOnLoad.",
-                              name, go->name());
+                spdlog::info(
+                    "[Singleton] An instance of {} is needed in the scene, so '{}' was created with "
+                    "DontDestroyOnLoad.",
+                    name, go->name());
             }
         }
         return instance_;

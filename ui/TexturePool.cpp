@@ -27,7 +27,8 @@ void TexturePool::LoadAllTextures() {
     for (const std::string& path : paths) {
         const std::string name = fs::path(path).filename().string();
         if (mTextureDic.count(name)) {
-            spdlog::warn("fernhollow: texture name '{}' is used twice; keeping the first, '{}' is left out", name, path);
+            spdlog::warn("fernhollow: texture name '{}' is used twice; keeping the first, '{}' is left out", name,
+                         path);
             continue;
         }
         if (auto texture = engine::SpriteLoader::LoadTexture(path)) mTextureDic[name] = std::move(texture);

@@ -318,7 +318,8 @@ engine::Routine Utils::SetTexture(engine::RawImage* image, std::string address) 
     // The local file stands for the downloaded one: the load completes on the next frame.
     const std::string path = address.substr(address.find("file:///") + 7);
     co_await engine::NextFrame();
-    std::shared_ptr<engine::Texture> texture = engine::DataFolder::FileExists(path) ? engine::Texture::LoadFile(path) : nullptr;
+    std::shared_ptr<engine::Texture> texture =
+        engine::DataFolder::FileExists(path) ? engine::Texture::LoadFile(path) : nullptr;
     const std::string error = texture ? std::string() : "Cannot load " + address;
     spdlog::info("fernhollow: SetTexture {} error=\"{}\"", address, error);
     if (texture && image && !alive.expired()) image->SetTexture(std::move(texture));

@@ -20,7 +20,7 @@ class Animation;
 class Animator;
 class GameObject;
 class RawImage;
-}
+}  // namespace engine
 
 namespace VantorGame {
 
@@ -49,7 +49,9 @@ public:
     }
     // "MM:SS" with whole minutes (6000 gives 100:00).
     static std::string FormatTime(int seconds);
-    static bool IsVeryClose(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::SqrDistance(a, b) < 0.001f; }
+    static bool IsVeryClose(engine::Vector3 a, engine::Vector3 b) {
+        return engine::Vector3::SqrDistance(a, b) < 0.001f;
+    }
 
     template <class E>
     static E ToEnum(int value, E defaultValue) {
@@ -122,7 +124,8 @@ public:
     static void PlayAnim(engine::Animator* animator, const std::string& clip, int layer,
                          std::function<void()> callback = nullptr);
     // Rewinds the clip, plays it at speed 1 and, with a callback, calls it after the clip's length.
-    static void PlayAnim(engine::Animation* animation, const std::string& clip, std::function<void()> callback = nullptr);
+    static void PlayAnim(engine::Animation* animation, const std::string& clip,
+                         std::function<void()> callback = nullptr);
     static void PlayAnims(engine::Animation* animation, const std::string& clip, float time, float speed);
     // Shows the first frame of the clip (the default clip when empty) and stops.
     static void ShowFirstFrame(engine::Animation* animation, const std::string& clip = {});

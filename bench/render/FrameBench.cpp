@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -65,15 +65,18 @@ Scene Build() {
         const int column = i % 7, row = i / 7;
         GameObject* card = GameObject::CreateRect("card" + std::to_string(i), table);
         RT(card)->SetSizeDelta({96, 134});
-        RT(card)->SetAnchoredPosition({-309.0f + 103 * static_cast<float>(column), 380 - 50.0f * static_cast<float>(row)});
+        RT(card)->SetAnchoredPosition(
+            {-309.0f + 103 * static_cast<float>(column), 380 - 50.0f * static_cast<float>(row)});
         const std::string suit = suits[i % 4];
         const int rank = i % 13 + 1;
         const std::string nn = (rank < 10 ? "0" : "") + std::to_string(rank);
         Sprite(card, "shadow", "Textures/UI/card_shadow", {0, -2.5f}, {106, 145});
         Sprite(card, "face", "Textures/UI/fern_face_front", {0, 0}, {96, 134});
-        Sprite(card, "rank", "Textures/UI/fern_rank_" + std::string(i % 4 < 2 ? "red_" : "black_") + nn, {-28, 42}, {36, 42});
+        Sprite(card, "rank", "Textures/UI/fern_rank_" + std::string(i % 4 < 2 ? "red_" : "black_") + nn, {-28, 42},
+               {36, 42});
         Sprite(card, "suit", "Textures/UI/fern_suit_" + suit, {28, 43}, {32, 32});
-        Sprite(card, "centre", "Textures/UI/fern_face_" + suit + (rank > 10 ? "_" + std::to_string(rank) : ""), {0, -22}, {78, 78});
+        Sprite(card, "centre", "Textures/UI/fern_face_" + suit + (rank > 10 ? "_" + std::to_string(rank) : ""),
+               {0, -22}, {78, 78});
         // Face-down cards in the upper rows show their back over the face parts.
         GameObject* back = Sprite(card, "back", "Textures/UI/fern_crimson_back", {0, 0}, {96, 134});
         back->SetActive(row < 3);
@@ -83,12 +86,14 @@ Scene Build() {
     GameObject* ui = GameObject::CreateRect("UI");
     ui->AddComponent<Canvas>()->SetSortingOrder(10);
     ui->AddComponent<CanvasScaler>();
-    const char* labels[] = {"Score", "0", "Time", "00:00", "Moves", "0", "Undo", "Hint", "Game", "Goals", "Theme",
-                            "Draw 3", "Winning Deal", "n1234", "Daily Challenge", "设置", "Настройки", "♠ ♥ ♦ ♣", "Magic", "5"};
+    const char* labels[] = {
+        "Score", "0",      "Time",         "00:00", "Moves",           "0",    "Undo",      "Hint",    "Game",  "Goals",
+        "Theme", "Draw 3", "Winning Deal", "n1234", "Daily Challenge", "设置", "Настройки", "♠ ♥ ♦ ♣", "Magic", "5"};
     for (int i = 0; i < 20; ++i) {
         GameObject* o = GameObject::CreateRect("text" + std::to_string(i), ui);
         RT(o)->SetSizeDelta({160, 44});
-        RT(o)->SetAnchoredPosition({-270.0f + 180 * static_cast<float>(i % 4), 600 - 52.0f * static_cast<float>(i / 4)});
+        RT(o)->SetAnchoredPosition(
+            {-270.0f + 180 * static_cast<float>(i % 4), 600 - 52.0f * static_cast<float>(i / 4)});
         auto* t = o->AddComponent<Text>();
         t->SetText(labels[i]);
         t->SetFontSize(28);
@@ -114,7 +119,8 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state) {
         ++frame;
         const float dx = (frame % 120 < 60 ? 2.0f : -2.0f);
-        for (GameObject* card : scene.dragged) RT(card)->SetAnchoredPosition(RT(card)->anchoredPosition() + Vector2{dx, 1.5f * (dx > 0 ? 1 : -1)});
+        for (GameObject* card : scene.dragged)
+            RT(card)->SetAnchoredPosition(RT(card)->anchoredPosition() + Vector2{dx, 1.5f * (dx > 0 ? 1 : -1)});
         if (frame % 60 == 0) {
             const int s = frame / 60;
             char clock[16];
@@ -129,7 +135,9 @@ void BM_Frame(benchmark::State& state) {
     // FH_BENCH_SHOT=file.png writes the last frame, to look at the scene.
     if (const char* shot = std::getenv("FH_BENCH_SHOT")) app.Service<Renderer>().Screenshot(shot);
     std::sort(ms.begin(), ms.end());
-    auto pct = [&](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<size_t>(p * static_cast<double>(ms.size())))]; };
+    auto pct = [&](double p) {
+        return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<size_t>(p * static_cast<double>(ms.size())))];
+    };
     state.counters["p50_ms"] = pct(0.50);
     state.counters["p99_ms"] = pct(0.99);
     state.counters["max_ms"] = ms.empty() ? 0 : ms.back();

@@ -42,9 +42,9 @@ void SolveSweep(benchmark::State& state) {
             seconds += r.seconds;
             times.push_back(r.seconds);
             switch (r.verdict) {
-            case SolveResult::Verdict::won: ++won; break;
-            case SolveResult::Verdict::lost: ++lost; break;
-            case SolveResult::Verdict::undecided: ++undecided; break;
+                case SolveResult::Verdict::won: ++won; break;
+                case SolveResult::Verdict::lost: ++lost; break;
+                case SolveResult::Verdict::undecided: ++undecided; break;
             }
         }
         std::sort(times.begin(), times.end());
@@ -55,12 +55,13 @@ void SolveSweep(benchmark::State& state) {
         state.counters["median_ms"] = 1000.0 * times[times.size() / 2];
         state.counters["p99_ms"] = 1000.0 * times[std::min(times.size() - 1, times.size() * 99 / 100)];
         state.counters["Mpos_per_s"] = static_cast<double>(positions) / seconds / 1e6;
-        std::printf("draw %d: %d deals, budget %llu: won %.1f%%, lost %.1f%%, undecided %.1f%%, "
-                    "median %.2f ms, p99 %.0f ms, %.2f M positions/s\n",
-                    draw, g_deals, static_cast<unsigned long long>(g_budget), 100.0 * won / n,
-                    100.0 * lost / n, 100.0 * undecided / n, 1000.0 * times[times.size() / 2],
-                    1000.0 * times[std::min(times.size() - 1, times.size() * 99 / 100)],
-                    static_cast<double>(positions) / seconds / 1e6);
+        std::printf(
+            "draw %d: %d deals, budget %llu: won %.1f%%, lost %.1f%%, undecided %.1f%%, "
+            "median %.2f ms, p99 %.0f ms, %.2f M positions/s\n",
+            draw, g_deals, static_cast<unsigned long long>(g_budget), 100.0 * won / n, 100.0 * lost / n,
+            100.0 * undecided / n, 1000.0 * times[times.size() / 2],
+            1000.0 * times[std::min(times.size() - 1, times.size() * 99 / 100)],
+            static_cast<double>(positions) / seconds / 1e6);
     }
 }
 BENCHMARK(SolveSweep)->Arg(1)->Arg(3)->ArgName("draw")->Iterations(1)->Unit(benchmark::kSecond);

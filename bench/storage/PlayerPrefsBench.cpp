@@ -31,10 +31,10 @@ private:
     fs::path path_;
 };
 
-const char* const kIntKeys[] = {"hint",      "sound",        "cardMode",          "timeMoves", "leftHanded",
-                                "scoring",   "style",        "googleSigned",      "notify",    "rateNotice",
-                                "newCardbackNotice", "newInviteCardbackNotice", "firstPlay", "inviteNotice",
-                                "orientation", "themeId"};
+const char* const kIntKeys[] = {
+    "hint",      "sound",        "cardMode",    "timeMoves",  "leftHanded",        "scoring",
+    "style",     "googleSigned", "notify",      "rateNotice", "newCardbackNotice", "newInviteCardbackNotice",
+    "firstPlay", "inviteNotice", "orientation", "themeId"};
 const char* const kStringKeys[] = {"backdrop", "cardback", "lastDailyNotice", "language"};
 
 // Twenty keys, all of them changed, then one flush: what a settings save does.
@@ -63,7 +63,12 @@ void BM_SaveRecord(benchmark::State& state) {
         if (!prefs.Save()) state.SkipWithError("save failed");
     }
 }
-BENCHMARK(BM_SaveRecord)->Arg(4096)->Arg(65536)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveRecord)
+    ->Arg(4096)
+    ->Arg(65536)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // A save in which nothing changed: no transaction at all.
 void BM_SaveUnchanged(benchmark::State& state) {

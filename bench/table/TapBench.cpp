@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/anim/AnimComponents.h"
-#include "tests/support/TableSceneSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -29,6 +28,7 @@
 #include "table/MoveRule.h"
 #include "table/TableComponents.h"
 #include "table/TableLayoutFixture.h"
+#include "tests/support/TableSceneSetup.h"
 #include "ui/Utils.h"
 
 namespace {
@@ -78,9 +78,9 @@ void BM_TapToLanded(benchmark::State& state) {
             const engine::Vector3 target = site->GetPosition();
             int frames = 0;
             // Landed: at the foundation's place and re-laid there (no refresh pending).
-            while (frames < 60 && (!Utils::IsVeryClose(three->GetPosition(), target) ||
-                                   engine::Vector3::SqrDistance(three->GetPosition(), target) > 1e-10f ||
-                                   site->needRefresh)) {
+            while (frames < 60 &&
+                   (!Utils::IsVeryClose(three->GetPosition(), target) ||
+                    engine::Vector3::SqrDistance(three->GetPosition(), target) > 1e-10f || site->needRefresh)) {
                 const auto f0 = Clock::now();
                 frame();
                 frameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - f0).count());

@@ -23,7 +23,8 @@ void RegisterAnimComponents() {
     ComponentRegistry::Register("Animation", [](GameObject& object, const nlohmann::json& s) -> Component* {
         auto* animation = object.AddComponent<Animation>();
         if (auto clips = s.find("clips"); clips != s.end()) {
-            if (!clips->is_array()) spdlog::warn("Animation on '{}': 'clips' should be an array", object.name());
+            if (!clips->is_array())
+                spdlog::warn("Animation on '{}': 'clips' should be an array", object.name());
             else
                 for (const auto& c : *clips)
                     if (auto clip = AnimationClip::FromJson(c)) animation->AddClip(std::move(clip));

@@ -48,7 +48,8 @@ std::optional<Vector3> AnimJson::ToVector(const nlohmann::json& value, Vector3 f
     if (value.is_array() && (value.size() == 2 || value.size() == 3)) {
         for (const auto& e : value)
             if (!e.is_number()) return std::nullopt;
-        return Vector3{value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : fallback.z};
+        return Vector3{value[0].get<float>(), value[1].get<float>(),
+                       value.size() == 3 ? value[2].get<float>() : fallback.z};
     }
     return std::nullopt;
 }

@@ -22,12 +22,12 @@ struct PropertyName {
     int channels;  // 1 for a single channel, 3 for a vector read as x, y[, z]
 };
 constexpr PropertyName kProperties[] = {
-    {"position", Property::PositionX, 3}, {"position.x", Property::PositionX, 1},
+    {"position", Property::PositionX, 3},   {"position.x", Property::PositionX, 1},
     {"position.y", Property::PositionY, 1}, {"position.z", Property::PositionZ, 1},
-    {"scale", Property::ScaleX, 3},       {"scale.x", Property::ScaleX, 1},
-    {"scale.y", Property::ScaleY, 1},     {"scale.z", Property::ScaleZ, 1},
-    {"rotation", Property::Rotation, 1},  {"rotation.z", Property::Rotation, 1},
-    {"alpha", Property::Alpha, 1},        {"active", Property::Active, 1},
+    {"scale", Property::ScaleX, 3},         {"scale.x", Property::ScaleX, 1},
+    {"scale.y", Property::ScaleY, 1},       {"scale.z", Property::ScaleZ, 1},
+    {"rotation", Property::Rotation, 1},    {"rotation.z", Property::Rotation, 1},
+    {"alpha", Property::Alpha, 1},          {"active", Property::Active, 1},
 };
 
 void Apply(GameObject& target, Property property, float value) {
@@ -49,15 +49,11 @@ void Apply(GameObject& target, Property property, float value) {
             t->SetLocalScale(s);
             break;
         }
-        case Property::Rotation:
-            t->SetLocalRotation(value);
-            break;
+        case Property::Rotation: t->SetLocalRotation(value); break;
         case Property::Alpha:
             if (auto* a = target.GetComponent<AlphaTarget>()) a->SetAlpha(value);
             break;
-        case Property::Active:
-            target.SetActive(value >= 0.5f);
-            break;
+        case Property::Active: target.SetActive(value >= 0.5f); break;
     }
 }
 
@@ -85,7 +81,8 @@ bool ReadCurve(const nlohmann::json& entry, const std::string& context, std::vec
 
     int channels = found->channels;
     std::vector<AnimationClip::Curve> made(static_cast<size_t>(channels), base);
-    for (int c = 0; c < channels; ++c) made[static_cast<size_t>(c)].property = static_cast<Property>(static_cast<int>(found->first) + c);
+    for (int c = 0; c < channels; ++c)
+        made[static_cast<size_t>(c)].property = static_cast<Property>(static_cast<int>(found->first) + c);
     for (const auto& key : *keys) {
         if (!key.is_array() || key.size() != 2 || !key[0].is_number()) {
             spdlog::warn("{}: curve '{}' has a key that is not [time, value]; curve left out", context, property);
@@ -94,8 +91,10 @@ bool ReadCurve(const nlohmann::json& entry, const std::string& context, std::vec
         const float time = key[0].get<float>();
         const auto& v = key[1];
         if (channels == 1) {
-            if (v.is_number()) made[0].keys.push_back({time, v.get<float>()});
-            else if (v.is_boolean()) made[0].keys.push_back({time, v.get<bool>() ? 1.0f : 0.0f});
+            if (v.is_number())
+                made[0].keys.push_back({time, v.get<float>()});
+            else if (v.is_boolean())
+                made[0].keys.push_back({time, v.get<bool>() ? 1.0f : 0.0f});
             else {
                 spdlog::warn("{}: curve '{}' has a key value that is not a number; curve left out", context, property);
                 return false;
@@ -123,7 +122,8 @@ bool ReadCurve(const nlohmann::json& entry, const std::string& context, std::vec
         }
     for (auto& curve : made) {
         if (curve.keys.empty()) continue;
-        std::stable_sort(curve.keys.begin(), curve.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
         out.push_back(std::move(curve));
     }
     return true;
@@ -153,22 +153,30 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
     const std::string context = "animation clip '" + clip->name + "'";
     clip->loop = AnimJson::Bool(json, "loop", false, context);
     if (auto curves = json.find("curves"); curves != json.end()) {
-        if (!curves->is_array()) spdlog::warn("{}: 'curves' should be an array", context);
+        if (!curves->is_array())
+            spdlog::warn("{}: 'curves' should be an array", context);
         else
             for (const auto& entry : *curves) {
-                if (!entry.is_object()) spdlog::warn("{}: a curve should be an object; left out", context);
-                else ReadCurve(entry, context, clip->curves);
+                if (!entry.is_object())
+                    spdlog::warn("{}: a curve should be an object; left out", context);
+                else
+                    ReadCurve(entry, context, clip->curves);
             }
     }
     if (auto events = json.find("events"); events != json.end()) {
-        if (!events->is_array()) spdlog::warn("{}: 'events' should be an array", context);
+        if (!events->is_array())
+            spdlog::warn("{}: 'events' should be an array", context);
         else
             for (const auto& entry : *events) {
-                Event e{static_cast<float>(AnimJson::Number(entry, "time", -1, context)), AnimJson::String(entry, "name", "", context)};
-                if (e.time < 0 || e.name.empty()) spdlog::warn("{}: an event needs a time of 0 or more and a name; left out", context);
-                else clip->events.push_back(std::move(e));
+                Event e{static_cast<float>(AnimJson::Number(entry, "time", -1, context)),
+                        AnimJson::String(entry, "name", "", context)};
+                if (e.time < 0 || e.name.empty())
+                    spdlog::warn("{}: an event needs a time of 0 or more and a name; left out", context);
+                else
+                    clip->events.push_back(std::move(e));
             }
-        std::stable_sort(clip->events.begin(), clip->events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        std::stable_sort(clip->events.begin(), clip->events.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
     }
     float last = 0;
     for (const auto& c : clip->curves) last = std::max(last, c.keys.back().time);

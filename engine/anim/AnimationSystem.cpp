@@ -9,7 +9,8 @@
 namespace engine {
 
 AnimationSystem::AnimationSystem(Application& app) : app_(app) {
-    system_ = app.AddSystem(FramePhase::Animation, [this] { Pass(); }, 10);
+    system_ = app.AddSystem(
+        FramePhase::Animation, [this] { Pass(); }, 10);
 }
 
 AnimationSystem::~AnimationSystem() { app_.RemoveSystem(system_); }

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxChain = 8;  // state changes per layer and pass, so a cycle of empty states cannot hang
 // Frame deltas are floats summed into doubles: an end reached within this counts as reached.
 constexpr double kTimeSlack = 1e-6;
-}
+}  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);

@@ -61,8 +61,8 @@ public:
 
 private:
     struct LayerState {
-        int state = -1;          // index into the layer's states
-        double time = 0;         // seconds of clip time since the state began
+        int state = -1;   // index into the layer's states
+        double time = 0;  // seconds of clip time since the state began
         bool firstAdvance = true;
         bool ended = false;
         int64_t heldFrame = -1;  // the frame in which the state was entered or its time set

@@ -32,7 +32,8 @@ AnimatorController::Layer ReadLayer(const nlohmann::json& json, const AnimatorCo
                 state.speed = 0;
             }
             if (!state.clip.empty() && !controller.FindClip(state.clip)) {
-                spdlog::warn("{}: state '{}' names the missing clip '{}'; it plays nothing", context, state.name, state.clip);
+                spdlog::warn("{}: state '{}' names the missing clip '{}'; it plays nothing", context, state.name,
+                             state.clip);
                 state.clip.clear();
             }
             layer.states.push_back(std::move(state));
@@ -91,7 +92,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         spdlog::warn("animator controller: 'clips' should be an array");
     }
     if (auto layers = json.find("layers"); layers != json.end() && layers->is_array()) {
-        for (const auto& l : *layers) controller->layers.push_back(ReadLayer(l, *controller, controller->layers.size()));
+        for (const auto& l : *layers)
+            controller->layers.push_back(ReadLayer(l, *controller, controller->layers.size()));
     } else if (json.contains("states")) {
         controller->layers.push_back(ReadLayer(json, *controller, 0));
     } else {

@@ -38,17 +38,16 @@ float ApplyEase(Ease ease, float t) {
 
 std::optional<Ease> ParseEase(std::string_view name) {
     static constexpr std::pair<std::string_view, Ease> names[] = {
-        {"linear", Ease::Linear},         {"insine", Ease::InSine},       {"outsine", Ease::OutSine},
-        {"inoutsine", Ease::InOutSine},   {"inquad", Ease::InQuad},       {"outquad", Ease::OutQuad},
-        {"inoutquad", Ease::InOutQuad},   {"incubic", Ease::InCubic},     {"outcubic", Ease::OutCubic},
-        {"inoutcubic", Ease::InOutCubic}, {"inback", Ease::InBack},       {"outback", Ease::OutBack},
+        {"linear", Ease::Linear},         {"insine", Ease::InSine},   {"outsine", Ease::OutSine},
+        {"inoutsine", Ease::InOutSine},   {"inquad", Ease::InQuad},   {"outquad", Ease::OutQuad},
+        {"inoutquad", Ease::InOutQuad},   {"incubic", Ease::InCubic}, {"outcubic", Ease::OutCubic},
+        {"inoutcubic", Ease::InOutCubic}, {"inback", Ease::InBack},   {"outback", Ease::OutBack},
         {"inoutback", Ease::InOutBack},
     };
     for (const auto& [n, e] : names) {
         if (n.size() != name.size()) continue;
         bool same = true;
-        for (size_t i = 0; i < n.size() && same; ++i)
-            same = n[i] == std::tolower(static_cast<unsigned char>(name[i]));
+        for (size_t i = 0; i < n.size() && same; ++i) same = n[i] == std::tolower(static_cast<unsigned char>(name[i]));
         if (same) return e;
     }
     return std::nullopt;

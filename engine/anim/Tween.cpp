@@ -40,54 +40,58 @@ bool Missing(const Transform* t) {
 
 TweenHandle Tween::Move(Transform* t, Vector3 to, double duration) {
     if (Missing(t)) return {};
-    return Make<Vector3>(t->gameObject(), [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, to,
-                         duration);
+    return Make<Vector3>(
+        t->gameObject(), [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, to, duration);
 }
 
 TweenHandle Tween::LocalMove(Transform* t, Vector3 to, double duration) {
     if (Missing(t)) return {};
-    return Make<Vector3>(t->gameObject(), [t] { return t->localPosition(); },
-                         [t](Vector3 v) { t->SetLocalPosition(v); }, to, duration);
+    return Make<Vector3>(
+        t->gameObject(), [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to, duration);
 }
 
 TweenHandle Tween::LocalMoveX(Transform* t, float x, double duration) {
     if (Missing(t)) return {};
-    return Make<float>(t->gameObject(), [t] { return t->localPosition().x; },
-                       [t](float v) {
-                           Vector3 p = t->localPosition();
-                           p.x = v;
-                           t->SetLocalPosition(p);
-                       },
-                       x, duration);
+    return Make<float>(
+        t->gameObject(), [t] { return t->localPosition().x; },
+        [t](float v) {
+            Vector3 p = t->localPosition();
+            p.x = v;
+            t->SetLocalPosition(p);
+        },
+        x, duration);
 }
 
 TweenHandle Tween::LocalMoveY(Transform* t, float y, double duration) {
     if (Missing(t)) return {};
-    return Make<float>(t->gameObject(), [t] { return t->localPosition().y; },
-                       [t](float v) {
-                           Vector3 p = t->localPosition();
-                           p.y = v;
-                           t->SetLocalPosition(p);
-                       },
-                       y, duration);
+    return Make<float>(
+        t->gameObject(), [t] { return t->localPosition().y; },
+        [t](float v) {
+            Vector3 p = t->localPosition();
+            p.y = v;
+            t->SetLocalPosition(p);
+        },
+        y, duration);
 }
 
 TweenHandle Tween::Scale(Transform* t, Vector3 to, double duration) {
     if (Missing(t)) return {};
-    return Make<Vector3>(t->gameObject(), [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); },
-                         to, duration);
+    return Make<Vector3>(
+        t->gameObject(), [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration);
 }
 
 TweenHandle Tween::Scale(Transform* t, float to, double duration) {
     if (Missing(t)) return {};
-    return Make<Vector3>(t->gameObject(), [t] { return t->localScale(); },
-                         [t](Vector3 v) { t->SetLocalScale(v); }, Vector3{to, to, t->localScale().z}, duration);
+    return Make<Vector3>(
+        t->gameObject(), [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); },
+        Vector3{to, to, t->localScale().z}, duration);
 }
 
 TweenHandle Tween::Rotate(Transform* t, float degrees, double duration) {
     if (Missing(t)) return {};
-    return Make<float>(t->gameObject(), [t] { return t->localRotation(); },
-                       [t](float v) { t->SetLocalRotation(v); }, degrees, duration);
+    return Make<float>(
+        t->gameObject(), [t] { return t->localRotation(); }, [t](float v) { t->SetLocalRotation(v); }, degrees,
+        duration);
 }
 
 TweenHandle Tween::Fade(GameObject* object, float to, double duration) {
@@ -95,15 +99,16 @@ TweenHandle Tween::Fade(GameObject* object, float to, double duration) {
         spdlog::warn("fade not made: no object");
         return {};
     }
-    return Make<float>(object,
-                       [object] {
-                           auto* a = object->GetComponent<AlphaTarget>();
-                           return a ? a->alpha() : 1.0f;
-                       },
-                       [object](float v) {
-                           if (auto* a = object->GetComponent<AlphaTarget>()) a->SetAlpha(v);
-                       },
-                       to, duration);
+    return Make<float>(
+        object,
+        [object] {
+            auto* a = object->GetComponent<AlphaTarget>();
+            return a ? a->alpha() : 1.0f;
+        },
+        [object](float v) {
+            if (auto* a = object->GetComponent<AlphaTarget>()) a->SetAlpha(v);
+        },
+        to, duration);
 }
 
 TweenHandle Tween::To(std::function<float()> getter, std::function<void(float)> setter, float to, double duration) {

@@ -16,8 +16,8 @@ namespace engine {
 
 namespace {
 constexpr std::pair<std::string_view, TweenAnimation::Kind> kKinds[] = {
-    {"move", TweenAnimation::Kind::Move},     {"localMove", TweenAnimation::Kind::LocalMove},
-    {"scale", TweenAnimation::Kind::Scale},   {"rotate", TweenAnimation::Kind::Rotate},
+    {"move", TweenAnimation::Kind::Move},   {"localMove", TweenAnimation::Kind::LocalMove},
+    {"scale", TweenAnimation::Kind::Scale}, {"rotate", TweenAnimation::Kind::Rotate},
     {"fade", TweenAnimation::Kind::Fade},
 };
 }
@@ -34,16 +34,20 @@ void TweenAnimation::Configure(const nlohmann::json& s) {
     if (!known) spdlog::warn("{}: unknown kind '{}'; using localMove", context, kindName);
     to = AnimJson::Vector(s, "to", to, context);
     if (s.contains("from")) {
-        if (auto v = AnimJson::ToVector(s["from"], Vector3{})) from = *v;
-        else spdlog::warn("{}: 'from' should be a number or an array of two or three numbers", context);
+        if (auto v = AnimJson::ToVector(s["from"], Vector3{}))
+            from = *v;
+        else
+            spdlog::warn("{}: 'from' should be a number or an array of two or three numbers", context);
     }
     relative = AnimJson::Bool(s, "relative", relative, context);
     duration = AnimJson::Number(s, "duration", duration, context);
     delay = AnimJson::Number(s, "delay", delay, context);
     const std::string easeName = AnimJson::String(s, "ease", "", context);
     if (!easeName.empty()) {
-        if (auto e = ParseEase(easeName)) ease = *e;
-        else spdlog::warn("{}: unknown ease '{}'; using OutQuad", context, easeName);
+        if (auto e = ParseEase(easeName))
+            ease = *e;
+        else
+            spdlog::warn("{}: unknown ease '{}'; using OutQuad", context, easeName);
     }
     id = AnimJson::String(s, "id", id, context);
     autoPlay = AnimJson::Bool(s, "autoPlay", autoPlay, context);
@@ -103,8 +107,10 @@ void TweenAnimation::OnDestroy() { handle_.Kill(false); }
 
 int TweenAnimation::Restart(GameObject* root, std::string_view id, std::function<void()> onAllComplete) {
     std::vector<TweenAnimation*> found;
-    if (root) found = root->GetComponentsInChildren<TweenAnimation>();
-    else if (Application* app = Application::Instance()) found = app->FindObjectsOfType<TweenAnimation>();
+    if (root)
+        found = root->GetComponentsInChildren<TweenAnimation>();
+    else if (Application* app = Application::Instance())
+        found = app->FindObjectsOfType<TweenAnimation>();
     std::erase_if(found, [id](TweenAnimation* t) { return t->id != id || !t->isActiveAndEnabled(); });
     if (found.empty()) {
         if (onAllComplete) onAllComplete();

@@ -27,7 +27,8 @@ void Guarded(const TweenSystem::Record& r, const char* what, F&& call) {
 }  // namespace
 
 TweenSystem::TweenSystem(Application& app) : app_(app) {
-    system_ = app.AddSystem(FramePhase::Animation, [this] { Pass(); }, 0);
+    system_ = app.AddSystem(
+        FramePhase::Animation, [this] { Pass(); }, 0);
 }
 
 TweenSystem::~TweenSystem() { app_.RemoveSystem(system_); }

@@ -34,8 +34,8 @@ public:
         Ease ease = Ease::OutQuad;
         bool unscaled = false;
         int64_t madeInFrame = 0;
-        std::function<void()> begin;                  // reads the start value
-        std::function<void(float, bool)> apply;       // eased progress; true at the end
+        std::function<void()> begin;             // reads the start value
+        std::function<void(float, bool)> apply;  // eased progress; true at the end
         std::function<void()> onComplete;
         bool started = false;
         bool over = false;  // ended or killed

@@ -171,7 +171,8 @@ void AudioSystem::StopAll() {
 }
 
 size_t AudioSystem::playingCount() const {
-    return static_cast<size_t>(std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) { return Playing(v); }));
+    return static_cast<size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [this](const Voice& v) { return Playing(v); }));
 }
 
 void AudioSystem::SetMasterVolume(float volume) {

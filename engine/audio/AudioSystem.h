@@ -57,8 +57,8 @@ private:
         uint64_t id = 0;
         std::shared_ptr<const AudioClip> clip;  // kept while the voice may play
         float volume = 1;
-        int channel = -1;                       // Device mode
-        double endsAt = 0;                      // Silent mode, unscaled time
+        int channel = -1;   // Device mode
+        double endsAt = 0;  // Silent mode, unscaled time
     };
 
     void Open();

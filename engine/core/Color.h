@@ -18,8 +18,7 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     static constexpr Color Lerp(Color x, Color y, float t) {
-        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-                x.a + (y.a - x.a) * t};
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     // "#rrggbb", "#rrggbbaa", "rrggbb" or "rrggbbaa"; nothing for any other text.

@@ -12,7 +12,8 @@ std::string DemangledName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> raw(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && raw ? raw.get() : type.name();
     const std::string longString = "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >";
-    for (size_t at; (at = name.find(longString)) != std::string::npos;) name.replace(at, longString.size(), "std::string");
+    for (size_t at; (at = name.find(longString)) != std::string::npos;)
+        name.replace(at, longString.size(), "std::string");
     return name;
 }
 

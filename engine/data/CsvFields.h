@@ -32,8 +32,10 @@ public:
     template <typename M>
     CsvFields& Add(std::string name, M T::*member) {
         if constexpr (std::is_same_v<M, std::string>) {
-            fields_.push_back({std::move(name), "a text", true,
-                               [member](T& r, std::string_view cell) { r.*member = std::string(cell); return true; }});
+            fields_.push_back({std::move(name), "a text", true, [member](T& r, std::string_view cell) {
+                                   r.*member = std::string(cell);
+                                   return true;
+                               }});
         } else if constexpr (std::is_enum_v<M>) {
             fields_.push_back({std::move(name), "an integer", false, [member](T& r, std::string_view cell) {
                                    int v = 0;
@@ -47,8 +49,9 @@ public:
                               std::is_same_v<Parsed, float> || std::is_same_v<Parsed, double> ||
                               std::is_same_v<Parsed, bool>,
                           "CSV fields are int, int64, float, double, bool, std::string or enumerations");
-            const char* kind = std::is_same_v<M, bool> ? "a boolean"
-                               : std::is_floating_point_v<M> ? "a number" : "an integer";
+            const char* kind = std::is_same_v<M, bool>       ? "a boolean"
+                               : std::is_floating_point_v<M> ? "a number"
+                                                             : "an integer";
             fields_.push_back({std::move(name), kind, false, [member](T& r, std::string_view cell) {
                                    Parsed v{};
                                    if (!ParseCsvCell(cell, v)) return false;

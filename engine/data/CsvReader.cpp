@@ -72,8 +72,8 @@ CsvReader::Table CsvReader::Parse(std::string_view text, std::string_view source
                 ++i;
             }
             if (!closed) {
-                spdlog::warn("{} line {}: a quoted field is never closed; it takes the rest of the text",
-                             source, openedOn);
+                spdlog::warn("{} line {}: a quoted field is never closed; it takes the rest of the text", source,
+                             openedOn);
             }
             continue;
         }
@@ -128,8 +128,8 @@ bool CsvReader::IsBlank(std::string_view cell) {
 
 void CsvReader::WarnCell(std::string_view source, int line, std::string_view column, std::string_view cell,
                          const char* kind) {
-    spdlog::warn("{} line {}, column '{}': '{}' is not {}; using the default", source, line, column,
-                 cell.substr(0, 80), kind);
+    spdlog::warn("{} line {}, column '{}': '{}' is not {}; using the default", source, line, column, cell.substr(0, 80),
+                 kind);
 }
 
 }  // namespace engine

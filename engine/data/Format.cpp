@@ -180,7 +180,7 @@ std::optional<Digits> Decimal(const FormatArg& arg, bool percent, int scale, int
         return d;
     }
     double v = IsInteger(arg) ? (arg.kind() == FormatArg::Kind::Int ? static_cast<double>(arg.AsInt())
-                                                                     : static_cast<double>(arg.AsUInt()))
+                                                                    : static_cast<double>(arg.AsUInt()))
                               : arg.AsDouble();
     if (percent) v *= 100;
     for (int k = 0; k < scale; ++k) v /= 1000;
@@ -226,12 +226,12 @@ std::string Fixed(const FormatArg& arg, int decimals, bool grouping, bool percen
 struct Pattern {
     std::string prefix, suffix;
     bool hasBlock = false;
-    int intPlaces = 0;     // placeholders before the point
-    int minInt = 0;        // from the first '0' before the point
-    int fracPlaces = 0;    // placeholders after the point
-    int minFrac = 0;       // up to the last '0' after the point
+    int intPlaces = 0;   // placeholders before the point
+    int minInt = 0;      // from the first '0' before the point
+    int fracPlaces = 0;  // placeholders after the point
+    int minFrac = 0;     // up to the last '0' after the point
     bool grouping = false;
-    int scale = 0;         // commas right before the point: each divides by 1000
+    int scale = 0;  // commas right before the point: each divides by 1000
     bool percent = false;
 };
 
@@ -337,29 +337,36 @@ std::string FormatInteger(const FormatArg& arg, char letter, int precision, std:
     const std::uint64_t magnitude = Magnitude(arg);
     const double real = isSigned ? static_cast<double>(arg.AsInt()) : static_cast<double>(arg.AsUInt());
     switch (letter) {
-    case 'G': case 'g':
-        return (negative ? "-" : "") + std::to_string(magnitude);
-    case 'D': case 'd': {
-        std::string digits = std::to_string(magnitude);
-        if (precision > static_cast<int>(digits.size())) {
-            digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
+        case 'G':
+        case 'g': return (negative ? "-" : "") + std::to_string(magnitude);
+        case 'D':
+        case 'd': {
+            std::string digits = std::to_string(magnitude);
+            if (precision > static_cast<int>(digits.size())) {
+                digits.insert(0, static_cast<std::size_t>(precision) - digits.size(), '0');
+            }
+            return (negative ? "-" : "") + digits;
         }
-        return (negative ? "-" : "") + digits;
-    }
-    case 'X': case 'x': {
-        std::uint64_t bits = isSigned ? static_cast<std::uint64_t>(arg.AsInt()) : arg.AsUInt();
-        if (arg.Bits() < 64) bits &= (std::uint64_t{1} << arg.Bits()) - 1;
-        std::string hex = letter == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
-        if (precision > static_cast<int>(hex.size())) hex.insert(0, static_cast<std::size_t>(precision) - hex.size(), '0');
-        return hex;
-    }
-    case 'N': case 'n': return Fixed(arg, precision < 0 ? 2 : precision, true, false);
-    case 'F': case 'f': return Fixed(arg, precision < 0 ? 2 : precision, false, false);
-    case 'E': case 'e': return Exponent(real, precision < 0 ? 6 : precision, letter == 'E');
-    case 'P': case 'p': return Fixed(arg, precision < 0 ? 2 : precision, false, true);
-    default:
-        Complain(fmt::format("unknown format '{}' for an integer", letter), format);
-        return (negative ? "-" : "") + std::to_string(magnitude);
+        case 'X':
+        case 'x': {
+            std::uint64_t bits = isSigned ? static_cast<std::uint64_t>(arg.AsInt()) : arg.AsUInt();
+            if (arg.Bits() < 64) bits &= (std::uint64_t{1} << arg.Bits()) - 1;
+            std::string hex = letter == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
+            if (precision > static_cast<int>(hex.size()))
+                hex.insert(0, static_cast<std::size_t>(precision) - hex.size(), '0');
+            return hex;
+        }
+        case 'N':
+        case 'n': return Fixed(arg, precision < 0 ? 2 : precision, true, false);
+        case 'F':
+        case 'f': return Fixed(arg, precision < 0 ? 2 : precision, false, false);
+        case 'E':
+        case 'e': return Exponent(real, precision < 0 ? 6 : precision, letter == 'E');
+        case 'P':
+        case 'p': return Fixed(arg, precision < 0 ? 2 : precision, false, true);
+        default:
+            Complain(fmt::format("unknown format '{}' for an integer", letter), format);
+            return (negative ? "-" : "") + std::to_string(magnitude);
     }
 }
 
@@ -368,27 +375,34 @@ std::string FormatReal(const FormatArg& arg, char letter, int precision, std::st
     const bool single = arg.kind() == FormatArg::Kind::Float;
     if (!std::isfinite(v)) return NonFinite(v);
     switch (letter) {
-    case 'G': case 'g': case 'R': case 'r': {
-        if (precision <= 0 || letter == 'R' || letter == 'r') return Shortest(v, single);
-        std::string s = fmt::format("{:.{}g}", v, precision);
-        std::replace(s.begin(), s.end(), 'e', letter == 'G' ? 'E' : 'e');
-        return s;
-    }
-    case 'F': case 'f': return Fixed(arg, precision < 0 ? 2 : precision, false, false);
-    case 'N': case 'n': return Fixed(arg, precision < 0 ? 2 : precision, true, false);
-    case 'E': case 'e': return Exponent(v, precision < 0 ? 6 : precision, letter == 'E');
-    case 'P': case 'p': return Fixed(arg, precision < 0 ? 2 : precision, false, true);
-    default:
-        Complain(fmt::format("format '{}' does not apply to a real number", letter), format);
-        return Shortest(v, single);
+        case 'G':
+        case 'g':
+        case 'R':
+        case 'r': {
+            if (precision <= 0 || letter == 'R' || letter == 'r') return Shortest(v, single);
+            std::string s = fmt::format("{:.{}g}", v, precision);
+            std::replace(s.begin(), s.end(), 'e', letter == 'G' ? 'E' : 'e');
+            return s;
+        }
+        case 'F':
+        case 'f': return Fixed(arg, precision < 0 ? 2 : precision, false, false);
+        case 'N':
+        case 'n': return Fixed(arg, precision < 0 ? 2 : precision, true, false);
+        case 'E':
+        case 'e': return Exponent(v, precision < 0 ? 6 : precision, letter == 'E');
+        case 'P':
+        case 'p': return Fixed(arg, precision < 0 ? 2 : precision, false, true);
+        default:
+            Complain(fmt::format("format '{}' does not apply to a real number", letter), format);
+            return Shortest(v, single);
     }
 }
 
 std::string FormatOne(const FormatArg& arg, std::string_view spec, std::string_view format) {
     switch (arg.kind()) {
-    case FormatArg::Kind::Text: return std::string(arg.AsText());
-    case FormatArg::Kind::Bool: return arg.AsUInt() ? "True" : "False";
-    default: break;
+        case FormatArg::Kind::Text: return std::string(arg.AsText());
+        case FormatArg::Kind::Bool: return arg.AsUInt() ? "True" : "False";
+        default: break;
     }
     const bool real = arg.kind() == FormatArg::Kind::Float || arg.kind() == FormatArg::Kind::Double;
     if (real && !std::isfinite(arg.AsDouble())) return NonFinite(arg.AsDouble());

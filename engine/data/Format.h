@@ -29,10 +29,12 @@ public:
     enum class Kind { Int, UInt, Float, Double, Bool, Text };
 
     template <typename I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
-    FormatArg(I v) : kind_(std::is_signed_v<I> ? Kind::Int : Kind::UInt), bits_(8 * sizeof(I)) {
-        if constexpr (std::is_signed_v<I>) i_ = v;
-        else u_ = v;
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>) FormatArg(I v)
+        : kind_(std::is_signed_v<I> ? Kind::Int : Kind::UInt), bits_(8 * sizeof(I)) {
+        if constexpr (std::is_signed_v<I>)
+            i_ = v;
+        else
+            u_ = v;
     }
     FormatArg(bool v) : kind_(Kind::Bool), u_(v ? 1 : 0) {}
     FormatArg(float v) : kind_(Kind::Float), d_(v) {}

@@ -10,15 +10,15 @@ namespace {
 
 const char* KindName(const Json& j) {
     switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    default: return "something else";
+        case Json::value_t::null: return "null";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a number";
+        default: return "something else";
     }
 }
 
@@ -34,8 +34,7 @@ void WarnMember(const std::string& path, const char* expected, const Json& got) 
 }
 
 void WarnKey(const std::string& path, const std::string& key) {
-    spdlog::warn("JSON member {} has the key '{}', which is not a number; entry skipped", path,
-                 Excerpt(key));
+    spdlog::warn("JSON member {} has the key '{}', which is not a number; entry skipped", path, Excerpt(key));
 }
 
 void LogUnreadable(const char* type, std::string_view text, std::string_view reason) {

@@ -72,12 +72,12 @@ std::optional<T> FromJson(std::string_view text) {
 }  // namespace engine
 
 // Declares Type's JSON members in order (at most 64). Use at namespace scope, in Type's namespace.
-#define FH_JSON_RECORD(Type, ...)                                                           \
-    inline constexpr const char* FhJsonTypeName(const Type*) { return #Type; }              \
-    template <typename Record_, typename Visit_>                                            \
-        requires std::is_same_v<std::remove_const_t<Record_>, Type>                         \
-    void FhJsonVisit(Record_& record, Visit_&& visit) {                                     \
-        (void)record;                                                                       \
-        (void)visit;                                                                        \
-        FH_JSON_FOR_EACH(FH_JSON_VISIT_MEMBER, __VA_ARGS__)                                 \
+#define FH_JSON_RECORD(Type, ...)                                              \
+    inline constexpr const char* FhJsonTypeName(const Type*) { return #Type; } \
+    template <typename Record_, typename Visit_>                               \
+    requires std::is_same_v<std::remove_const_t<Record_>, Type>                \
+    void FhJsonVisit(Record_& record, Visit_&& visit) {                        \
+        (void)record;                                                          \
+        (void)visit;                                                           \
+        FH_JSON_FOR_EACH(FH_JSON_VISIT_MEMBER, __VA_ARGS__)                    \
     }

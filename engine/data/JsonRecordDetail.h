@@ -27,51 +27,78 @@ void LogUnreadable(const char* type, std::string_view text, std::string_view rea
 // The double whose shortest text is the float's shortest text (0.1f is written 0.1, not 0.10000000149).
 double FloatToJson(float value);
 
-template <typename T> struct IsVector : std::false_type {};
-template <typename E, typename A> struct IsVector<std::vector<E, A>> : std::true_type {};
-template <typename T> struct IsMap : std::false_type {};
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename E, typename A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+template <typename T>
+struct IsMap : std::false_type {};
 template <typename K, typename V, typename C, typename A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <typename K, typename V, typename H, typename E, typename A>
 struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template <typename T> struct IsOptional : std::false_type {};
-template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <typename T>
-concept Record = requires { FhJsonTypeName(static_cast<const T*>(nullptr)); };
+concept Record = requires {
+    FhJsonTypeName(static_cast<const T*>(nullptr));
+};
 
 template <typename T>
 constexpr const char* RootName() {
-    if constexpr (Record<T>) return FhJsonTypeName(static_cast<const T*>(nullptr));
-    else return "value";
+    if constexpr (Record<T>)
+        return FhJsonTypeName(static_cast<const T*>(nullptr));
+    else
+        return "value";
 }
 
 template <typename T>
 constexpr const char* Expected() {
-    if constexpr (std::is_same_v<T, bool>) return "a boolean";
-    else if constexpr (std::is_enum_v<T>) return Expected<std::underlying_type_t<T>>();
+    if constexpr (std::is_same_v<T, bool>)
+        return "a boolean";
+    else if constexpr (std::is_enum_v<T>)
+        return Expected<std::underlying_type_t<T>>();
     else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
-        if constexpr (sizeof(T) == 1) return "an 8-bit integer";
-        else if constexpr (sizeof(T) == 2) return "a 16-bit integer";
-        else if constexpr (sizeof(T) == 4) return "a 32-bit integer";
-        else return "a 64-bit integer";
+        if constexpr (sizeof(T) == 1)
+            return "an 8-bit integer";
+        else if constexpr (sizeof(T) == 2)
+            return "a 16-bit integer";
+        else if constexpr (sizeof(T) == 4)
+            return "a 32-bit integer";
+        else
+            return "a 64-bit integer";
     } else if constexpr (std::is_integral_v<T>) {
-        if constexpr (sizeof(T) == 1) return "an unsigned 8-bit integer";
-        else if constexpr (sizeof(T) == 2) return "an unsigned 16-bit integer";
-        else if constexpr (sizeof(T) == 4) return "an unsigned 32-bit integer";
-        else return "an unsigned 64-bit integer";
-    } else if constexpr (std::is_same_v<T, float>) return "a number within float range";
-    else if constexpr (std::is_floating_point_v<T>) return "a number";
-    else if constexpr (std::is_same_v<T, std::string>) return "a string";
-    else if constexpr (IsVector<T>::value) return "an array";
-    else if constexpr (IsOptional<T>::value) return Expected<typename T::value_type>();
-    else return "an object";
+        if constexpr (sizeof(T) == 1)
+            return "an unsigned 8-bit integer";
+        else if constexpr (sizeof(T) == 2)
+            return "an unsigned 16-bit integer";
+        else if constexpr (sizeof(T) == 4)
+            return "an unsigned 32-bit integer";
+        else
+            return "an unsigned 64-bit integer";
+    } else if constexpr (std::is_same_v<T, float>)
+        return "a number within float range";
+    else if constexpr (std::is_floating_point_v<T>)
+        return "a number";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "a string";
+    else if constexpr (IsVector<T>::value)
+        return "an array";
+    else if constexpr (IsOptional<T>::value)
+        return Expected<typename T::value_type>();
+    else
+        return "an object";
 }
 
 template <typename K>
 std::string KeyText(const K& key) {
-    if constexpr (std::is_integral_v<K>) return std::to_string(key);
-    else return std::string(key);
+    if constexpr (std::is_integral_v<K>)
+        return std::to_string(key);
+    else
+        return std::string(key);
 }
 
 template <typename K>
@@ -158,7 +185,8 @@ bool FromValue(const Json& j, T& out, std::string& path) {
             // Whole and inside T; the bounds are exact powers of two, so the casts are safe.
             if (!std::isfinite(d) || d != std::trunc(d)) return false;
             if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                d >= 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1)) return false;
+                d >= 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1))
+                return false;
             out = static_cast<T>(d);
             return true;
         }
@@ -253,4 +281,3 @@ bool FromValue(const Json& j, T& out, std::string& path) {
     macro(first) __VA_OPT__(FH_JSON_FOR_EACH_AGAIN FH_JSON_PARENS(macro, __VA_ARGS__))
 #define FH_JSON_FOR_EACH_AGAIN() FH_JSON_FOR_EACH_STEP
 #define FH_JSON_VISIT_MEMBER(member) visit(#member, record.member);
-

@@ -103,7 +103,8 @@ void DrawContext::FillRect(const Rect& local, Color color) {
     color.a *= groupAlpha;
     if (!list || color.a <= 0.002f || local.width == 0 || local.height == 0) return;
     const Quad q = Corners(toScreen, local);
-    if (q.maxX <= 0 || q.minX >= static_cast<float>(screenW) || q.maxY <= 0 || q.minY >= static_cast<float>(screenH)) return;
+    if (q.maxX <= 0 || q.minX >= static_cast<float>(screenW) || q.maxY <= 0 || q.minY >= static_cast<float>(screenH))
+        return;
     const SDL_Color c = SdlBackend::ToSdl(color);
     if (AxisAligned(toScreen)) {
         const int x0 = static_cast<int>(std::lround(q.minX));

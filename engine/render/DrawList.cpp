@@ -57,7 +57,8 @@ void DrawList::SetClip(const SDL_Rect* clip) {
     currentClip_ = static_cast<int>(clips_.size() - 1);
 }
 
-void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod, const SDL_Rect& opaque) {
+void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod,
+                    const SDL_Rect& opaque) {
     Command c{};
     c.texture = texture;
     c.src = src;
@@ -147,7 +148,8 @@ int DrawList::DrawPiece(const Command& c, const SDL_Rect& piece) {
     };
     SDL_Rect in;
     // The picture's opaque middle needs no blending; only its rim does.
-    if (c.color.a == 255 && c.ownOpaque.w > 0 && Intersect(piece, c.ownOpaque, in) && in.w * in.h * 4 >= piece.w * piece.h) {
+    if (c.color.a == 255 && c.ownOpaque.w > 0 && Intersect(piece, c.ownOpaque, in) &&
+        in.w * in.h * 4 >= piece.w * piece.h) {
         scratch_.clear();
         Subtract(piece, in, scratch_);
         for (const SDL_Rect& rim : scratch_) copy(rim, SDL_BLENDMODE_BLEND);
@@ -168,7 +170,8 @@ int DrawList::Flush() {
         const int tx0 = std::max(0, o.x / kTile), tx1 = std::min(tileCols_ - 1, (o.x + o.w - 1) / kTile);
         const int ty0 = std::max(0, o.y / kTile), ty1 = std::min(tileRows_ - 1, (o.y + o.h - 1) / kTile);
         for (int ty = ty0; ty <= ty1; ++ty)
-            for (int tx = tx0; tx <= tx1; ++tx) tiles_[static_cast<size_t>(ty * tileCols_ + tx)].push_back(static_cast<uint32_t>(i));
+            for (int tx = tx0; tx <= tx1; ++tx)
+                tiles_[static_cast<size_t>(ty * tileCols_ + tx)].push_back(static_cast<uint32_t>(i));
     }
 
     int calls = 0;

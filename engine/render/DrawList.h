@@ -32,11 +32,11 @@ private:
         Kind kind;
         SDL_Texture* texture;
         SDL_Rect src, dst;
-        SDL_Rect opaque;  // screen pixels this command covers for sure (clipped); w = 0 for none
+        SDL_Rect opaque;     // screen pixels this command covers for sure (clipped); w = 0 for none
         SDL_Rect ownOpaque;  // screen pixels of the picture's opaque middle (unclipped)
         SDL_Color color;
-        int clip;     // index into clips_, -1 for none
-        int vertex;   // first of four in vertices_
+        int clip;    // index into clips_, -1 for none
+        int vertex;  // first of four in vertices_
     };
     void Occlude(size_t index, std::vector<SDL_Rect>& pieces);
     int DrawPiece(const Command& c, const SDL_Rect& piece);

@@ -29,7 +29,6 @@ struct State {
             for (TTF_Font* f : s.fonts) TTF_CloseFont(f);
         open.clear();
     }
-
 };
 
 State& S() {
@@ -56,7 +55,8 @@ const std::vector<TTF_Font*>& FontCache::Chain(bool bold, int pixelSize) {
         // fonts cost little memory.
         TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
         if (!font) {
-            if (s.missing.insert(path).second) spdlog::error("render: font '{}' cannot be read: {}", path, TTF_GetError());
+            if (s.missing.insert(path).second)
+                spdlog::error("render: font '{}' cannot be read: {}", path, TTF_GetError());
             continue;
         }
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

@@ -21,7 +21,7 @@ std::string& Folder() {
 std::vector<std::string>& Chain(bool bold) {
     static std::vector<std::string> regular{"DejaVuSans.ttf", "DroidSansFallbackFull.ttf", "NanumGothic.ttf"};
     static std::vector<std::string> heavy{"DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "DroidSansFallbackFull.ttf",
-                                            "NanumGothicBold.ttf"};
+                                          "NanumGothicBold.ttf"};
     return bold ? heavy : regular;
 }
 }  // namespace

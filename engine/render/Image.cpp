@@ -45,8 +45,10 @@ void Image::OnDraw(DrawContext& ctx) {
             } else {
                 const float keepLocal = r.height * f;
                 const float keepSrc = src.height * f;
-                if (fillOrigin_ == 1) r.y += r.height - keepLocal;   // from the top
-                else src.y += src.height - keepSrc;                  // from the bottom (source rows run down)
+                if (fillOrigin_ == 1)
+                    r.y += r.height - keepLocal;  // from the top
+                else
+                    src.y += src.height - keepSrc;  // from the bottom (source rows run down)
                 r.height = keepLocal;
                 src.height = keepSrc;
             }

@@ -39,7 +39,8 @@ void ParticleSystem::Emit(int count) {
     const Settings& s = settings_;
     auto pick = [&](Range r) { return r.max > r.min ? random_.Range(r.min, r.max) : r.min; };
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < s.maxParticles; ++i) {
-        const float angle = (s.direction + (random_.Range(0.0f, 1.0f) - 0.5f) * s.spread) * std::numbers::pi_v<float> / 180;
+        const float angle =
+            (s.direction + (random_.Range(0.0f, 1.0f) - 0.5f) * s.spread) * std::numbers::pi_v<float> / 180;
         const Vector2 dir{std::cos(angle), std::sin(angle)};
         const float at = s.radius > 0 ? s.radius * std::sqrt(random_.Range(0.0f, 1.0f)) : 0;
         const float atAngle = random_.Range(0.0f, 2 * std::numbers::pi_v<float>);

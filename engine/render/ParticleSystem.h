@@ -20,11 +20,11 @@ public:
         float max = 0;
     };
     struct Settings {
-        float duration = 1;        // seconds of one cycle
+        float duration = 1;  // seconds of one cycle
         bool looping = false;
         bool playOnAwake = true;
-        int burst = 20;            // emitted at the start of each cycle
-        float rate = 0;            // emitted per second during a cycle
+        int burst = 20;  // emitted at the start of each cycle
+        float rate = 0;  // emitted per second during a cycle
         int maxParticles = 500;
         Range lifetime{0.8f, 1.2f};
         Range speed{150, 300};     // layout units a second
@@ -35,8 +35,8 @@ public:
         Vector2 gravity{0, -500};  // layout units a second squared
         Color startColor = Color::White();
         Color endColor = Color::White().WithAlpha(0);  // colour at the end of life (lerped)
-        float endSize = 1;         // size factor at the end of life
-        std::shared_ptr<Sprite> sprite;  // nullptr: a square of the colour
+        float endSize = 1;                             // size factor at the end of life
+        std::shared_ptr<Sprite> sprite;                // nullptr: a square of the colour
         uint64_t seed = 1;
     };
 

@@ -10,7 +10,8 @@ namespace engine {
 void RawImage::SetNativeSize() {
     if (!texture_) return;
     if (RectTransform* rt = rectTransform())
-        rt->SetSize({static_cast<float>(texture_->width()) * uv_.width, static_cast<float>(texture_->height()) * uv_.height});
+        rt->SetSize(
+            {static_cast<float>(texture_->width()) * uv_.width, static_cast<float>(texture_->height()) * uv_.height});
 }
 
 Vector2 RawImage::preferredSize() const {

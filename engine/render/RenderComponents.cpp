@@ -36,10 +36,10 @@ std::shared_ptr<Sprite> ReadSprite(const TemplateSettings& s, const char* key) {
 }
 
 const std::initializer_list<std::pair<std::string_view, TextAnchor>> kAnchors = {
-    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
     {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
     {"LowerRight", TextAnchor::LowerRight}};
 
 Component* MakeCamera(GameObject& o, const Json& j) {
@@ -80,13 +80,15 @@ void BindCanvas(Component& component, const Json& j, GameObject& root) {
 Component* MakeScaler(GameObject& o, const Json& j) {
     TemplateSettings s(j, "CanvasScaler");
     auto* c = o.AddComponent<CanvasScaler>();
-    if (auto v = s.Enum<CanvasScaler::ScaleMode>("scaleMode", {{"constantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
-                                                              {"scaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}}))
+    if (auto v = s.Enum<CanvasScaler::ScaleMode>(
+            "scaleMode", {{"constantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                          {"scaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}}))
         c->SetScaleMode(*v);
-    if (auto v = s.Enum<CanvasScaler::MatchMode>("screenMatchMode", {{"shortSide", CanvasScaler::MatchMode::ShortSide},
-                                                                    {"matchWidthOrHeight", CanvasScaler::MatchMode::WidthOrHeight},
-                                                                    {"expand", CanvasScaler::MatchMode::Expand},
-                                                                    {"shrink", CanvasScaler::MatchMode::Shrink}}))
+    if (auto v = s.Enum<CanvasScaler::MatchMode>("screenMatchMode",
+                                                 {{"shortSide", CanvasScaler::MatchMode::ShortSide},
+                                                  {"matchWidthOrHeight", CanvasScaler::MatchMode::WidthOrHeight},
+                                                  {"expand", CanvasScaler::MatchMode::Expand},
+                                                  {"shrink", CanvasScaler::MatchMode::Shrink}}))
         c->SetMatchMode(*v);
     if (auto v = s.Vec2("referenceResolution")) c->SetReferenceResolution(*v);
     if (auto v = s.Float("matchWidthOrHeight")) c->SetMatchWidthOrHeight(*v);
@@ -109,18 +111,18 @@ Component* MakeImage(GameObject& o, const Json& j) {
     auto* c = o.AddComponent<Image>();
     ReadGraphic(*c, s);
     auto sprite = ReadSprite(s, "sprite");
-    if (auto b = s.RectValue("border"); b && sprite)
-        sprite = sprite->WithBorder({b->x, b->y, b->width, b->height});
+    if (auto b = s.RectValue("border"); b && sprite) sprite = sprite->WithBorder({b->x, b->y, b->width, b->height});
     c->SetSprite(sprite);
-    if (auto v = s.Enum<Image::Type>("type", {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced},
-                                              {"filled", Image::Type::Filled}}))
+    if (auto v = s.Enum<Image::Type>(
+            "type",
+            {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced}, {"filled", Image::Type::Filled}}))
         c->SetType(*v);
     if (auto v = s.Bool("preserveAspect")) c->SetPreserveAspect(*v);
     if (auto v = s.Bool("fillCenter")) c->SetFillCenter(*v);
     if (auto v = s.Float("pixelsPerUnitMultiplier")) c->SetPixelsPerUnitMultiplier(*v);
     if (auto v = s.Float("fillAmount")) c->SetFillAmount(*v);
-    if (auto v = s.Enum<Image::FillMethod>("fillMethod", {{"horizontal", Image::FillMethod::Horizontal},
-                                                          {"vertical", Image::FillMethod::Vertical}}))
+    if (auto v = s.Enum<Image::FillMethod>(
+            "fillMethod", {{"horizontal", Image::FillMethod::Horizontal}, {"vertical", Image::FillMethod::Vertical}}))
         c->SetFillMethod(*v);
     if (auto v = s.Int("fillOrigin")) c->SetFillOrigin(*v);
     if (auto v = s.Bool("nativeSize"); v && *v) c->SetNativeSize();
@@ -146,12 +148,13 @@ Component* MakeText(GameObject& o, const Json& j) {
     ReadGraphic(*c, s);
     if (auto v = s.String("text")) c->SetText(*v);
     if (auto v = s.Int("fontSize")) c->SetFontSize(*v);
-    if (auto v = s.Enum<Text::FontStyle>("fontStyle", {{"normal", Text::FontStyle::Normal}, {"bold", Text::FontStyle::Bold}}))
+    if (auto v = s.Enum<Text::FontStyle>("fontStyle",
+                                         {{"normal", Text::FontStyle::Normal}, {"bold", Text::FontStyle::Bold}}))
         c->SetFontStyle(*v);
     if (auto v = s.Enum<TextAnchor>("alignment", kAnchors)) c->SetAlignment(*v);
     if (auto v = s.Bool("wrap")) c->SetWrap(*v);
     if (auto v = s.Enum<Text::VerticalOverflow>("verticalOverflow", {{"truncate", Text::VerticalOverflow::Truncate},
-                                                                    {"overflow", Text::VerticalOverflow::Overflow}}))
+                                                                     {"overflow", Text::VerticalOverflow::Overflow}}))
         c->SetVerticalOverflow(*v);
     if (auto v = s.Bool("bestFit")) c->SetBestFit(*v);
     const int lo = s.Int("minSize").value_or(c->minSize());

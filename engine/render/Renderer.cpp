@@ -42,8 +42,8 @@ Clip MaskClip(const Clip& clip, const Affine2D& m, const RectTransform* rt) {
     const Rect r = rt->rect();
     const Vector2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.width, r.y + r.height});
     const Vector2 c = m.Apply({r.x, r.y + r.height}), d = m.Apply({r.x + r.width, r.y});
-    return clip.Intersect(std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
-                          std::max({a.y, b.y, c.y, d.y}));
+    return clip.Intersect(std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}),
+                          std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y}));
 }
 
 struct Batch {
@@ -106,7 +106,8 @@ struct Renderer::Impl {
             return;
         }
         const int x0 = static_cast<int>(std::floor(clip.x0)), y0 = static_cast<int>(std::floor(clip.y0));
-        SDL_Rect rect{x0, y0, std::max(0, static_cast<int>(std::ceil(clip.x1)) - x0), std::max(0, static_cast<int>(std::ceil(clip.y1)) - y0)};
+        SDL_Rect rect{x0, y0, std::max(0, static_cast<int>(std::ceil(clip.x1)) - x0),
+                      std::max(0, static_cast<int>(std::ceil(clip.y1)) - y0)};
         ctx.clipX = rect.x;
         ctx.clipY = rect.y;
         ctx.clipW = rect.w;
@@ -162,7 +163,8 @@ struct Renderer::Impl {
             const Vector2 local = m.Inverse().Apply(p);
             for (const auto& c : o->components()) {
                 auto* g = dynamic_cast<Graphic*>(c.get());
-                if (g && g->enabled() && g->raycastTarget() && g->HitTest(local)) out.push_back({g, batch.canvas, camera});
+                if (g && g->enabled() && g->raycastTarget() && g->HitTest(local))
+                    out.push_back({g, batch.canvas, camera});
             }
         }
         for (size_t i = 0; i < o->childCount(); ++i) {
@@ -176,7 +178,8 @@ struct Renderer::Impl {
 Renderer::Renderer(Application& app) : app_(app), impl_(std::make_unique<Impl>()) {
     app.Service<Window>();  // made first, so it outlives the renderer
     impl_->stats = &stats_;
-    inputSystem_ = app.AddSystem(FramePhase::Input, [this] { UpdateCanvases(); }, -1000);
+    inputSystem_ = app.AddSystem(
+        FramePhase::Input, [this] { UpdateCanvases(); }, -1000);
     drawSystem_ = app.AddSystem(FramePhase::Draw, [this] {
         Draw();
         app_.Service<Window>().Present();
@@ -202,7 +205,8 @@ void Renderer::Draw() {
     Camera* main = Camera::main();
     Impl& im = *impl_;
     im.list.Begin(SdlBackend::renderer(), window.width(), window.height());
-    im.list.Fill({0, 0, window.width(), window.height()}, SdlBackend::ToSdl((main ? main->backgroundColor() : fallbackClear_).WithAlpha(1)));
+    im.list.Fill({0, 0, window.width(), window.height()},
+                 SdlBackend::ToSdl((main ? main->backgroundColor() : fallbackClear_).WithAlpha(1)));
     im.ctx = DrawContext{};
     im.ctx.list = &im.list;
     im.ctx.screenW = window.width();

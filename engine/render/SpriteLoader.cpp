@@ -42,7 +42,8 @@ std::string ResolveFile(std::string_view path) {
 
 void WarnOnce(std::string_view path) {
     static std::set<std::string, std::less<>> warned;
-    if (warned.insert(std::string(path)).second) spdlog::warn("render: no picture named '{}' under '{}'", path, Folder());
+    if (warned.insert(std::string(path)).second)
+        spdlog::warn("render: no picture named '{}' under '{}'", path, Folder());
 }
 }  // namespace
 

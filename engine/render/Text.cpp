@@ -158,7 +158,8 @@ void Text::OnDraw(DrawContext& ctx) {
     if (!c.texture || c.blockW <= 0) return;
     const float lw = static_cast<float>(c.blockW) / s;
     const float lh = static_cast<float>(c.blockH) / s;
-    const Rect local{r.x + (r.width - lw) * AnchorFractionX(alignment_), r.y + (r.height - lh) * AnchorFractionY(alignment_), lw, lh};
+    const Rect local{r.x + (r.width - lw) * AnchorFractionX(alignment_),
+                     r.y + (r.height - lh) * AnchorFractionY(alignment_), lw, lh};
     const Color tint{crossFadeColor().r, crossFadeColor().g, crossFadeColor().b, color.a};
     ctx.DrawTexture(*c.texture, {0, 0, static_cast<float>(c.blockW), static_cast<float>(c.blockH)}, local, tint);
 }

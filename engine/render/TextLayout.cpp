@@ -42,9 +42,12 @@ std::vector<char32_t> TextLayout::DecodeUtf8(std::string_view s) {
         }
         size_t extra = 0;
         char32_t cp = 0, least = 0;
-        if ((b >> 5) == 0x6) extra = 1, cp = b & 0x1F, least = 0x80;
-        else if ((b >> 4) == 0xE) extra = 2, cp = b & 0x0F, least = 0x800;
-        else if ((b >> 3) == 0x1E) extra = 3, cp = b & 0x07, least = 0x10000;
+        if ((b >> 5) == 0x6)
+            extra = 1, cp = b & 0x1F, least = 0x80;
+        else if ((b >> 4) == 0xE)
+            extra = 2, cp = b & 0x0F, least = 0x800;
+        else if ((b >> 3) == 0x1E)
+            extra = 3, cp = b & 0x07, least = 0x10000;
         bool ok = extra > 0 && i + extra < s.size();
         for (size_t k = 1; ok && k <= extra; ++k) {
             const auto c = static_cast<unsigned char>(s[i + k]);
@@ -188,7 +191,9 @@ bool TextLayout::Build(std::string_view text, const Options& options) {
             ++i;
         } else {
             size_t j = i;
-            while (j < glyphs_.size() && glyphs_[j].cp != '\n' && glyphs_[j].cp != ' ' && !BreaksAnywhere(glyphs_[j].cp)) ++j;
+            while (j < glyphs_.size() && glyphs_[j].cp != '\n' && glyphs_[j].cp != ' ' &&
+                   !BreaksAnywhere(glyphs_[j].cp))
+                ++j;
             tokens.push_back({i, j, 0, Token::Word});
             i = j;
         }
@@ -223,8 +228,10 @@ bool TextLayout::Build(std::string_view text, const Options& options) {
                 wrappedStart = false;
                 break;
             case Token::Space:
-                if (lineBegin != none) spaceW += t.width;
-                else if (!wrappedStart) place(t.begin, t.end, t.width);
+                if (lineBegin != none)
+                    spaceW += t.width;
+                else if (!wrappedStart)
+                    place(t.begin, t.end, t.width);
                 break;
             case Token::Word:
                 if (wrap && lineBegin != none && lineW + spaceW + t.width > maxW) {
@@ -245,11 +252,14 @@ bool TextLayout::Build(std::string_view text, const Options& options) {
                 break;
         }
     }
-    if (lineBegin != none) finish(lineEnd);
-    else if (endsWithNewline) lines_.push_back({glyphs_.size(), glyphs_.size(), 0});
+    if (lineBegin != none)
+        finish(lineEnd);
+    else if (endsWithNewline)
+        lines_.push_back({glyphs_.size(), glyphs_.size(), 0});
 
     if (options_.maxHeight >= 0) {
-        const size_t fit = static_cast<size_t>(std::max(0, (options_.maxHeight + lineHeight_ - fontHeight) / lineHeight_));
+        const size_t fit =
+            static_cast<size_t>(std::max(0, (options_.maxHeight + lineHeight_ - fontHeight) / lineHeight_));
         const size_t keep = options_.maxHeight >= fontHeight ? std::max<size_t>(1, fit) : 0;
         if (keep < lines_.size()) {
             lines_.resize(keep);

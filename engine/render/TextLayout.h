@@ -19,10 +19,10 @@ public:
         int pixelSize = 16;
         bool bold = false;
         float lineSpacing = 1;
-        float alignX = 0;         // 0 left, 0.5 centre, 1 right: lines inside the block
-        int wrapWidth = -1;       // pixels; negative: no wrapping
-        int maxHeight = -1;       // pixels; lines below it are dropped; negative: keep all
-        bool richText = true;     // "[rrggbb]" … "[-]" colour tags
+        float alignX = 0;      // 0 left, 0.5 centre, 1 right: lines inside the block
+        int wrapWidth = -1;    // pixels; negative: no wrapping
+        int maxHeight = -1;    // pixels; lines below it are dropped; negative: keep all
+        bool richText = true;  // "[rrggbb]" … "[-]" colour tags
         Color color = Color::White();
     };
 

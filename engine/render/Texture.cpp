@@ -98,7 +98,8 @@ SDL_Rect Texture::Impl::OpaqueInterior(SDL_Surface* s) {
     if (!s || s->w <= 0 || s->h <= 0 || s->format->format != SdlBackend::kFormat) return {0, 0, 0, 0};
     const int w = s->w, h = s->h, cx = w / 2;
     auto alphaAt = [&](int x, int y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * s->pitch);
         return row[x] >> 24;
     };
     // Per row, the fully opaque run through the middle column.
@@ -124,11 +125,13 @@ SDL_Rect Texture::Impl::OpaqueInterior(SDL_Surface* s) {
         const int rows = bottom - top + 1;
         int bestArea = area(l, r, rows), step = 0;
         if (top > 0) {
-            const int a = area(std::max(l, left[static_cast<size_t>(top - 1)]), std::min(r, right[static_cast<size_t>(top - 1)]), rows + 1);
+            const int a = area(std::max(l, left[static_cast<size_t>(top - 1)]),
+                               std::min(r, right[static_cast<size_t>(top - 1)]), rows + 1);
             if (a > bestArea) bestArea = a, step = -1;
         }
         if (bottom < h - 1) {
-            const int a = area(std::max(l, left[static_cast<size_t>(bottom + 1)]), std::min(r, right[static_cast<size_t>(bottom + 1)]), rows + 1);
+            const int a = area(std::max(l, left[static_cast<size_t>(bottom + 1)]),
+                               std::min(r, right[static_cast<size_t>(bottom + 1)]), rows + 1);
             if (a > bestArea) bestArea = a, step = 1;
         }
         if (step == 0) break;
@@ -280,8 +283,9 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
                 made.lastUsedFrame = frame;
                 // Rasters drawn this frame stay: the frame's draw list still refers to them.
                 if (rasters.size() >= kMaxRastersPerTexture) {
-                    auto lru = std::min_element(rasters.begin(), rasters.end(),
-                                                [](const Raster& a, const Raster& b) { return a.lastUsedFrame < b.lastUsedFrame; });
+                    auto lru = std::min_element(rasters.begin(), rasters.end(), [](const Raster& a, const Raster& b) {
+                        return a.lastUsedFrame < b.lastUsedFrame;
+                    });
                     if (lru->lastUsedFrame < frame) {
                         SDL_DestroyTexture(lru->texture);
                         rasters.erase(lru);

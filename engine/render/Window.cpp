@@ -219,7 +219,8 @@ bool Window::SavePng(const std::string& path) const {
     if (ok) {
         // Drawn pixels are opaque; keep the picture opaque whatever the blending left in alpha.
         for (int y = 0; y < shot->h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + static_cast<ptrdiff_t>(y) * shot->pitch);
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + static_cast<ptrdiff_t>(y) * shot->pitch);
             for (int x = 0; x < shot->w; ++x) row[x] |= 0xff000000u;
         }
         ok = IMG_SavePNG(shot, path.c_str()) == 0;

@@ -22,8 +22,10 @@ std::string Describe(const RoutineTask& task) { return Describe(task.tag); }
 
 RoutineScheduler::RoutineScheduler(Application& app, int order, bool stopsWhenOwnerInactive)
     : app_(app), stopsWhenOwnerInactive_(stopsWhenOwnerInactive) {
-    systems_.push_back(app.AddSystem(FramePhase::FixedStep, [this] { Pass(true); }, order));
-    systems_.push_back(app.AddSystem(FramePhase::Routines, [this] { Pass(false); }, order));
+    systems_.push_back(app.AddSystem(
+        FramePhase::FixedStep, [this] { Pass(true); }, order));
+    systems_.push_back(app.AddSystem(
+        FramePhase::Routines, [this] { Pass(false); }, order));
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -46,7 +48,8 @@ RoutineHandle RoutineScheduler::Run(Routine routine, GameObject* owner, std::str
     return RunKept(std::move(routine), owner, std::move(tag), nullptr);
 }
 
-RoutineHandle RoutineScheduler::RunKept(Routine routine, GameObject* owner, std::string tag, std::shared_ptr<void> maker) {
+RoutineHandle RoutineScheduler::RunKept(Routine routine, GameObject* owner, std::string tag,
+                                        std::shared_ptr<void> maker) {
     if (!routine.valid() || routine.done()) return {};
     if (closing_) return {};
     if (owner && (owner->destroyed() || owner->destroyPending())) {
@@ -101,22 +104,14 @@ bool RoutineScheduler::Due(RoutineTask& task, bool fixedStep) const {
     using Kind = RoutineWait::Kind;
     if (fixedStep) return w.kind_ == Kind::FixedStep && stepsDone_ + 1 >= w.step_;
     switch (w.kind_) {
-        case Kind::None:
-            return true;
-        case Kind::NextFrame:
-            return Time::frameCount() > w.frame_;
-        case Kind::Seconds:
-            return Time::frameCount() > w.frame_ && Time::time() + kTimeSlack >= w.due_;
-        case Kind::RealSeconds:
-            return Time::frameCount() > w.frame_ && Time::unscaledTime() + kTimeSlack >= w.due_;
-        case Kind::FixedStep:
-            return false;
-        case Kind::Until:
-            return !w.condition_ || w.condition_();
-        case Kind::While:
-            return !w.condition_ || !w.condition_();
-        case Kind::Routine:
-            return !RoutineHandle(w.other_).running();
+        case Kind::None: return true;
+        case Kind::NextFrame: return Time::frameCount() > w.frame_;
+        case Kind::Seconds: return Time::frameCount() > w.frame_ && Time::time() + kTimeSlack >= w.due_;
+        case Kind::RealSeconds: return Time::frameCount() > w.frame_ && Time::unscaledTime() + kTimeSlack >= w.due_;
+        case Kind::FixedStep: return false;
+        case Kind::Until: return !w.condition_ || w.condition_();
+        case Kind::While: return !w.condition_ || !w.condition_();
+        case Kind::Routine: return !RoutineHandle(w.other_).running();
     }
     return true;
 }

@@ -46,8 +46,8 @@ public:
     // The same for a callable that makes the routine (a lambda with captures): the callable is kept
     // alive as long as the routine's frames.
     template <class F>
-        requires std::is_invocable_r_v<Routine, std::decay_t<F>&>
-    RoutineHandle RunMade(F&& make, GameObject* owner = nullptr, std::string tag = {}) {
+    requires std::is_invocable_r_v < Routine, std::decay_t<F>
+    & > RoutineHandle RunMade(F&& make, GameObject* owner = nullptr, std::string tag = {}) {
         auto kept = std::make_shared<std::decay_t<F>>(std::forward<F>(make));
         Routine routine = (*kept)();
         return RunKept(std::move(routine), owner, std::move(tag), std::move(kept));

@@ -7,16 +7,11 @@ namespace engine {
 
 bool RoutineWait::await_ready() const {
     switch (kind_) {
-        case Kind::Until:
-            return !condition_ || condition_();
-        case Kind::While:
-            return !condition_ || !condition_();
-        case Kind::Routine:
-            return !RoutineHandle(other_).running();
-        case Kind::None:
-            return true;
-        default:
-            return false;
+        case Kind::Until: return !condition_ || condition_();
+        case Kind::While: return !condition_ || !condition_();
+        case Kind::Routine: return !RoutineHandle(other_).running();
+        case Kind::None: return true;
+        default: return false;
     }
 }
 

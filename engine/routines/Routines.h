@@ -24,8 +24,8 @@ public:
     // application the routine is dropped, logged, and the handle is empty.
     static RoutineHandle Start(GameObject* owner, Routine routine, std::string tag = {});
     template <class F>
-        requires std::is_invocable_r_v<Routine, std::decay_t<F>&>
-    static RoutineHandle Start(GameObject* owner, F&& make, std::string tag = {}) {
+    requires std::is_invocable_r_v < Routine, std::decay_t<F>
+    & > static RoutineHandle Start(GameObject* owner, F&& make, std::string tag = {}) {
         Routines* s = Instance();
         return s ? s->RunMade(std::forward<F>(make), owner, std::move(tag)) : RoutineHandle();
     }

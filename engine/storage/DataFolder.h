@@ -57,7 +57,7 @@ public:
     // Creates the parent folders, then writes atomically (see above), replacing any file there.
     static bool WriteFileAtomic(const Path& path, std::string_view data);
     static bool WriteFileAtomic(const Path& path, const Bytes& data);
-    static bool DeleteFile(const Path& path);  // true also when there was nothing to delete
+    static bool DeleteFile(const Path& path);                // true also when there was nothing to delete
     static bool CopyFile(const Path& from, const Path& to);  // replaces `to`, atomically
 
 private:

@@ -47,7 +47,9 @@ std::string Timestamp() {
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr); }
+    Statement(sqlite3* db, const char* sql) {
+        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(Statement&& other) noexcept : stmt_(std::exchange(other.stmt_, nullptr)) {}
     Statement& operator=(Statement&& other) noexcept {
@@ -79,8 +81,8 @@ struct PlayerPrefs::Impl {
 
     mutable std::mutex mutex;
     std::map<std::string, Value, std::less<>> values;  // the whole store as it is in memory
-    std::set<std::string, std::less<>> pending;       // keys written or deleted since the last Save
-    bool pendingClear = false;                        // DeleteAll since the last Save
+    std::set<std::string, std::less<>> pending;        // keys written or deleted since the last Save
+    bool pendingClear = false;                         // DeleteAll since the last Save
 
     explicit Impl(fs::path f) : file(std::move(f)) { Open(); }
     ~Impl() { Close(); }
@@ -134,7 +136,8 @@ struct PlayerPrefs::Impl {
         int rc = SQLITE_OK;
         const auto mode = QueryText("PRAGMA journal_mode=WAL", &rc);
         if (!mode) return fail(rc, "not a usable database: " + Error());
-        if (*mode != "wal" && *mode != "memory") spdlog::warn("preference store {}: journal mode is {}, not WAL", path, *mode);
+        if (*mode != "wal" && *mode != "memory")
+            spdlog::warn("preference store {}: journal mode is {}, not WAL", path, *mode);
         if (!Exec("PRAGMA synchronous=FULL")) return fail(sqlite3_errcode(db), Error());
         const auto check = QueryText("PRAGMA integrity_check", &rc);
         if (!check) return fail(rc, "integrity check failed: " + Error());
@@ -157,7 +160,8 @@ struct PlayerPrefs::Impl {
         if (!all) return fail(sqlite3_errcode(db), Error());
         while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
             const auto* k = sqlite3_column_text(all.get(), 0);
-            std::string key(k ? reinterpret_cast<const char*>(k) : "", static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0)));
+            std::string key(k ? reinterpret_cast<const char*>(k) : "",
+                            static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0)));
             const int type = sqlite3_column_type(all.get(), 1);
             if (type == SQLITE_INTEGER) {
                 const sqlite3_int64 v = sqlite3_column_int64(all.get(), 1);
@@ -168,7 +172,8 @@ struct PlayerPrefs::Impl {
                 values[std::move(key)] = Value{true, static_cast<int>(v), {}};
             } else if (type == SQLITE_TEXT) {
                 const auto* t = sqlite3_column_text(all.get(), 1);
-                std::string s(t ? reinterpret_cast<const char*>(t) : "", static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 1)));
+                std::string s(t ? reinterpret_cast<const char*>(t) : "",
+                              static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 1)));
                 values[std::move(key)] = Value{false, 0, std::move(s)};
             } else {
                 spdlog::warn("preference '{}' is neither an integer nor a string; ignored", key);
@@ -219,16 +224,18 @@ struct PlayerPrefs::Impl {
         if (!error) return;
         if (!error->busy) {
             if (const auto aside = MoveAside()) {
-                spdlog::error("the preference store {} is unusable ({}); it was moved to {} and a new, empty store "
-                              "was made",
-                              file.string(), error->reason, aside->string());
+                spdlog::error(
+                    "the preference store {} is unusable ({}); it was moved to {} and a new, empty store "
+                    "was made",
+                    file.string(), error->reason, aside->string());
                 error = TryOpen(file.string());
                 if (!error) return;
             }
         }
-        spdlog::error("the preference store {} cannot be used ({}); settings and progress are kept in memory only "
-                      "and will be lost at exit",
-                      file.string(), error->reason);
+        spdlog::error(
+            "the preference store {} cannot be used ({}); settings and progress are kept in memory only "
+            "and will be lost at exit",
+            file.string(), error->reason);
         memoryOnly = true;
         if (auto memory = TryOpen(":memory:")) {
             spdlog::error("the in-memory preference store failed too: {}", memory->reason);
@@ -248,8 +255,10 @@ struct PlayerPrefs::Impl {
             }
             sqlite3_bind_text(upsert.get(), 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
             const Value& v = found->second;
-            if (v.isInt) sqlite3_bind_int(upsert.get(), 2, v.i);
-            else sqlite3_bind_text(upsert.get(), 2, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
+            if (v.isInt)
+                sqlite3_bind_int(upsert.get(), 2, v.i);
+            else
+                sqlite3_bind_text(upsert.get(), 2, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
             rc = upsert.Run();
         }
         if (rc == SQLITE_DONE) rc = commit.Run();
@@ -271,9 +280,10 @@ struct PlayerPrefs::Impl {
             auto keep = std::move(values);
             Close();
             const auto aside = MoveAside();
-            spdlog::error("the preference store {} became unusable while saving ({}); it was moved to {} and the "
-                          "store is written anew",
-                          file.string(), reason, aside ? aside->string() : std::string("nowhere"));
+            spdlog::error(
+                "the preference store {} became unusable while saving ({}); it was moved to {} and the "
+                "store is written anew",
+                file.string(), reason, aside ? aside->string() : std::string("nowhere"));
             if (!aside || TryOpen(file.string())) {
                 memoryOnly = true;
                 TryOpen(":memory:");

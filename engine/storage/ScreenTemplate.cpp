@@ -149,7 +149,9 @@ struct Builder {
         if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
             for (const json& c : *comps) {
                 std::string type;
-                if (c.is_object()) type = c.contains("component") ? c.value("component", std::string()) : c.value("type", std::string());
+                if (c.is_object())
+                    type =
+                        c.contains("component") ? c.value("component", std::string()) : c.value("type", std::string());
                 const auto* factory = ComponentRegistry::FindFactory(type);
                 if (!factory) {
                     spdlog::error("screen template '{}': unknown component type '{}' on '{}'", source, type, name);
@@ -159,7 +161,8 @@ struct Builder {
                 try {
                     made = (*factory)(*go, c);
                 } catch (const std::exception& e) {
-                    spdlog::error("screen template '{}': component '{}' on '{}' failed: {}", source, type, name, e.what());
+                    spdlog::error("screen template '{}': component '{}' on '{}' failed: {}", source, type, name,
+                                  e.what());
                 }
                 if (made)
                     if (const auto* binder = ComponentRegistry::FindBinder(type))

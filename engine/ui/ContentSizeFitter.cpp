@@ -22,8 +22,10 @@ void ContentSizeFitter::Apply(int axis) {
     const auto sizes = LayoutUtility::Get(*rt, axis);
     const float want = fit_[axis] == Fit::MinSize ? sizes.min : sizes.preferred;
     Vector2 size = rt->size();
-    if (axis == 0) size.x = want;
-    else size.y = want;
+    if (axis == 0)
+        size.x = want;
+    else
+        size.y = want;
     rt->SetSize(size);
 }
 

@@ -46,7 +46,8 @@ GameObject* FindHandler(GameObject* o) {
 
 GameObject* FindDragHandler(GameObject* o) {
     for (; o; o = o->parent())
-        if (!o->destroyPending() && (HasHandler<DragHandler>(o) || HasHandler<BeginDragHandler>(o) || HasHandler<EndDragHandler>(o)))
+        if (!o->destroyPending() &&
+            (HasHandler<DragHandler>(o) || HasHandler<BeginDragHandler>(o) || HasHandler<EndDragHandler>(o)))
             return o;
     return nullptr;
 }
@@ -72,7 +73,8 @@ bool Execute(GameObject* o, F&& call) {
 
 EventSystem::EventSystem(Application& app) : app_(app) {
     app.Service<Renderer>();
-    system_ = app.AddSystem(FramePhase::Input, [this] { Process(); }, 0);
+    system_ = app.AddSystem(
+        FramePhase::Input, [this] { Process(); }, 0);
 }
 
 EventSystem::~EventSystem() { app_.RemoveSystem(system_); }
@@ -129,7 +131,8 @@ void EventSystem::BackKey() {
         return a.id > b.id;
     });
     for (const BackListener& l : order) {
-        const bool stillThere = std::any_of(backListeners_.begin(), backListeners_.end(), [&](const BackListener& x) { return x.id == l.id; });
+        const bool stillThere = std::any_of(backListeners_.begin(), backListeners_.end(),
+                                            [&](const BackListener& x) { return x.id == l.id; });
         if (stillThere && l.call && l.call()) return;
     }
 }
@@ -215,7 +218,8 @@ void EventSystem::Up(Vector2 p) {
         if (GameObject* drop = FindHandler<DropHandler>(current))
             Execute<DropHandler>(drop, [&](DropHandler& h) { h.OnDrop(data_); });
         data_.pointerDrag = Alive(data_.pointerDrag, dragAlive_);
-        if (data_.pointerDrag) Execute<EndDragHandler>(data_.pointerDrag, [&](EndDragHandler& h) { h.OnEndDrag(data_); });
+        if (data_.pointerDrag)
+            Execute<EndDragHandler>(data_.pointerDrag, [&](EndDragHandler& h) { h.OnEndDrag(data_); });
     }
     data_.dragging = false;
     data_.eligibleForClick = false;

@@ -24,7 +24,9 @@ LayoutUtility::Sizes GridLayoutGroup::CalculateSizes(int axis) const {
         } else {
             prefCols = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
         }
-        auto width = [&](int cols) { return padding().horizontal() + (cellSize_.x + spacing_.x) * static_cast<float>(cols) - spacing_.x; };
+        auto width = [&](int cols) {
+            return padding().horizontal() + (cellSize_.x + spacing_.x) * static_cast<float>(cols) - spacing_.x;
+        };
         s.min = width(minCols);
         s.preferred = width(prefCols);
     } else {
@@ -36,8 +38,9 @@ LayoutUtility::Sizes GridLayoutGroup::CalculateSizes(int axis) const {
         } else {
             const RectTransform* rt = rectTransform();
             const float w = rt ? rt->rect().width : 0;
-            const int cols = std::max(1, static_cast<int>(std::floor((w - padding().horizontal() + spacing_.x + 0.001f) /
-                                                                     std::max(0.001f, cellSize_.x + spacing_.x))));
+            const int cols =
+                std::max(1, static_cast<int>(std::floor((w - padding().horizontal() + spacing_.x + 0.001f) /
+                                                        std::max(0.001f, cellSize_.x + spacing_.x))));
             rows = CeilDiv(n, cols);
         }
         s.min = s.preferred = padding().vertical() + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
@@ -63,12 +66,15 @@ void GridLayoutGroup::SetChildren(int axis) {
         cellsY = constraintCount_;
         if (n > cellsY) cellsX = CeilDiv(n, cellsY);
     } else {
-        cellsX = cellSize_.x + spacing_.x <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((r.width - padding().horizontal() + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
+        cellsX =
+            cellSize_.x + spacing_.x <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((r.width - padding().horizontal() + spacing_.x + 0.001f) /
+                                                          (cellSize_.x + spacing_.x))));
         cellsY = cellSize_.y + spacing_.y <= 0
                      ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((r.height - padding().vertical() + spacing_.y + 0.001f) / (cellSize_.y + spacing_.y))));
+                     : std::max(1, static_cast<int>(std::floor((r.height - padding().vertical() + spacing_.y + 0.001f) /
+                                                               (cellSize_.y + spacing_.y))));
     }
     const int cornerX = static_cast<int>(startCorner_) % 2;
     const int cornerY = static_cast<int>(startCorner_) / 2;
@@ -90,8 +96,10 @@ void GridLayoutGroup::SetChildren(int axis) {
         int py = startAxis_ == Axis::Horizontal ? i / perMain : i % perMain;
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(*children[static_cast<size_t>(i)], 0, startX + (cellSize_.x + spacing_.x) * static_cast<float>(px), cellSize_.x);
-        SetChildAlongAxis(*children[static_cast<size_t>(i)], 1, startY + (cellSize_.y + spacing_.y) * static_cast<float>(py), cellSize_.y);
+        SetChildAlongAxis(*children[static_cast<size_t>(i)], 0,
+                          startX + (cellSize_.x + spacing_.x) * static_cast<float>(px), cellSize_.x);
+        SetChildAlongAxis(*children[static_cast<size_t>(i)], 1,
+                          startY + (cellSize_.y + spacing_.y) * static_cast<float>(py), cellSize_.y);
     }
 }
 

@@ -76,11 +76,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildren(int axis) {
     float perFlexible = 0;
     const float surplus = size - totals.preferred;
     if (surplus > 0) {
-        if (totals.flexible == 0) pos = StartOffset(axis, totals.preferred - pad);
-        else perFlexible = surplus / totals.flexible;
+        if (totals.flexible == 0)
+            pos = StartOffset(axis, totals.preferred - pad);
+        else
+            perFlexible = surplus / totals.flexible;
     }
     float minToPreferred = 0;
-    if (totals.min != totals.preferred) minToPreferred = std::clamp((size - totals.min) / (totals.preferred - totals.min), 0.0f, 1.0f);
+    if (totals.min != totals.preferred)
+        minToPreferred = std::clamp((size - totals.min) / (totals.preferred - totals.min), 0.0f, 1.0f);
     for (RectTransform* c : children) {
         const auto s = ChildSizes(*c, axis);
         float childSize = s.min + (s.preferred - s.min) * minToPreferred + s.flexible * perFlexible;

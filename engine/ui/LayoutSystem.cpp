@@ -30,7 +30,8 @@ std::vector<std::pair<int, T*>> ByDepth(const std::vector<T*>& items, bool deepe
 }  // namespace
 
 LayoutSystem::LayoutSystem(Application& app) : app_(app) {
-    system_ = app.AddSystem(FramePhase::LateUpdate, [this] { RebuildNow(); }, 100);
+    system_ = app.AddSystem(
+        FramePhase::LateUpdate, [this] { RebuildNow(); }, 100);
 }
 
 LayoutSystem::~LayoutSystem() { app_.RemoveSystem(system_); }

@@ -15,11 +15,11 @@ class Transform;
 
 class PointerEventData {
 public:
-    Vector2 position;       // screen pixels, origin top left, y down
-    Vector2 delta;          // since the previous pointer event
-    Vector2 pressPosition;  // where the pointer went down
-    GameObject* pointerPress = nullptr;          // the receiver of the down (and of the up and the tap)
-    GameObject* pointerDrag = nullptr;           // the receiver of the drags
+    Vector2 position;                             // screen pixels, origin top left, y down
+    Vector2 delta;                                // since the previous pointer event
+    Vector2 pressPosition;                        // where the pointer went down
+    GameObject* pointerPress = nullptr;           // the receiver of the down (and of the up and the tap)
+    GameObject* pointerDrag = nullptr;            // the receiver of the drags
     GameObject* pointerCurrentRaycast = nullptr;  // the topmost object under the pointer now
     Canvas* pressCanvas = nullptr;                // the canvas of the object pressed
     Camera* pressEventCamera = nullptr;           // its camera (nullptr on overlay canvases)

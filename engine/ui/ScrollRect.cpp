@@ -97,12 +97,16 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     if (movement_ == MovementType::Unrestricted) return offset;
     Vector2 min = content_bounds_.min + delta, max = content_bounds_.max + delta;
     if (horizontal_) {
-        if (min.x > view_.min.x) offset.x = view_.min.x - min.x;
-        else if (max.x < view_.max.x) offset.x = view_.max.x - max.x;
+        if (min.x > view_.min.x)
+            offset.x = view_.min.x - min.x;
+        else if (max.x < view_.max.x)
+            offset.x = view_.max.x - max.x;
     }
     if (vertical_) {
-        if (max.y < view_.max.y) offset.y = view_.max.y - max.y;
-        else if (min.y > view_.min.y) offset.y = view_.min.y - min.y;
+        if (max.y < view_.max.y)
+            offset.y = view_.max.y - max.y;
+        else if (min.y > view_.min.y)
+            offset.y = view_.min.y - min.y;
     }
     return offset;
 }
@@ -171,7 +175,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movement_ == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(velocity_, axis);
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity_, dt);
+                At(position, axis) =
+                    SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity_, dt);
                 if (std::abs(speed) < 1) speed = 0;
                 At(velocity_, axis) = speed;
             } else if (inertia_) {

@@ -21,7 +21,11 @@ class RectTransform;
 // `elasticity` seconds; Clamped stops it at the edges. After a drag the content glides on,
 // slowing by the factor decelerationRate each second. Normalized positions run 0..1: 0 shows the
 // content's left / bottom edge, 1 its right / top edge.
-class ScrollRect : public Behaviour, public PointerDownHandler, public BeginDragHandler, public DragHandler, public EndDragHandler {
+class ScrollRect : public Behaviour,
+                   public PointerDownHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 

@@ -63,8 +63,10 @@ void Selectable::ApplyLook(bool instant) {
     switch (transition_) {
         case Transition::None: break;
         case Transition::ColorTint: {
-            Color want = s == State::Pressed ? colors_.pressed : (s == State::Disabled ? colors_.disabled : colors_.normal);
-            want = {want.r * colors_.colorMultiplier, want.g * colors_.colorMultiplier, want.b * colors_.colorMultiplier, want.a};
+            Color want =
+                s == State::Pressed ? colors_.pressed : (s == State::Disabled ? colors_.disabled : colors_.normal);
+            want = {want.r * colors_.colorMultiplier, want.g * colors_.colorMultiplier,
+                    want.b * colors_.colorMultiplier, want.a};
             if (changed) {
                 tintFrom_ = g->crossFadeColor();
                 tintTo_ = want;

@@ -17,7 +17,9 @@ public:
         listeners_.push_back({nextId_, std::move(listener)});
         return nextId_++;
     }
-    void RemoveListener(int id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
     // Calls every listener in the order added; listeners may add or remove listeners meanwhile.

@@ -14,7 +14,8 @@ Graphic* Toggle::graphic() const { return graphic_ && !graphicAlive_.expired() ?
 
 void Toggle::SetGraphic(Graphic* checkmark) {
     graphic_ = checkmark;
-    graphicAlive_ = checkmark && checkmark->gameObject() ? checkmark->gameObject()->lifetime() : std::weak_ptr<const void>();
+    graphicAlive_ =
+        checkmark && checkmark->gameObject() ? checkmark->gameObject()->lifetime() : std::weak_ptr<const void>();
     ShowCheckmark();
 }
 

@@ -26,10 +26,10 @@ namespace {
 using Json = nlohmann::json;
 
 const std::initializer_list<std::pair<std::string_view, TextAnchor>> kAnchors = {
-    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
     {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
     {"LowerRight", TextAnchor::LowerRight}};
 
 // The object a path names, or nullptr with a log line naming the setting.
@@ -80,7 +80,8 @@ LayoutGroup::Padding ReadPadding(const TemplateSettings& s, LayoutGroup::Padding
         const float f = v->get<float>();
         return {f, f, f, f};
     }
-    if (v->is_array() && v->size() == 4 && std::all_of(v->begin(), v->end(), [](const Json& x) { return x.is_number(); }))
+    if (v->is_array() && v->size() == 4 &&
+        std::all_of(v->begin(), v->end(), [](const Json& x) { return x.is_number(); }))
         return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
     if (v->is_object()) {
         TemplateSettings ps(*v, "padding");
@@ -123,9 +124,10 @@ Component* MakeGrid(GameObject& o, const Json& j) {
     if (auto v = s.Enum<GridLayoutGroup::Axis>("startAxis", {{"horizontal", GridLayoutGroup::Axis::Horizontal},
                                                              {"vertical", GridLayoutGroup::Axis::Vertical}}))
         g->SetStartAxis(*v);
-    if (auto v = s.Enum<GridLayoutGroup::Constraint>("constraint", {{"flexible", GridLayoutGroup::Constraint::Flexible},
-                                                                    {"fixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
-                                                                    {"fixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}}))
+    if (auto v = s.Enum<GridLayoutGroup::Constraint>(
+            "constraint", {{"flexible", GridLayoutGroup::Constraint::Flexible},
+                           {"fixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                           {"fixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}}))
         g->SetConstraint(*v);
     if (auto v = s.Int("constraintCount")) g->SetConstraintCount(*v);
     return g;
@@ -161,9 +163,10 @@ Component* MakeScroll(GameObject& o, const Json& j) {
     auto* r = o.AddComponent<ScrollRect>();
     if (auto v = s.Bool("horizontal")) r->SetHorizontal(*v);
     if (auto v = s.Bool("vertical")) r->SetVertical(*v);
-    if (auto v = s.Enum<ScrollRect::MovementType>("movementType", {{"unrestricted", ScrollRect::MovementType::Unrestricted},
-                                                                  {"elastic", ScrollRect::MovementType::Elastic},
-                                                                  {"clamped", ScrollRect::MovementType::Clamped}}))
+    if (auto v =
+            s.Enum<ScrollRect::MovementType>("movementType", {{"unrestricted", ScrollRect::MovementType::Unrestricted},
+                                                              {"elastic", ScrollRect::MovementType::Elastic},
+                                                              {"clamped", ScrollRect::MovementType::Clamped}}))
         r->SetMovementType(*v);
     if (auto v = s.Float("elasticity")) r->SetElasticity(*v);
     if (auto v = s.Bool("inertia")) r->SetInertia(*v);
@@ -174,8 +177,10 @@ Component* MakeScroll(GameObject& o, const Json& j) {
 void BindScroll(Component& c, const Json& j, GameObject& root) {
     TemplateSettings s(j, "ScrollRect");
     auto& r = static_cast<ScrollRect&>(c);
-    if (GameObject* o = Find(c, s, "content", root, "ScrollRect")) r.SetContent(dynamic_cast<RectTransform*>(o->transform()));
-    if (GameObject* o = Find(c, s, "viewport", root, "ScrollRect")) r.SetViewport(dynamic_cast<RectTransform*>(o->transform()));
+    if (GameObject* o = Find(c, s, "content", root, "ScrollRect"))
+        r.SetContent(dynamic_cast<RectTransform*>(o->transform()));
+    if (GameObject* o = Find(c, s, "viewport", root, "ScrollRect"))
+        r.SetViewport(dynamic_cast<RectTransform*>(o->transform()));
 }
 
 }  // namespace

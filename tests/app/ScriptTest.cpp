@@ -28,9 +28,10 @@ TEST(ScriptTest, MalformedLinesAreNamed) {
         EXPECT_EQ(error.rfind(message, 0), 0u) << error;
     }
     std::string error;
-    auto ok = Script::Parse("wait 1.5  # a comment\r\ntap 10 20\ndrag 0 0 10 10 0.5\nkey escape\nbackground\n"
-                            "foreground\nresize 1280 720\nscreenshot out.png\nquit\n",
-                            error);
+    auto ok = Script::Parse(
+        "wait 1.5  # a comment\r\ntap 10 20\ndrag 0 0 10 10 0.5\nkey escape\nbackground\n"
+        "foreground\nresize 1280 720\nscreenshot out.png\nquit\n",
+        error);
     ASSERT_TRUE(ok.has_value()) << error;
     EXPECT_EQ(ok->commands().size(), 9u);
 }

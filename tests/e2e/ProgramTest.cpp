@@ -38,8 +38,8 @@ std::vector<std::string> Headless(const fs::path& dir, std::vector<std::string> 
 TEST(ProgramTest, DemoButtonChangesItsLookAfterAScriptedTap) {
     const fs::path dir = ProgramRun::NewFolder("demo");
     const std::string script = std::string(FH_SOURCE_DIR) + "/tests/e2e/demo.script";
-    const ProgramRun run = ProgramRun::Start(dir, Headless(dir, {"--scene", "Prefabs/Demo", "--script", script,
-                                                                 "--screenshot", "demo-end.png"}));
+    const ProgramRun run = ProgramRun::Start(
+        dir, Headless(dir, {"--scene", "Prefabs/Demo", "--script", script, "--screenshot", "demo-end.png"}));
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_TRUE(fs::exists(dir / "demo-before.png"));
     ASSERT_TRUE(fs::exists(dir / "demo-after.png"));

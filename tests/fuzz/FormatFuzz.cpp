@@ -17,9 +17,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const engine::FormatArg args[] = {
-        42, -7, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(),
-        3.14159, -0.0, 1e300, 5e-324, std::nan(""), 0.1f, -std::numeric_limits<float>::infinity(),
-        true, "text", std::string_view(),
+        42,
+        -7,
+        std::numeric_limits<std::int64_t>::min(),
+        std::numeric_limits<std::uint64_t>::max(),
+        3.14159,
+        -0.0,
+        1e300,
+        5e-324,
+        std::nan(""),
+        0.1f,
+        -std::numeric_limits<float>::infinity(),
+        true,
+        "text",
+        std::string_view(),
     };
     constexpr std::size_t kArgs = sizeof args / sizeof args[0];
     const std::size_t count = data[0] % (kArgs + 1);

@@ -39,11 +39,20 @@ TEST(CardSolvableItem, TokensAreReadAsSuitCodeAndRank) {
         int rank;
     };
     const std::vector<Case> cases = {
-        {"3-12", true, Suit::Diamonds, 12}, {"0-1", true, Suit::Spades, 1},  {"1-13", true, Suit::Hearts, 13},
-        {"2-5", true, Suit::Clubs, 5},      {"7-5", true, Suit::Diamonds, 5}, {"x-1", false},
-        {"1-", false},                      {"-1", false},                    {"1-14", false},
-        {"1-0", false},                     {"12", false},                    {"1-2-3", false},
-        {"+1-2", false},                    {"99999999999-2", false},
+        {"3-12", true, Suit::Diamonds, 12},
+        {"0-1", true, Suit::Spades, 1},
+        {"1-13", true, Suit::Hearts, 13},
+        {"2-5", true, Suit::Clubs, 5},
+        {"7-5", true, Suit::Diamonds, 5},
+        {"x-1", false},
+        {"1-", false},
+        {"-1", false},
+        {"1-14", false},
+        {"1-0", false},
+        {"12", false},
+        {"1-2-3", false},
+        {"+1-2", false},
+        {"99999999999-2", false},
     };
     for (const Case& c : cases) {
         CardSolvableItem item(Suit::Hearts, 7);

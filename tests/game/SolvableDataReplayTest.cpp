@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/anim/AnimComponents.h"
-#include "tests/support/TableSceneSetup.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Fonts.h"
@@ -36,6 +35,7 @@
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
 #include "table/TableComponents.h"
+#include "tests/support/TableSceneSetup.h"
 #include "tools/solver/Deal.h"
 #include "tools/solver/KlondikeSolver.h"
 #include "ui/AudioSourcePool.h"
@@ -151,7 +151,8 @@ protected:
             if (m.count < 1 || m.count > from->Count()) return "the source pile has too few cards";
             CardBase* card = from->cardStack[static_cast<size_t>(from->Count() - m.count)];
             card->OnBeginDrag();
-            if (card->state != CardBase::State::drag) return "the game does not let " + card->ToString() + " be dragged";
+            if (card->state != CardBase::State::drag)
+                return "the game does not let " + card->ToString() + " be dragged";
             from->OnDraging(card, to->GetPosition() - card->GetPosition());
             Frames(1);
             card->OnEndDrag();
@@ -178,8 +179,9 @@ TEST_P(SolvableDataReplay, TheSolversLinesWinOnTheGamesTable) {
     for (const LevelItem& item : sample) {
         SCOPED_TRACE(std::string(list) + " deal " + std::to_string(item.id));
         const CardSolvableRound round(item.data, item.id,
-                                      std::string(list) == SolvableData::DAILY_LEVEL ? CardSolvableRound::RoundType::daily
-                                                                                     : CardSolvableRound::RoundType::normal);
+                                      std::string(list) == SolvableData::DAILY_LEVEL
+                                          ? CardSolvableRound::RoundType::daily
+                                          : CardSolvableRound::RoundType::normal);
         ASSERT_TRUE(round.HasStockOrder()) << "a proven deal fixes its stock";
         const auto deal = Solver::Deal::Parse(item.data);
         ASSERT_TRUE(deal);

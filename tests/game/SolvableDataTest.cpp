@@ -26,8 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLine = "3-2 |0-11 2-7 |2-6 2-12 3-4 |0-10 3-12 0-9 1-13 |1-4 0-1 3-10 2-2 3-9 |0-8 2-4 1-10 1-8 "
-                              "1-2 3-3 |1-12 2-5 2-3 1-7 0-5 3-13 0-4";
+constexpr const char* kLine =
+    "3-2 |0-11 2-7 |2-6 2-12 3-4 |0-10 3-12 0-9 1-13 |1-4 0-1 3-10 2-2 3-9 |0-8 2-4 1-10 1-8 "
+    "1-2 3-3 |1-12 2-5 2-3 1-7 0-5 3-13 0-4";
 
 // Deal ids by level in the fixture's winning list: level 0 holds the fifteen beginners' deals and
 // 1, 2, 3; level L (1, 1.1, 2, 3, 4) holds L * 100 + 1 ... + 6.
@@ -162,17 +163,17 @@ TEST_F(SolvableDataTest, TheWinsAndDpChooseTheLevel) {
         std::set<float> levels;
     };
     const std::vector<Case> cases = {
-        {3, 150, {0}},          // not past the protected games: no offset
-        {4, 0, {2}},            // (4 - 3) mod 4 = 1: +50
-        {7, 0, {1}},            // (7 - 3) mod 4 = 0: +90
-        {10, 0, {1}},           // +90, key 1 but only from 11 wins with 1.1
-        {11, 40, {1, 1.1f}},    // +50 = 90
-        {12, 20, {2}},          // +50 = 70
-        {13, 20, {3}},          // +10 = 30
-        {13, 31, {2}},          // +10 = 41
-        {75, 0, {3}},           // (75 - 70) mod 6 = 5: +10
-        {70, 200, {1, 1.1f}},   // +50 = 250
-        {32, 0, {3}},           // (32 - 30) mod 6 = 2: +10
+        {3, 150, {0}},         // not past the protected games: no offset
+        {4, 0, {2}},           // (4 - 3) mod 4 = 1: +50
+        {7, 0, {1}},           // (7 - 3) mod 4 = 0: +90
+        {10, 0, {1}},          // +90, key 1 but only from 11 wins with 1.1
+        {11, 40, {1, 1.1f}},   // +50 = 90
+        {12, 20, {2}},         // +50 = 70
+        {13, 20, {3}},         // +10 = 30
+        {13, 31, {2}},         // +10 = 41
+        {75, 0, {3}},          // (75 - 70) mod 6 = 5: +10
+        {70, 200, {1, 1.1f}},  // +50 = 250
+        {32, 0, {3}},          // (32 - 30) mod 6 = 2: +10
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("wins " + std::to_string(c.wins) + ", dp " + std::to_string(c.dp));
@@ -286,8 +287,8 @@ TEST_F(SolvableDataTest, TheDayOfTheYearPicksTheDailyDeal) {
     struct Case {
         int listSize, day, id;
     };
-    for (const Case c : std::vector<Case>{{400, 45, 10045}, {400, 366, 10366}, {300, 310, 10010}, {366, 366, 10000},
-                                          {300, 300, 10000}}) {
+    for (const Case c : std::vector<Case>{
+             {400, 45, 10045}, {400, 366, 10366}, {300, 310, 10010}, {366, 366, 10000}, {300, 300, 10000}}) {
         SCOPED_TRACE("list " + std::to_string(c.listSize) + ", day " + std::to_string(c.day));
         WriteFixtureLists(c.listSize);
         SolvableData* data = Player(0, 0);

@@ -80,11 +80,26 @@ TEST_F(SettingsTest, FreshInstallReadsTheDefaultsAndStoresNothing) {
 TEST_F(SettingsTest, SaveWritesTheTwentyKeysInTheirOrder) {
     size_t count = 0;
     const char* const* order = GameSetting::SaveOrder(count);
-    const std::vector<std::string> expected = {
-        "hint",      "sound",        "cardMode",          "timeMoves",       "leftHanded",
-        "scoring",   "backdrop",     "cardback",          "style",           "googleSigned",
-        "notify",    "rateNotice",   "newCardbackNotice", "firstPlay",       "lastDailyNotice",
-        "language",  "inviteNotice", "newInviteCardbackNotice", "orientation", "themeId"};
+    const std::vector<std::string> expected = {"hint",
+                                               "sound",
+                                               "cardMode",
+                                               "timeMoves",
+                                               "leftHanded",
+                                               "scoring",
+                                               "backdrop",
+                                               "cardback",
+                                               "style",
+                                               "googleSigned",
+                                               "notify",
+                                               "rateNotice",
+                                               "newCardbackNotice",
+                                               "firstPlay",
+                                               "lastDailyNotice",
+                                               "language",
+                                               "inviteNotice",
+                                               "newInviteCardbackNotice",
+                                               "orientation",
+                                               "themeId"};
     EXPECT_EQ(std::vector<std::string>(order, order + count), expected);
 
     GameSetting::Instance()->Save();

@@ -119,10 +119,8 @@ TEST_F(DataStatisticsTest, OlderRecordsAreUpgradedByVersion) {
     // Stored: 9 wins, streak 2, 4 wand videos today, age 30, deal 77; the lifetime stats have
     // 5 + 7 wins.
     const std::vector<Case> cases = {
-        {"v0", "\"version\":0,", 12, 0, 0, 0, -1},
-        {"no version member", "", 12, 0, 0, 0, -1},
-        {"v1", "\"version\":1,", 9, 2, 0, 0, 77},
-        {"v2", "\"version\":2,", 9, 2, 4, 0, 77},
+        {"v0", "\"version\":0,", 12, 0, 0, 0, -1}, {"no version member", "", 12, 0, 0, 0, -1},
+        {"v1", "\"version\":1,", 9, 2, 0, 0, 77},  {"v2", "\"version\":2,", 9, 2, 4, 0, 77},
         {"v9", "\"version\":9,", 9, 2, 4, 30, 77},
     };
     for (const Case& c : cases) {
@@ -136,7 +134,8 @@ TEST_F(DataStatisticsTest, OlderRecordsAreUpgradedByVersion) {
         Put("DataStatistics", "{" + c.versionMember +
                                   "\"winTimes\":9,\"signStreak\":2,\"fetchMagicWandTimesToday\":4,"
                                   "\"Userage\":30,\"lastPlayRoundId\":77,\"difficultyPoint\":40,"
-                                  "\"lastLoginTimestamp\":" + std::to_string(kMarch10) + "}");
+                                  "\"lastLoginTimestamp\":" +
+                                  std::to_string(kMarch10) + "}");
         app_ = std::make_unique<engine::Application>();
         const auto& s = DataStatistics::Instance()->dataSave;
         EXPECT_EQ(s.version, 3);

@@ -48,8 +48,8 @@ TEST_F(StatsTest, TheClockStartsWithTheFirstMoveAndBanksEachRunningSpanOnce) {
 }
 
 TEST(StatsFormat, WritesMinutesAndSecondsAndHoursFromAnHourOn) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "00:00"}, {59, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"}, {3725, "01:02:05"}, {360000, "100:00:00"}};
+    const std::pair<int, const char*> cases[] = {{0, "00:00"},       {59, "00:59"},      {3599, "59:59"},
+                                                 {3600, "01:00:00"}, {3725, "01:02:05"}, {360000, "100:00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Stats::FormatElapsed(seconds), text) << seconds;
 }
 

@@ -24,14 +24,19 @@ TEST_F(MoveRulesTest, TapSendsAFoundationFirstThenTheLeftmostAcceptingColumnAndR
         int target;
     };
     const Case cases[] = {
-        {"single card: foundation before a column",
-         {{2, "H1"}, {8, "C3"}, {10, "s9 H2"}}, "H2", 2},
+        {"single card: foundation before a column", {{2, "H1"}, {8, "C3"}, {10, "s9 H2"}}, "H2", 2},
         {"king: the leftmost empty column, not a later one",
-         {{7, "d4 S13"}, {8, "D9"}, {9, ""}, {10, "C5"}, {11, "C6"}, {12, ""}, {13, "H7"}}, "S13", 9},
+         {{7, "d4 S13"}, {8, "D9"}, {9, ""}, {10, "C5"}, {11, "C6"}, {12, ""}, {13, "H7"}},
+         "S13",
+         9},
         {"a run whose lowest card a foundation takes goes to a column",
-         {{0, "D1 D2"}, {8, "h6 D3 S2 H1"}, {11, "C4"}}, "D3", 11},
+         {{0, "D1 D2"}, {8, "h6 D3 S2 H1"}, {11, "C4"}},
+         "D3",
+         11},
         {"an empty column is not passed over for a later fitting one",
-         {{7, "h2 D13 C12"}, {8, "S9"}, {9, ""}, {12, "D1"}}, "D13", 9},
+         {{7, "h2 D13 C12"}, {8, "S9"}, {9, ""}, {12, "D1"}},
+         "D13",
+         9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,16 +86,24 @@ TEST_F(MoveRulesTest, FaceDownCardsAndCoveredWasteCardsNeitherTapNorDrag) {
 
 TEST_F(MoveRulesTest, DropLandsOnTheNearestAcceptingPileAndTiesKeepTheEarlierOne) {
     // The two of hearts fits foundation 1 and both columns with a black three on top.
-    const std::map<int, std::string> table{{1, "H1"}, {7, "C3"}, {8, ""}, {9, "S3"}, {10, ""},
-                                           {11, ""}, {12, "d9 H2"}, {13, ""}};
+    const std::map<int, std::string> table{{1, "H1"}, {7, "C3"}, {8, ""},       {9, "S3"},
+                                           {10, ""},  {11, ""},  {12, "d9 H2"}, {13, ""}};
     struct Case {
         const char* what;
         std::function<engine::Vector3(TableFixture&)> where;
         int target;
     };
     const Case cases[] = {
-        {"near the foundation", [](TableFixture& f) { return f.Pile(1)->GetPosition() + engine::Vector3{0.01f, 0, 0}; }, 1},
-        {"near column 9", [](TableFixture& f) { return f.Pile(9)->GetPosition() + engine::Vector3{0, -0.05f, 0}; }, 9},
+        {"near the foundation",
+         [](TableFixture& f) {
+             return f.Pile(1)->GetPosition() + engine::Vector3{0.01f, 0, 0};
+         },
+         1},
+        {"near column 9",
+         [](TableFixture& f) {
+             return f.Pile(9)->GetPosition() + engine::Vector3{0, -0.05f, 0};
+         },
+         9},
         {"half way between columns 7 and 9",
          [](TableFixture& f) { return (f.Pile(7)->GetPosition() + f.Pile(9)->GetPosition()) * 0.5f; }, 7},
     };
@@ -118,8 +131,7 @@ TEST_F(MoveRulesTest, ARunDroppedWhereNothingTakesItFliesBackBelowTheCardUnderIt
     EXPECT_EQ(Pile(7)->moveCtrl->state, MoveCardCtrl::State::reverse_move);
     Seconds(0.25);
     const char* names[] = {"H9", "S8", "D7"};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(At(Card(names[i])->GetPosition(), before[i])) << names[i];
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(At(Card(names[i])->GetPosition(), before[i])) << names[i];
     EXPECT_EQ(Pile(7)->moveCtrl->state, MoveCardCtrl::State::none);
     EXPECT_EQ(MoveHistory::Instance()->Count(), 0);
 }

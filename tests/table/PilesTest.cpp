@@ -68,11 +68,21 @@ TEST_F(PilesTest, TheWandPrefersABuriedCardThenTheStockOrWasteThenTheLowest) {
     const Case cases[] = {
         {"buried ace before the two on the waste",
          {{0, "D1"}, {1, "S1"}, {2, "C1"}, {5, "C2"}, {6, "d2 s2"}, {11, "s9 h1 D12"}},
-         "h1", 3},
+         "h1",
+         3},
         {"every candidate face up in the tableau: the lowest rank",
-         {{0, "D1 D2"}, {1, "S1"}, {2, "H1 H2"}, {3, "C1"}, {6, ""}, {5, ""},
-          {7, "H3"}, {8, "S2"}, {9, "D3"}, {10, "C2"}},
-         "S2", 1},
+         {{0, "D1 D2"},
+          {1, "S1"},
+          {2, "H1 H2"},
+          {3, "C1"},
+          {6, ""},
+          {5, ""},
+          {7, "H3"},
+          {8, "S2"},
+          {9, "D3"},
+          {10, "C2"}},
+         "S2",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,7 +22,8 @@ protected:
     // Whether the pixel under a world point is the card face's ivory rather than felt.
     bool Ivory(engine::Vector3 world) {
         // Between the rank figure and the suit symbol, 50 layout units above the centre.
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world + engine::Vector3{0, 50 * 0.0015625f, 0});
+        const engine::Vector3 p =
+            engine::Camera::main()->WorldToScreenPoint(world + engine::Vector3{0, 50 * 0.0015625f, 0});
         const engine::Color c = app_->Service<engine::Window>().ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
         return c.r > 0.85f && c.g > 0.8f && c.b > 0.7f;
     }

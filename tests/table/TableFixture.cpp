@@ -53,8 +53,8 @@ std::vector<CardData> ParsePile(const std::string& text) {
 }  // namespace
 
 void TableFixture::SetUp() {
-    dir_ = fs::temp_directory_path() /
-           ("fh-table-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("fh-table-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     engine::DataFolder::Init(dir_);
     fhtest::UseSourceAssetsWithTableComponents();

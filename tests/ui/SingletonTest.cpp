@@ -54,8 +54,9 @@ TEST_F(SingletonTest, NoneAfterDestructionAndAWarningEachTime) {
     app.Frame(0.01f);
     EXPECT_EQ(Holder::Instance(), nullptr);
     EXPECT_EQ(Holder::Instance(), nullptr);
-    const std::string warning = "[Singleton] Instance 'Holder' already destroyed on application quit. Won't create "
-                                "again - returning null.";
+    const std::string warning =
+        "[Singleton] Instance 'Holder' already destroyed on application quit. Won't create "
+        "again - returning null.";
     const std::string& log = engine::Log::Captured();
     const size_t first = log.find(warning);
     ASSERT_NE(first, std::string::npos);

@@ -18,21 +18,29 @@ enum class Shade { Name = 0, Other = 3 };
 template <>
 struct engine::EnumNames<VantorGame::Shade> {
     static constexpr std::pair<VantorGame::Shade, const char*> values[] = {{VantorGame::Shade::Name, "Name"},
-                                                                            {VantorGame::Shade::Other, "Other"}};
+                                                                           {VantorGame::Shade::Other, "Other"}};
 };
 
 namespace VantorGame {
 namespace {
 
 TEST(UtilsTest, FormatTimeWritesWholeMinutesAndSeconds) {
-    const std::pair<int, const char*> cases[] = {{0, "00:00"}, {59, "00:59"}, {125, "02:05"}, {3600, "60:00"}, {6000, "100:00"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "00:00"}, {59, "00:59"}, {125, "02:05"}, {3600, "60:00"}, {6000, "100:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(Utils::FormatTime(seconds), text) << seconds;
 }
 
 TEST(UtilsTest, ParserIntTakesOnlyWhole32BitNumbers) {
-    const std::pair<const char*, int> cases[] = {{"42", 42},  {" -7 ", -7},       {"+3", 3},         {"", -1},
-                                                 {"4.5", -1}, {"12abc", -1},      {"2147483647", 2147483647},
-                                                 {"2147483648", -1}, {"-2147483648", INT_MIN}, {"- 1", -1}};
+    const std::pair<const char*, int> cases[] = {{"42", 42},
+                                                 {" -7 ", -7},
+                                                 {"+3", 3},
+                                                 {"", -1},
+                                                 {"4.5", -1},
+                                                 {"12abc", -1},
+                                                 {"2147483647", 2147483647},
+                                                 {"2147483648", -1},
+                                                 {"-2147483648", INT_MIN},
+                                                 {"- 1", -1}};
     for (const auto& [text, value] : cases) EXPECT_EQ(Utils::ParserInt(text, -1), value) << '"' << text << '"';
 }
 

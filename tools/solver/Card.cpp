@@ -4,9 +4,7 @@
 
 namespace VantorGame::Solver {
 
-std::string Card::Token(int card) {
-    return std::to_string(Suit(card)) + "-" + std::to_string(Rank(card));
-}
+std::string Card::Token(int card) { return std::to_string(Suit(card)) + "-" + std::to_string(Rank(card)); }
 
 std::optional<int> Card::FromToken(std::string_view token) {
     const auto dash = token.find('-');
@@ -22,8 +20,7 @@ std::optional<int> Card::FromToken(std::string_view token) {
 }
 
 std::string Card::Name(int card) {
-    static constexpr const char* RANKS[] = {"A", "2", "3", "4", "5", "6", "7",
-                                            "8", "9", "10", "J", "Q", "K"};
+    static constexpr const char* RANKS[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     static constexpr char SUITS[] = {'S', 'H', 'C', 'D'};
     return std::string(RANKS[Rank(card) - 1]) + SUITS[Suit(card)];
 }

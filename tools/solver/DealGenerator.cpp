@@ -76,8 +76,8 @@ DealGenerator::Lists DealGenerator::Generate(const std::function<void(const std:
     const auto start = std::chrono::steady_clock::now();
     Lists lists;
     Figures& fig = lists.figures;
-    fig.threads = settings_.threads > 0 ? settings_.threads
-                                        : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    fig.threads =
+        settings_.threads > 0 ? settings_.threads : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
     // Measures candidates first .. first + BATCH - 1 of a stream on all threads; the results
     // do not depend on which thread took which candidate.
@@ -100,9 +100,12 @@ DealGenerator::Lists DealGenerator::Generate(const std::function<void(const std:
             for (int m = 0; m < 2; ++m) {
                 if (c.measure.verdict[m] == 2 && c.measure.positions[m] == 0) continue;
                 ++fig.solves;
-                if (c.measure.verdict[m] == 0) ++fig.won;
-                else if (c.measure.verdict[m] == 1) ++fig.lost;
-                else ++fig.undecided;
+                if (c.measure.verdict[m] == 0)
+                    ++fig.won;
+                else if (c.measure.verdict[m] == 1)
+                    ++fig.lost;
+                else
+                    ++fig.undecided;
             }
         return out;
     };
@@ -117,12 +120,14 @@ DealGenerator::Lists DealGenerator::Generate(const std::function<void(const std:
          first += BATCH) {
         const bool solve = static_cast<int>(others.size()) < needOthers;
         for (Scored& c : batch(WINNING_STREAM, first, solve)) {
-            if (c.TapWonBoth()) easy.push_back(std::move(c));
-            else if (solve && c.SolvedBoth()) others.push_back(std::move(c));
+            if (c.TapWonBoth())
+                easy.push_back(std::move(c));
+            else if (solve && c.SolvedBoth())
+                others.push_back(std::move(c));
         }
         fig.winningCandidates = static_cast<int>(first) + BATCH;
-        progress("winning: " + std::to_string(fig.winningCandidates) + " candidates, " +
-                 std::to_string(easy.size()) + " easy, " + std::to_string(others.size()) + " graded");
+        progress("winning: " + std::to_string(fig.winningCandidates) + " candidates, " + std::to_string(easy.size()) +
+                 " easy, " + std::to_string(others.size()) + " graded");
     }
     easy.resize(needEasy);
     others.resize(needOthers);
@@ -190,7 +195,8 @@ DealGenerator::Lists DealGenerator::Generate(const std::function<void(const std:
 
     // Random deals: uniformly random tableaux; the game shuffles their stock when it deals.
     for (int k = 0; k < RANDOM_COUNT; ++k)
-        lists.random.push_back(Entry{20000 + k, CandidateDeal(RANDOM_STREAM, static_cast<uint64_t>(k)).ToLine(false), 0});
+        lists.random.push_back(
+            Entry{20000 + k, CandidateDeal(RANDOM_STREAM, static_cast<uint64_t>(k)).ToLine(false), 0});
 
     fig.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return lists;

@@ -19,8 +19,8 @@ public:
     // How many winning deals each level gets (3000 in all).
     static constexpr std::array<int, 6> LEVEL_SIZES{300, 700, 500, 700, 500, 300};
     // The beginners' identifiers, which must be level-0 deals.
-    static constexpr std::array<int, 15> BEGINNER_IDS{2014, 386, 2702, 621, 1426, 2114, 1009, 1482,
-                                                      2007, 2661, 411, 469, 216, 1747, 1595};
+    static constexpr std::array<int, 15> BEGINNER_IDS{2014, 386,  2702, 621, 1426, 2114, 1009, 1482,
+                                                      2007, 2661, 411,  469, 216,  1747, 1595};
     // The levels of the daily deals by identifier modulo 7: every week has easy and hard days.
     static constexpr std::array<int, 7> DAILY_WEEK{1, 3, 2, 1, 3, 4, 5};  // indexes into LEVELS
     static constexpr int WINNING_COUNT = 3000;
@@ -29,8 +29,8 @@ public:
 
     struct Settings {
         uint64_t seed = 1;
-        int threads = 0;             // 0: one per processor
-        uint64_t budget = 300'000;   // positions per solve; deals not decided within it are skipped
+        int threads = 0;            // 0: one per processor
+        uint64_t budget = 300'000;  // positions per solve; deals not decided within it are skipped
     };
 
     struct Entry {
@@ -44,7 +44,7 @@ public:
         bool tapWon[2] = {false, false};  // the tap player, draw one and draw three
         int verdict[2] = {2, 2};          // SolveResult::Verdict as a number; 2 when not solved
         uint64_t positions[2] = {0, 0};
-        int length[2] = {0, 0};           // moves of the shortest winning line found
+        int length[2] = {0, 0};  // moves of the shortest winning line found
         double Difficulty() const;
     };
 

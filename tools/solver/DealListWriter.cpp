@@ -15,8 +15,10 @@ std::string DealListWriter::ToJson(const std::vector<DealGenerator::Entry>& entr
         item["id"] = e.id;
         item["data"] = e.data;
         const double lv = DealGenerator::LEVELS[static_cast<size_t>(e.level)];
-        if (lv == std::floor(lv)) item["lv"] = static_cast<int>(lv);
-        else item["lv"] = lv;
+        if (lv == std::floor(lv))
+            item["lv"] = static_cast<int>(lv);
+        else
+            item["lv"] = lv;
         out += "\"" + std::to_string(e.id) + "\":" + item.dump();
         out += i + 1 < entries.size() ? ",\n" : "\n";
     }

@@ -59,8 +59,8 @@ struct Pos {
     uint8_t found[4];  // height of each suit's foundation
     uint8_t waste;
     uint32_t talon;
-    uint64_t up;                  // the face-up column cards
-    uint8_t where[Card::COUNT];   // for those: column * 32 + index
+    uint64_t up;                 // the face-up column cards
+    uint8_t where[Card::COUNT];  // for those: column * 32 + index
     uint64_t hash;
 };
 
@@ -82,9 +82,7 @@ inline int Holder(const Pos& p, int c, int k) {
 }
 
 // The holder a card gets when it is put on column c as it is now.
-inline int HolderOnTop(const Pos& p, int c) {
-    return p.len[c] == 0 ? HOLDER_EMPTY : p.col[c][p.len[c] - 1];
-}
+inline int HolderOnTop(const Pos& p, int c) { return p.len[c] == 0 ? HOLDER_EMPTY : p.col[c][p.len[c] - 1]; }
 
 // A card can go to its foundation for good when nothing that could still need it in a column
 // is left: both cards of the other colour one rank lower and the other card of its own colour
@@ -220,51 +218,51 @@ struct KlondikeSolver::Impl {
 
     void Apply(Pos& p, const Move& m) const {
         switch (m.kind) {
-        case COL_FOUND: {
-            const int c = m.a;
-            const int card = p.col[c][p.len[c] - 1];
-            p.hash ^= keys.card[card][Holder(p, c, p.len[c] - 1)];
-            p.up &= ~(1ull << card);
-            --p.len[c];
-            RaiseFoundation(p, Card::Suit(card));
-            TurnTop(p, c);
-            break;
-        }
-        case COL_COL: {
-            const int from = m.a;
-            const int to = m.b;
-            const int k = m.c;
-            const int card = p.col[from][k];
-            p.hash ^= keys.card[card][Holder(p, from, k)] ^ keys.card[card][HolderOnTop(p, to)];
-            for (int i = k; i < p.len[from]; ++i) {
-                const int moved = p.col[from][i];
-                p.where[moved] = static_cast<uint8_t>(to * 32 + p.len[to]);
-                p.col[to][p.len[to]++] = static_cast<uint8_t>(moved);
+            case COL_FOUND: {
+                const int c = m.a;
+                const int card = p.col[c][p.len[c] - 1];
+                p.hash ^= keys.card[card][Holder(p, c, p.len[c] - 1)];
+                p.up &= ~(1ull << card);
+                --p.len[c];
+                RaiseFoundation(p, Card::Suit(card));
+                TurnTop(p, c);
+                break;
             }
-            p.len[from] = static_cast<uint8_t>(k);
-            TurnTop(p, from);
-            break;
-        }
-        case TALON_FOUND: {
-            const int card = talon[m.a];
-            TakeFromTalon(p, m.a);
-            RaiseFoundation(p, Card::Suit(card));
-            break;
-        }
-        case TALON_COL: {
-            const int card = talon[m.a];
-            TakeFromTalon(p, m.a);
-            Put(p, m.b, card);
-            break;
-        }
-        case FOUND_COL: {
-            const int suit = m.a;
-            const int h = p.found[suit];
-            p.hash ^= keys.foundation[suit][h] ^ keys.foundation[suit][h - 1];
-            p.found[suit] = static_cast<uint8_t>(h - 1);
-            Put(p, m.b, Card::Make(suit, h));
-            break;
-        }
+            case COL_COL: {
+                const int from = m.a;
+                const int to = m.b;
+                const int k = m.c;
+                const int card = p.col[from][k];
+                p.hash ^= keys.card[card][Holder(p, from, k)] ^ keys.card[card][HolderOnTop(p, to)];
+                for (int i = k; i < p.len[from]; ++i) {
+                    const int moved = p.col[from][i];
+                    p.where[moved] = static_cast<uint8_t>(to * 32 + p.len[to]);
+                    p.col[to][p.len[to]++] = static_cast<uint8_t>(moved);
+                }
+                p.len[from] = static_cast<uint8_t>(k);
+                TurnTop(p, from);
+                break;
+            }
+            case TALON_FOUND: {
+                const int card = talon[m.a];
+                TakeFromTalon(p, m.a);
+                RaiseFoundation(p, Card::Suit(card));
+                break;
+            }
+            case TALON_COL: {
+                const int card = talon[m.a];
+                TakeFromTalon(p, m.a);
+                Put(p, m.b, card);
+                break;
+            }
+            case FOUND_COL: {
+                const int suit = m.a;
+                const int h = p.found[suit];
+                p.hash ^= keys.foundation[suit][h] ^ keys.foundation[suit][h - 1];
+                p.found[suit] = static_cast<uint8_t>(h - 1);
+                Put(p, m.b, Card::Make(suit, h));
+                break;
+            }
         }
     }
 
@@ -364,7 +362,8 @@ struct KlondikeSolver::Impl {
                 bool lowerHeld = false;
                 for (int r = p.found[suit] + 1; r < Card::Rank(base) && !lowerHeld; ++r)
                     lowerHeld = ((frozen | bases) >> Card::Make(suit, r) & 1) != 0;
-                const uint64_t takers = (1ull << (base + 4 - suit + (suit ^ 1))) | (1ull << (base + 4 - suit + (suit ^ 3)));
+                const uint64_t takers =
+                    (1ull << (base + 4 - suit + (suit ^ 1))) | (1ull << (base + 4 - suit + (suit ^ 3)));
                 if (!lowerHeld || (takers & ~frozen) != 0) {
                     stuck &= ~(1u << c);
                     changed = true;
@@ -397,8 +396,8 @@ struct KlondikeSolver::Impl {
                 break;
             }
         auto add = [this](Kind kind, int a, int b, int c, int score) {
-            moves.push_back(Move{kind, static_cast<uint8_t>(a), static_cast<uint8_t>(b),
-                                 static_cast<uint8_t>(c), score});
+            moves.push_back(
+                Move{kind, static_cast<uint8_t>(a), static_cast<uint8_t>(b), static_cast<uint8_t>(c), score});
         };
 
         // Talon cards that some turning of the stock brings to the top of the waste, with the
@@ -412,8 +411,7 @@ struct KlondikeSolver::Impl {
         if (t > 0) {
             const int w = p.waste;
             if (draw == 1) {
-                for (int s = 1; s <= t; ++s)
-                    turns[s] = static_cast<int16_t>(s >= w ? s - w : (t - w) + 1 + s);
+                for (int s = 1; s <= t; ++s) turns[s] = static_cast<int16_t>(s >= w ? s - w : (t - w) + 1 + s);
             } else {
                 auto reach = [&turns](int s, int n) {
                     if (s >= 1 && turns[s] < 0) turns[s] = static_cast<int16_t>(n);
@@ -566,8 +564,7 @@ struct KlondikeSolver::Impl {
     // ---- set-up and the search ------------------------------------------------------------
 
     Pos Load(const Table& t) {
-        if (const auto problem = t.Problem(); !problem.empty())
-            throw std::invalid_argument("solver: " + problem);
+        if (const auto problem = t.Problem(); !problem.empty()) throw std::invalid_argument("solver: " + problem);
         if (t.waste.size() + t.stock.size() > MAX_TALON)
             throw std::invalid_argument("solver: more than " + std::to_string(MAX_TALON) + " cards in stock and waste");
         Pos p{};
@@ -615,41 +612,40 @@ struct KlondikeSolver::Impl {
         };
         auto starts = [&p](int card) { return OnFoundation(p, card) && SafeToFoundation(p, card); };
         switch (m.kind) {
-        case COL_COL: {
-            const int from = m.a;
-            const int k = m.c;
-            const int under = p.down[from];
-            const int card = p.col[from][k];
-            uint64_t h = p.hash ^ keys.card[card][Holder(p, from, k)] ^ keys.card[card][HolderOnTop(p, m.b)];
-            if (k > under) {
-                if (starts(p.col[from][k - 1])) return full();
-            } else if (under > 0) {
-                const int turned = p.col[from][under - 1];
-                if (starts(turned)) return full();
-                h ^= keys.card[turned][under == 1 ? HOLDER_EMPTY : HOLDER_EMPTY + from * MAX_DOWN + under - 1];
-                --down;
+            case COL_COL: {
+                const int from = m.a;
+                const int k = m.c;
+                const int under = p.down[from];
+                const int card = p.col[from][k];
+                uint64_t h = p.hash ^ keys.card[card][Holder(p, from, k)] ^ keys.card[card][HolderOnTop(p, m.b)];
+                if (k > under) {
+                    if (starts(p.col[from][k - 1])) return full();
+                } else if (under > 0) {
+                    const int turned = p.col[from][under - 1];
+                    if (starts(turned)) return full();
+                    h ^= keys.card[turned][under == 1 ? HOLDER_EMPTY : HOLDER_EMPTY + from * MAX_DOWN + under - 1];
+                    --down;
+                }
+                return Outcome{h, down == 0 && (draw == 1 || p.talon == 0)};
             }
-            return Outcome{h, down == 0 && (draw == 1 || p.talon == 0)};
-        }
-        case TALON_COL: {
-            const int card = talon[m.a];
-            if (starts(card)) return full();
-            uint64_t h = p.hash ^ keys.card[card][HolderOnTop(p, m.b)];
-            const uint32_t rest = p.talon & ~(1u << m.a);
-            const auto waste = static_cast<uint8_t>(std::popcount(rest & ((1u << m.a) - 1)));
-            h ^= keys.waste[WasteKey(p.waste, p.talon)] ^ keys.waste[WasteKey(waste, rest)];
-            return Outcome{h, down == 0 && (draw == 1 || rest == 0)};
-        }
-        case FOUND_COL: {
-            // Lowering a foundation makes no card safe that was not safe before.
-            const int suit = m.a;
-            const int h = p.found[suit];
-            return Outcome{p.hash ^ keys.foundation[suit][h] ^ keys.foundation[suit][h - 1] ^
-                               keys.card[Card::Make(suit, h)][HolderOnTop(p, m.b)],
-                           down == 0 && (draw == 1 || p.talon == 0)};
-        }
-        default:
-            return full();
+            case TALON_COL: {
+                const int card = talon[m.a];
+                if (starts(card)) return full();
+                uint64_t h = p.hash ^ keys.card[card][HolderOnTop(p, m.b)];
+                const uint32_t rest = p.talon & ~(1u << m.a);
+                const auto waste = static_cast<uint8_t>(std::popcount(rest & ((1u << m.a) - 1)));
+                h ^= keys.waste[WasteKey(p.waste, p.talon)] ^ keys.waste[WasteKey(waste, rest)];
+                return Outcome{h, down == 0 && (draw == 1 || rest == 0)};
+            }
+            case FOUND_COL: {
+                // Lowering a foundation makes no card safe that was not safe before.
+                const int suit = m.a;
+                const int h = p.found[suit];
+                return Outcome{p.hash ^ keys.foundation[suit][h] ^ keys.foundation[suit][h - 1] ^
+                                   keys.card[Card::Make(suit, h)][HolderOnTop(p, m.b)],
+                               down == 0 && (draw == 1 || p.talon == 0)};
+            }
+            default: return full();
         }
     }
 
@@ -812,40 +808,40 @@ struct KlondikeSolver::Impl {
         };
         for (const Move& m : path) {
             switch (m.kind) {
-            case COL_FOUND: {
-                const int card = cols[m.a].back();
-                cols[m.a].pop_back();
-                const int f = foundationOf(Card::Suit(card));
-                found[f].push_back(card);
-                out.push_back(GameMove{Table::COLUMN + m.a, f, 1});
-                break;
-            }
-            case COL_COL: {
-                auto& src = cols[m.a];
-                out.push_back(GameMove{Table::COLUMN + m.a, Table::COLUMN + m.b,
-                                       static_cast<int>(src.size()) - m.c});
-                cols[m.b].insert(cols[m.b].end(), src.begin() + m.c, src.end());
-                src.resize(m.c);
-                break;
-            }
-            case TALON_FOUND: {
-                const int card = takeFromTalon(talon[m.a]);
-                const int f = foundationOf(Card::Suit(card));
-                found[f].push_back(card);
-                out.push_back(GameMove{Table::WASTE, f, 1});
-                break;
-            }
-            case TALON_COL:
-                cols[m.b].push_back(takeFromTalon(talon[m.a]));
-                out.push_back(GameMove{Table::WASTE, Table::COLUMN + m.b, 1});
-                break;
-            case FOUND_COL: {
-                const int f = pileOfSuit[m.a];
-                cols[m.b].push_back(found[f].back());
-                found[f].pop_back();
-                out.push_back(GameMove{f, Table::COLUMN + m.b, 1});
-                break;
-            }
+                case COL_FOUND: {
+                    const int card = cols[m.a].back();
+                    cols[m.a].pop_back();
+                    const int f = foundationOf(Card::Suit(card));
+                    found[f].push_back(card);
+                    out.push_back(GameMove{Table::COLUMN + m.a, f, 1});
+                    break;
+                }
+                case COL_COL: {
+                    auto& src = cols[m.a];
+                    out.push_back(
+                        GameMove{Table::COLUMN + m.a, Table::COLUMN + m.b, static_cast<int>(src.size()) - m.c});
+                    cols[m.b].insert(cols[m.b].end(), src.begin() + m.c, src.end());
+                    src.resize(m.c);
+                    break;
+                }
+                case TALON_FOUND: {
+                    const int card = takeFromTalon(talon[m.a]);
+                    const int f = foundationOf(Card::Suit(card));
+                    found[f].push_back(card);
+                    out.push_back(GameMove{Table::WASTE, f, 1});
+                    break;
+                }
+                case TALON_COL:
+                    cols[m.b].push_back(takeFromTalon(talon[m.a]));
+                    out.push_back(GameMove{Table::WASTE, Table::COLUMN + m.b, 1});
+                    break;
+                case FOUND_COL: {
+                    const int f = pileOfSuit[m.a];
+                    cols[m.b].push_back(found[f].back());
+                    found[f].pop_back();
+                    out.push_back(GameMove{f, Table::COLUMN + m.b, 1});
+                    break;
+                }
             }
         }
         return out;
@@ -855,8 +851,6 @@ struct KlondikeSolver::Impl {
 KlondikeSolver::KlondikeSolver() : impl_(std::make_unique<Impl>()) {}
 KlondikeSolver::~KlondikeSolver() = default;
 
-SolveResult KlondikeSolver::Solve(const Table& table, const Options& options) {
-    return impl_->Run(table, options);
-}
+SolveResult KlondikeSolver::Solve(const Table& table, const Options& options) { return impl_->Run(table, options); }
 
 }  // namespace VantorGame::Solver

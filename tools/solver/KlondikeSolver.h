@@ -13,9 +13,9 @@ namespace VantorGame::Solver {
 class KlondikeSolver {
 public:
     struct Options {
-        int drawCount = 1;              // 1 or 3
-        uint64_t budget = 2'000'000;    // distinct positions before giving up
-        uint32_t maxDepth = 8000;       // search lines deeper than this are cut (verdict undecided)
+        int drawCount = 1;            // 1 or 3
+        uint64_t budget = 2'000'000;  // distinct positions before giving up
+        uint32_t maxDepth = 8000;     // search lines deeper than this are cut (verdict undecided)
     };
 
     KlondikeSolver();

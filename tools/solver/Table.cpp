@@ -17,8 +17,7 @@ std::string Table::Problem() const {
         const auto& pile = foundations[f];
         for (size_t i = 0; i < pile.size(); ++i) {
             if (!add(pile[i])) return "foundation " + std::to_string(f) + ": repeated or bad card";
-            if (Card::Rank(pile[i]) != static_cast<int>(i) + 1 ||
-                Card::Suit(pile[i]) != Card::Suit(pile[0]))
+            if (Card::Rank(pile[i]) != static_cast<int>(i) + 1 || Card::Suit(pile[i]) != Card::Suit(pile[0]))
                 return "foundation " + std::to_string(f) + " is not built up in one suit";
         }
     }

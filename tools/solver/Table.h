@@ -16,10 +16,10 @@ struct Table {
     static constexpr int COLUMN = 7;
 
     std::array<std::vector<int>, 4> foundations;  // bottom first (ace first)
-    std::array<std::vector<int>, 7> down;          // face-down cards of each column, bottom first
-    std::array<std::vector<int>, 7> up;            // face-up cards of each column, bottom first
-    std::vector<int> stock;                        // the next card to turn first
-    std::vector<int> waste;                        // bottom first; the last one is playable
+    std::array<std::vector<int>, 7> down;         // face-down cards of each column, bottom first
+    std::array<std::vector<int>, 7> up;           // face-up cards of each column, bottom first
+    std::vector<int> stock;                       // the next card to turn first
+    std::vector<int> waste;                       // bottom first; the last one is playable
 
     // Empty when the table is well formed (52 distinct cards, foundations built A up in one
     // suit, face-up runs built down in alternating colours, no face-down card without a face-up

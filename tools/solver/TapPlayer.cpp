@@ -25,8 +25,9 @@ struct Board {
 };
 
 bool TakesOnFoundation(const std::vector<int>& pile, int card) {
-    return pile.empty() ? Card::Rank(card) == 1
-                        : Card::Suit(pile.back()) == Card::Suit(card) && Card::Rank(pile.back()) + 1 == Card::Rank(card);
+    return pile.empty()
+               ? Card::Rank(card) == 1
+               : Card::Suit(pile.back()) == Card::Suit(card) && Card::Rank(pile.back()) + 1 == Card::Rank(card);
 }
 
 bool TakesOnColumn(const std::vector<int>& pile, int card) {
@@ -116,8 +117,8 @@ TapPlayer::Result TapPlayer::Play(const Table& table, int drawCount) {
             const auto& stock = b.piles[Table::STOCK];
             const auto& waste = b.piles[Table::WASTE];
             if (!stock.empty())
-                moved = tryMove(GameMove{Table::STOCK, Table::WASTE,
-                                         std::min<int>(drawCount, static_cast<int>(stock.size()))});
+                moved = tryMove(
+                    GameMove{Table::STOCK, Table::WASTE, std::min<int>(drawCount, static_cast<int>(stock.size()))});
             else if (waste.size() >= 2)
                 moved = tryMove(GameMove{Table::WASTE, Table::STOCK, static_cast<int>(waste.size())});
         }

@@ -55,7 +55,8 @@ TEST(AnimComponentsTest, BadSettingsAreLoggedAndTheComponentKeepsItsDefaults) {
     Application app;
     GameObject* object = GameObject::Create("thing");
     Log::CaptureStart();
-    auto* animator = dynamic_cast<Animator*>(Make("Animator", *object, json::parse(R"({"controller": 3, "speed": "x"})")));
+    auto* animator =
+        dynamic_cast<Animator*>(Make("Animator", *object, json::parse(R"({"controller": 3, "speed": "x"})")));
     auto* animation = dynamic_cast<Animation*>(Make("Animation", *object, json::parse(R"({"clips": {}})")));
     auto* tween = dynamic_cast<TweenAnimation*>(
         Make("TweenAnimation", *object, json::parse(R"({"kind": "wobble", "ease": "Bouncy", "duration": "long"})")));

@@ -89,14 +89,10 @@ TEST_F(AnimationClipTest, EventsBetweenTwoTimes) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {false, 0, 0.4, true, {"start"}},
-        {false, 0, 0.4, false, {}},
-        {false, 0.4, 0.5, false, {"middle"}},
-        {false, 0.5, 0.6, false, {}},
-        {false, 0.6, 1.7, false, {"end"}},
-        {true, 0.6, 2.2, false, {"end", "start", "middle", "end", "start"}},
-        {true, 1.0, 1.2, false, {}},
-        {false, 0.3, 0.3, true, {}},
+        {false, 0, 0.4, true, {"start"}},     {false, 0, 0.4, false, {}},
+        {false, 0.4, 0.5, false, {"middle"}}, {false, 0.5, 0.6, false, {}},
+        {false, 0.6, 1.7, false, {"end"}},    {true, 0.6, 2.2, false, {"end", "start", "middle", "end", "start"}},
+        {true, 1.0, 1.2, false, {}},          {false, 0.3, 0.3, true, {}},
     };
     for (const Case& c : cases) {
         clip.loop = c.loop;

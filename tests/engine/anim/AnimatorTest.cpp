@@ -47,9 +47,8 @@ protected:
         recorder = root->AddComponent<test::EventRecorder>();
         animator = root->AddComponent<Animator>();
         animator->SetController(AnimatorController::FromJson(json::parse(kController)));
-        animator->AddEndListener([this](int layer, const std::string& state) {
-            ends.push_back(std::to_string(layer) + ":" + state);
-        });
+        animator->AddEndListener(
+            [this](int layer, const std::string& state) { ends.push_back(std::to_string(layer) + ":" + state); });
     }
     void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) app.Frame(dt);

@@ -33,20 +33,17 @@ TEST(TweenTimingTest, ATweenEndsExactlyAtItsTargetOnTheFirstFrameItsTimeIsUp) {
         int endFrame;  // counting frames after the one the tween was made in
     };
     const Case cases[] = {{0.05f, 0.25, 0, 5}, {1 / 60.0f, 0.2, 0, 12}, {0.1f, 0.25, 0, 3},
-                          {0.7f, 0.7, 0, 1},   {0.05f, 0.1, 0.1, 4},   {0.05f, 0, 0, 1}};
+                          {0.7f, 0.7, 0, 1},   {0.05f, 0.1, 0.1, 4},    {0.05f, 0, 0, 1}};
     for (const Case& c : cases) {
         Application app;
         Transform* t = GameObject::Create("card")->transform();
         t->SetLocalPosition({0.1f, 0, 0});
         int completions = 0;
         int64_t endedIn = -1;
-        Tween::Move(t, {0.3f, -1, 2}, c.duration)
-            .SetDelay(c.delay)
-            .SetEase(Ease::InCubic)
-            .OnComplete([&] {
-                ++completions;
-                endedIn = Time::frameCount();
-            });
+        Tween::Move(t, {0.3f, -1, 2}, c.duration).SetDelay(c.delay).SetEase(Ease::InCubic).OnComplete([&] {
+            ++completions;
+            endedIn = Time::frameCount();
+        });
         for (int f = 1; f <= 30; ++f) {
             app.Frame(c.dt);
             if (f < c.endFrame) {
@@ -66,10 +63,10 @@ TEST(EaseTest, CurvesStartAtZeroEndAtOneAndBendAsNamed) {
         float atHalf;
     };
     const Case cases[] = {
-        {Ease::Linear, "Linear", 0.5f},       {Ease::InQuad, "InQuad", 0.25f},
-        {Ease::OutQuad, "OutQuad", 0.75f},    {Ease::InCubic, "InCubic", 0.125f},
-        {Ease::OutCubic, "OutCubic", 0.875f}, {Ease::InOutCubic, "inoutcubic", 0.5f},
-        {Ease::InOutSine, "InOutSine", 0.5f}, {Ease::OutSine, "OutSine", std::sin(3.14159265f / 4)},
+        {Ease::Linear, "Linear", 0.5f},         {Ease::InQuad, "InQuad", 0.25f},
+        {Ease::OutQuad, "OutQuad", 0.75f},      {Ease::InCubic, "InCubic", 0.125f},
+        {Ease::OutCubic, "OutCubic", 0.875f},   {Ease::InOutCubic, "inoutcubic", 0.5f},
+        {Ease::InOutSine, "InOutSine", 0.5f},   {Ease::OutSine, "OutSine", std::sin(3.14159265f / 4)},
         {Ease::OutBack, "OutBack", 1.0876975f},
     };
     for (const Case& c : cases) {
@@ -86,7 +83,7 @@ TEST_F(TweenTest, TheStartValueIsReadWhenTheTweenStarts) {
     card->transform()->SetLocalPosition({0, 0, 0});
     Tween::LocalMoveX(card->transform(), 10, 0.2).SetEase(Ease::Linear).SetDelay(0.1);
     card->transform()->SetLocalPosition({4, 1, 0});  // moved again before the delay is over
-    Frames(2);  // the delay; the tween starts here, from 4
+    Frames(2);                                       // the delay; the tween starts here, from 4
     EXPECT_FLOAT_EQ(card->transform()->localPosition().x, 4);
     Frames(2);
     EXPECT_FLOAT_EQ(card->transform()->localPosition().x, 7);
@@ -124,7 +121,9 @@ TEST_F(TweenTest, ATweenOfADestroyedTargetEndsSilently) {
     int completed = 0;
     Tween::Move(card->transform(), {1, 1, 0}, 0.2).OnComplete([&] { ++completed; });
     float value = 0;
-    Tween::To([] { return 0.0f; }, [&](float v) { value = v; }, 1, 0.2).SetTarget(card).OnComplete([&] { ++completed; });
+    Tween::To([] { return 0.0f; }, [&](float v) { value = v; }, 1, 0.2).SetTarget(card).OnComplete([&] {
+        ++completed;
+    });
     Frames(1);
     GameObject::Destroy(card);
     Frames(10);

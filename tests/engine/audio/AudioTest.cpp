@@ -26,9 +26,15 @@ std::vector<uint8_t> MakeWav(double seconds, int rate = 22050) {
     const uint32_t dataBytes = samples * 2;
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-    auto put16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i])); };
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v) {
+        for (int i = 0; i < 2; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     put32(36 + dataBytes);
     tag("WAVE");
@@ -70,8 +76,8 @@ TEST_F(AudioTest, ClipsLoadFromMemoryAndFromFilesAndBadOnesAreLogged) {
     const fs::path dir = fs::temp_directory_path() / ("fh-audio-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const auto wav = MakeWav(0.25);
-    std::ofstream(dir / "click.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
-                                                           static_cast<std::streamsize>(wav.size()));
+    std::ofstream(dir / "click.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
     std::ofstream(dir / "broken.ogg") << "not a sound at all";
     auto fromFile = AudioClip::Load((dir / "click.wav").string());
     ASSERT_TRUE(fromFile);
@@ -84,7 +90,8 @@ TEST_F(AudioTest, ClipsLoadFromMemoryAndFromFilesAndBadOnesAreLogged) {
     EXPECT_EQ(AudioClip::LoadFromMemory(truncated.data(), truncated.size(), "cut"), nullptr);
     EXPECT_EQ(AudioClip::LoadFromMemory(nullptr, 0, "empty"), nullptr);
     const std::string log = Log::CaptureStop();
-    for (const char* expected : {"cannot open the sound", "broken.ogg", "cannot read the sound 'cut'", "'empty': no data"})
+    for (const char* expected :
+         {"cannot open the sound", "broken.ogg", "cannot read the sound 'cut'", "'empty': no data"})
         EXPECT_NE(log.find(expected), std::string::npos) << expected << "\n" << log;
     fs::remove_all(dir);
 }
@@ -145,8 +152,8 @@ TEST(AudioDriverTest, DriversWithoutADeviceAreSilentAndSaySoOnce) {
         const char* driver;
         const char* logged;
     };
-    for (const Case& c : {Case{"disk", "audio driver 'disk': sound is silent"},
-                          Case{"no-such-driver", "no audio device"}}) {
+    for (const Case& c :
+         {Case{"disk", "audio driver 'disk': sound is silent"}, Case{"no-such-driver", "no audio device"}}) {
         setenv("SDL_AUDIODRIVER", c.driver, 1);
         Log::CaptureStart();
         {

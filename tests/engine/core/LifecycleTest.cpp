@@ -47,9 +47,9 @@ TEST_F(LifecycleTest, OneFrameRunsInTheDocumentedOrder) {
     journal.clear();
 
     app.Frame(0.02f);  // exactly one fixed step is due
-    EXPECT_EQ(journal, (std::vector<std::string>{"system:0", "a:Start", "a:FixedUpdate", "system:1", "a:Update",
-                                                 "system:2", "system:3", "system:4", "a:LateUpdate", "system:5",
-                                                 "system:6", "system:7"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"system:0", "a:Start", "a:FixedUpdate", "system:1", "a:Update", "system:2",
+                                        "system:3", "system:4", "a:LateUpdate", "system:5", "system:6", "system:7"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowAccumulatedTime) {

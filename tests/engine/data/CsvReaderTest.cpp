@@ -30,10 +30,11 @@ TEST(CsvReaderParse, Cases) {
         {"lone CR line ends", "a\r1\r2\r", {"a"}, {{"1"}, {"2"}}},
         {"empty and blank lines in between", "a,b\n\n1,2\n   \n3,4", {"a", "b"}, {{"1", "2"}, {"3", "4"}}},
         {"empty cells", "a,b,c\n,,\n1,,", {"a", "b", "c"}, {{"", "", ""}, {"1", "", ""}}},
-        {"quoted comma and doubled quotes", "a,b\n\"x,y\",\"say \"\"hi\"\"\"\n",
-         {"a", "b"}, {{"x,y", "say \"hi\""}}},
-        {"line breaks inside quotes, CRLF read as LF", "a,b\r\n\"one\r\ntwo\nthree\",z\r\n",
-         {"a", "b"}, {{"one\ntwo\nthree", "z"}}},
+        {"quoted comma and doubled quotes", "a,b\n\"x,y\",\"say \"\"hi\"\"\"\n", {"a", "b"}, {{"x,y", "say \"hi\""}}},
+        {"line breaks inside quotes, CRLF read as LF",
+         "a,b\r\n\"one\r\ntwo\nthree\",z\r\n",
+         {"a", "b"},
+         {{"one\ntwo\nthree", "z"}}},
         {"quotes inside an unquoted cell stay", "a\nsay \"hi\"\n", {"a"}, {{"say \"hi\""}}},
         {"text after a closing quote is kept", "a,b\n\"x\"y,\"\"\n", {"a", "b"}, {{"xy", ""}}},
         {"header names are trimmed, cells are not", " a ,\tb \n 1 , 2 ", {"a", "b"}, {{" 1 ", " 2 "}}},
@@ -126,16 +127,16 @@ TEST(CsvReaderRead, BadCellsKeepTheirDefaultAndNameLineAndColumn) {
         const char* column;
         const char* cell;
     };
-    const Case cases[] = {{"id", "abc"},      {"id", "12x"},     {"id", "99999999999"}, {"id", "+-3"},
-                          {"reward", "1,5"},  {"reward", "nan"}, {"weight", "1e999"},   {"daily", "yes"},
-                          {"stamp", "1.5"},   {"kind", "Daily"}, {"steps", "1||2"}};
+    const Case cases[] = {{"id", "abc"},     {"id", "12x"},     {"id", "99999999999"}, {"id", "+-3"},
+                          {"reward", "1,5"}, {"reward", "nan"}, {"weight", "1e999"},   {"daily", "yes"},
+                          {"stamp", "1.5"},  {"kind", "Daily"}, {"steps", "1||2"}};
     const Mission d;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.cell);
         LogCapture log;
         const std::string header = std::string(c.column) + ",name\n";
         const auto rows = CsvReader::Read<Mission>(header + "1,first\n\n\"" + c.cell + "\",third\n", MissionFields(),
-                                                  {.strict = false, .source = "Levels/missions"});
+                                                   {.strict = false, .source = "Levels/missions"});
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[1].name, "third");
         EXPECT_EQ(rows[1].id, d.id);

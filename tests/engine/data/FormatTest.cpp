@@ -22,8 +22,10 @@ void Check(const Case& c, bool expectWarning) {
     SCOPED_TRACE(c.format);
     LogCapture log;
     EXPECT_EQ(engine::FormatList(c.format, c.args), c.expected);
-    if (expectWarning) EXPECT_TRUE(log.Has("Format: ")) << "nothing logged";
-    else EXPECT_TRUE(log.Empty()) << log.Text();
+    if (expectWarning)
+        EXPECT_TRUE(log.Has("Format: ")) << "nothing logged";
+    else
+        EXPECT_TRUE(log.Empty()) << log.Text();
 }
 
 TEST(Format, Items) {
@@ -114,7 +116,8 @@ TEST(Format, Reals) {
         {"{0:0.00}", {0.006}, "0.01"},
         {"{0:0.00}", {9.999}, "10.00"},
         {"{0} {0:F2}", {std::numeric_limits<double>::quiet_NaN()}, "NaN NaN"},
-        {"{0} {1:0.0}", {std::numeric_limits<double>::infinity(), -std::numeric_limits<float>::infinity()},
+        {"{0} {1:0.0}",
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<float>::infinity()},
          "Infinity -Infinity"},
     };
     for (const auto& c : cases) Check(c, false);
@@ -128,18 +131,12 @@ TEST(Format, HugeRealsInCustomPatterns) {
 
 TEST(Format, BadFormatsAreLoggedAndWrittenAsTheyStand) {
     const Case cases[] = {
-        {"{2} x", {1}, "{2} x"},
-        {"{0} and {1}", {}, "{0} and {1}"},
-        {"a {0", {1}, "a {0"},
-        {"a {0} {", {1}, "a 1 {"},
-        {"a } b", {}, "a } b"},
-        {"{x}", {1}, "{x}"},
-        {"{}", {1}, "{}"},
-        {"{0,}", {1}, "{0,}"},
-        {"{-1}", {1}, "{-1}"},
-        {"{0:Z}", {5}, "5"},
-        {"{0:D2}", {1.5}, "1.5"},
-        {"{0:X}", {0.5f}, "0.5"},
+        {"{2} x", {1}, "{2} x"},  {"{0} and {1}", {}, "{0} and {1}"},
+        {"a {0", {1}, "a {0"},    {"a {0} {", {1}, "a 1 {"},
+        {"a } b", {}, "a } b"},   {"{x}", {1}, "{x}"},
+        {"{}", {1}, "{}"},        {"{0,}", {1}, "{0,}"},
+        {"{-1}", {1}, "{-1}"},    {"{0:Z}", {5}, "5"},
+        {"{0:D2}", {1.5}, "1.5"}, {"{0:X}", {0.5f}, "0.5"},
     };
     for (const auto& c : cases) Check(c, true);
 }

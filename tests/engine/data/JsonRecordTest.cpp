@@ -71,9 +71,14 @@ TEST(JsonRecordWrite, FloatsAreShortestAndKeepTheirPoint) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{1.0f, "1.0"},        {0.1f, "0.1"},      {-3.0f, "-3.0"},
-                          {2.5f, "2.5"},        {1e-7f, "1e-07"},   {16777216.0f, "16777216.0"},
-                          {0.3333333f, "0.3333333"}, {std::numeric_limits<float>::quiet_NaN(), "null"}};
+    const Case cases[] = {{1.0f, "1.0"},
+                          {0.1f, "0.1"},
+                          {-3.0f, "-3.0"},
+                          {2.5f, "2.5"},
+                          {1e-7f, "1e-07"},
+                          {16777216.0f, "16777216.0"},
+                          {0.3333333f, "0.3333333"},
+                          {std::numeric_limits<float>::quiet_NaN(), "null"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ToJson(c.value), c.text);
@@ -137,16 +142,17 @@ TEST(JsonRecordRead, LenientMembers) {
         const auto card = FromJson<Card>(c.text);
         ASSERT_TRUE(card.has_value());
         EXPECT_EQ(*card, c.expected);
-        if (c.warning) EXPECT_TRUE(log.Has(c.warning)) << log.Text();
-        else EXPECT_TRUE(log.Empty()) << log.Text();
+        if (c.warning)
+            EXPECT_TRUE(log.Has(c.warning)) << log.Text();
+        else
+            EXPECT_TRUE(log.Empty()) << log.Text();
     }
 }
 
 TEST(JsonRecordRead, LenientInsideContainers) {
     LogCapture log;
-    const auto pile = FromJson<Pile>(
-        R"({"cards":[{"rank":5},"x",{"rank":"bad"},null],"notes":{"3":"a","x":"b","4":5},)"
-        R"("scale":2,"ratio":"half","grid":{},"best":null})");
+    const auto pile = FromJson<Pile>(R"({"cards":[{"rank":5},"x",{"rank":"bad"},null],"notes":{"3":"a","x":"b","4":5},)"
+                                     R"("scale":2,"ratio":"half","grid":{},"best":null})");
     ASSERT_TRUE(pile.has_value());
     ASSERT_EQ(pile->cards.size(), 4u);
     EXPECT_EQ(pile->cards[0].rank, 5);
@@ -157,9 +163,9 @@ TEST(JsonRecordRead, LenientInsideContainers) {
     EXPECT_EQ(pile->scale, 2.0f);
     EXPECT_EQ(pile->ratio, 0.5);
     EXPECT_TRUE(pile->grid.empty());
-    for (const char* part : {"Pile.cards[1] is a string, expected an object", "Pile.cards[2].rank is a string",
-                             "key 'x'", "Pile.notes.4 is an integer", "Pile.ratio is a string",
-                             "Pile.grid is an object, expected an array"}) {
+    for (const char* part :
+         {"Pile.cards[1] is a string, expected an object", "Pile.cards[2].rank is a string", "key 'x'",
+          "Pile.notes.4 is an integer", "Pile.ratio is a string", "Pile.grid is an object, expected an array"}) {
         EXPECT_TRUE(log.Has(part)) << part << "\n" << log.Text();
     }
     EXPECT_FALSE(log.Has("cards[3]")) << "a null element is a default element, quietly";

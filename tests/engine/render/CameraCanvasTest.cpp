@@ -24,7 +24,7 @@ TEST(CanvasScalerTest, ScalesByMode) {
     const ScaleCase cases[] = {
         {720, 1280, CanvasScaler::MatchMode::ShortSide, {720, 1280}, 0, 1},
         {1080, 1920, CanvasScaler::MatchMode::ShortSide, {720, 1280}, 0, 1.5f},
-        {1280, 720, CanvasScaler::MatchMode::ShortSide, {720, 1280}, 0, 1},       // landscape keeps 720 units
+        {1280, 720, CanvasScaler::MatchMode::ShortSide, {720, 1280}, 0, 1},  // landscape keeps 720 units
         {1920, 1080, CanvasScaler::MatchMode::ShortSide, {1280, 720}, 0, 1.5f},
         {1280, 720, CanvasScaler::MatchMode::Expand, {720, 1280}, 0, 0.5625f},
         {1280, 720, CanvasScaler::MatchMode::Shrink, {720, 1280}, 0, 1.7778f},
@@ -46,7 +46,10 @@ class CameraCanvasTest : public RenderFixture {};
 
 TEST_F(CameraCanvasTest, OverlayCanvasSpansTheScreenInLayoutUnits) {
     GameObject* canvas = Overlay();
-    struct Case { int w, h; Vector2 layout; };
+    struct Case {
+        int w, h;
+        Vector2 layout;
+    };
     for (const Case& c : {Case{720, 1280, {720, 1280}}, Case{1080, 1920, {720, 1280}}, Case{1920, 1080, {1280, 720}}}) {
         window().Resize(c.w, c.h);
         DrawFrame();

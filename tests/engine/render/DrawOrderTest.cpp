@@ -59,7 +59,11 @@ TEST_F(DrawOrderTest, InactiveObjectsAndDisabledGraphicsAreSkipped) {
 }
 
 TEST_F(DrawOrderTest, GroupAlphaMultipliesDownTheTree) {
-    struct Case { float outer, inner; bool ignoreParent; float expectedBlue; };
+    struct Case {
+        float outer, inner;
+        bool ignoreParent;
+        float expectedBlue;
+    };
     GameObject* c = Overlay();
     GameObject* outer = GameObject::CreateRect("outer", c);
     auto* og = outer->AddComponent<CanvasGroup>();
@@ -150,9 +154,9 @@ TEST_F(HiddenPartsTest, OnlyOpaquePicturesOnTopHideWhatIsUnder) {
 
     EXPECT_TRUE(Near(Pixel(260, 640), {0.5f, 0, 0.5f, 1}));
     EXPECT_TRUE(Near(Pixel(460, 640), kGreen));
-    EXPECT_TRUE(Near(Pixel(460 + 40, 640), kRed));     // outside the mask the green is not drawn
+    EXPECT_TRUE(Near(Pixel(460 + 40, 640), kRed));  // outside the mask the green is not drawn
     EXPECT_TRUE(Near(Pixel(360, 540), {1, 0.5f, 0.5f, 1}));
-    EXPECT_TRUE(Near(Pixel(352, 732), kRed));          // the clear corner
+    EXPECT_TRUE(Near(Pixel(352, 732), kRed));  // the clear corner
     EXPECT_TRUE(Near(Pixel(360, 740), Color::White()));
     EXPECT_LT(renderer().lastFrame().drawCalls, 40);
 }
@@ -161,7 +165,8 @@ TEST_F(HiddenPartsTest, AStackOfCardsCostsAboutOneCard) {
     GameObject* c = Overlay();
     std::vector<uint8_t> px(96 * 134 * 4, 255);
     auto sprite = Sprite::Create(Texture::FromPixels(96, 134, px.data()));
-    for (int i = 0; i < 24; ++i) Box(c, "card", 0, 0, 96, 134, Color::White())->GetComponent<Image>()->SetSprite(sprite);
+    for (int i = 0; i < 24; ++i)
+        Box(c, "card", 0, 0, 96, 134, Color::White())->GetComponent<Image>()->SetSprite(sprite);
     Box(c, "top", 0, 10, 96, 134, kBlue)->GetComponent<Image>()->SetSprite(sprite);
     DrawFrame();
     EXPECT_TRUE(Near(Pixel(360, 640), kBlue));

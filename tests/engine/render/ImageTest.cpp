@@ -51,7 +51,7 @@ TEST_F(ImageTest, SlicedKeepsItsBordersWhileSimpleStretchesThem) {
     image->SetType(Image::Type::Sliced);
     DrawFrame();
     EXPECT_TRUE(Near(Pixel(260 + 4, 640), kRed));
-    EXPECT_TRUE(Near(Pixel(260 + 20, 640), kBlue));   // past the 8-unit border
+    EXPECT_TRUE(Near(Pixel(260 + 20, 640), kBlue));  // past the 8-unit border
     EXPECT_TRUE(Near(Pixel(360, 590 + 4), kRed));
     EXPECT_TRUE(Near(Pixel(460 - 4, 690 - 4), kRed));
     image->SetFillCenter(false);
@@ -117,7 +117,7 @@ TEST_F(ImageTest, VectorArtIsRasterizedAgainOnlyOnceANewSizeHolds) {
     }
     EXPECT_EQ(tex->rasterCount(), 1u);
     EXPECT_TRUE(Near(Pixel(360 + 40, 640), {0, 1, 0, 1}));  // scaled, still covering the box
-    DrawFrame();  // the size held for a second frame
+    DrawFrame();                                            // the size held for a second frame
     EXPECT_EQ(tex->rasterCount(), 2u);
     RT(box)->SetSizeDelta({50, 50});
     DrawFrame();

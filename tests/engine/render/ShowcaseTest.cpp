@@ -12,7 +12,8 @@
 namespace engine::test {
 namespace {
 
-constexpr const char* kCardSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="140" viewBox="0 0 100 140">
+constexpr const char* kCardSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="140" viewBox="0 0 100 140">
 <rect x="2" y="2" width="96" height="136" rx="10" fill="#fdfdf8" stroke="#333" stroke-width="3"/>
 <path d="M50 30 C 20 60, 30 90, 50 80 C 70 90, 80 60, 50 30 Z" fill="#c8102e"/>
 <text x="12" y="28" font-size="22" fill="#c8102e">A</text></svg>)";
@@ -51,8 +52,8 @@ TEST_F(Showcase, WritesAPictureOfEveryGraphic) {
             p[2] = edge ? 60 : 70;
             p[3] = 255;
         }
-    auto panelSprite = std::make_shared<Sprite>(Texture::FromPixels(32, 32, px.data()), Rect{0, 0, 32, 32}, Vector2{0.5f, 0.5f},
-                                                100.0f, Sprite::Border{8, 8, 8, 8});
+    auto panelSprite = std::make_shared<Sprite>(Texture::FromPixels(32, 32, px.data()), Rect{0, 0, 32, 32},
+                                                Vector2{0.5f, 0.5f}, 100.0f, Sprite::Border{8, 8, 8, 8});
     GameObject* panel = Box(ui, "Panel", 0, -250, 600, 420, Color::White());
     panel->GetComponent<Image>()->SetSprite(panelSprite);
     panel->GetComponent<Image>()->SetType(Image::Type::Sliced);
@@ -61,7 +62,9 @@ TEST_F(Showcase, WritesAPictureOfEveryGraphic) {
     RT(label)->SetSizeDelta({560, 380});
     auto* text = label->AddComponent<Text>();
     text->SetFontSize(34);
-    text->SetText("Fernhollow ♠♥♦♣ [ff4040]red[-] text\nПривет, мир\n你好世界 こんにちは 안녕하세요\nA long line that wraps inside the panel's box.");
+    text->SetText(
+        "Fernhollow ♠♥♦♣ [ff4040]red[-] text\nПривет, мир\n你好世界 こんにちは 안녕하세요\nA long line that wraps "
+        "inside the panel's box.");
     text->SetAlignment(TextAnchor::MiddleCenter);
 
     GameObject* faded = Box(ui, "Faded", 0, 520, 500, 80, Color::FromHex("#3060ff").value());

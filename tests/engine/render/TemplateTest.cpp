@@ -46,13 +46,15 @@ TEST_F(TemplateTest, SettingsReachTheComponents) {
     EXPECT_EQ(text->fontStyle(), Text::FontStyle::Bold);
     EXPECT_FALSE(text->raycastTarget());
 
-    auto* scaler = Make<CanvasScaler>(o, "CanvasScaler", R"({"referenceResolution":[1280,720],"screenMatchMode":"expand"})");
+    auto* scaler =
+        Make<CanvasScaler>(o, "CanvasScaler", R"({"referenceResolution":[1280,720],"screenMatchMode":"expand"})");
     EXPECT_EQ(scaler->referenceResolution(), Vector2(1280, 720));
     EXPECT_EQ(scaler->matchMode(), CanvasScaler::MatchMode::Expand);
     auto* group = Make<CanvasGroup>(o, "CanvasGroup", R"({"alpha":0.25,"blocksRaycasts":false})");
     EXPECT_FLOAT_EQ(group->alpha(), 0.25f);
     EXPECT_FALSE(group->blocksRaycasts());
-    auto* image = Make<Image>(o, "Image", R"({"type":"filled","fillAmount":0.3,"fillMethod":"vertical","color":[0,1,0]})");
+    auto* image =
+        Make<Image>(o, "Image", R"({"type":"filled","fillAmount":0.3,"fillMethod":"vertical","color":[0,1,0]})");
     EXPECT_EQ(image->type(), Image::Type::Filled);
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.3f);
     EXPECT_EQ(image->color(), (Color{0, 1, 0, 1}));
@@ -65,7 +67,8 @@ TEST_F(TemplateTest, SettingsReachTheComponents) {
 TEST_F(TemplateTest, WrongSettingsKeepTheirDefaultsAndAreLogged) {
     GameObject* o = GameObject::CreateRect("o");
     Log::CaptureStart();
-    auto* text = Make<Text>(o, "Text", R"({"fontSize":"big","alignment":"sideways","color":"#12","wrap":1,"text":"ok"})");
+    auto* text =
+        Make<Text>(o, "Text", R"({"fontSize":"big","alignment":"sideways","color":"#12","wrap":1,"text":"ok"})");
     auto* image = Make<Image>(o, "Image", R"([1,2,3])");
     const std::string log = Log::CaptureStop();
     ASSERT_TRUE(text && image);
@@ -101,12 +104,23 @@ TEST(ObjectPathTest, ResolvesRelativeAndRootPaths) {
     GameObject* group = GameObject::Create("Group", panel);
     GameObject* toggle = GameObject::Create("Toggle", panel);
     GameObject* mark = GameObject::Create("Mark", toggle);
-    struct Case { GameObject* self; const char* path; GameObject* expected; };
+    struct Case {
+        GameObject* self;
+        const char* path;
+        GameObject* expected;
+    };
     const Case cases[] = {
-        {toggle, "../Group", group},  {toggle, ".", toggle},       {toggle, "./Mark", mark},
-        {toggle, "..", panel},        {mark, "../../Group", group}, {mark, "/", root},
-        {mark, "/Panel/Group", group}, {mark, "Panel/Toggle/Mark", mark}, {mark, "Panel/Nothing", nullptr},
-        {mark, "", nullptr},          {root, "..", nullptr},
+        {toggle, "../Group", group},
+        {toggle, ".", toggle},
+        {toggle, "./Mark", mark},
+        {toggle, "..", panel},
+        {mark, "../../Group", group},
+        {mark, "/", root},
+        {mark, "/Panel/Group", group},
+        {mark, "Panel/Toggle/Mark", mark},
+        {mark, "Panel/Nothing", nullptr},
+        {mark, "", nullptr},
+        {root, "..", nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(ObjectPath::Resolve(*c.self, *root, c.path), c.expected) << c.path;
 }

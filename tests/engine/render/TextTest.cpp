@@ -112,7 +112,10 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
 
 TEST_F(TextTest, AlignmentPlacesTheBlockInTheBox) {
     text->SetText("Ab");
-    struct Case { TextAnchor a; bool nearLeft, nearRight; };
+    struct Case {
+        TextAnchor a;
+        bool nearLeft, nearRight;
+    };
     for (const Case& c : {Case{TextAnchor::UpperLeft, true, false}, Case{TextAnchor::MiddleRight, false, true},
                           Case{TextAnchor::LowerCenter, false, false}}) {
         text->SetAlignment(c.a);

@@ -184,30 +184,37 @@ TEST_F(RoutineLifecycleTest, AnExceptionIsLoggedAndEndsOnlyItsRoutine) {
         co_await NextFrame();
         throw std::runtime_error("child broke");
     };
-    Routines::Start(nullptr, [&]() -> Routine {
-        try {
+    Routines::Start(
+        nullptr,
+        [&]() -> Routine {
+            try {
+                co_await failing();
+            } catch (const std::runtime_error&) {
+                caught = true;
+            }
             co_await failing();
-        } catch (const std::runtime_error&) {
-            caught = true;
-        }
-        co_await failing();
-    }, "faulty");
+        },
+        "faulty");
     bool afterThrow = false;
-    Routines::Start(nullptr, [&]() -> Routine {
-        int checks = 0;  // false where the routine awaits, throws at the scheduler's first check
-        co_await Until([&checks]() -> bool {
-            if (checks++ > 0) throw std::runtime_error("condition broke");
-            return false;
-        });
-        afterThrow = true;
-    }, "faulty condition");
+    Routines::Start(
+        nullptr,
+        [&]() -> Routine {
+            int checks = 0;  // false where the routine awaits, throws at the scheduler's first check
+            co_await Until([&checks]() -> bool {
+                if (checks++ > 0) throw std::runtime_error("condition broke");
+                return false;
+            });
+            afterThrow = true;
+        },
+        "faulty condition");
     for (int i = 0; i < 3; ++i) app.Frame(0.01f);
     const std::string log = Log::CaptureStop();
     EXPECT_TRUE(caught);
     EXPECT_FALSE(afterThrow);
     EXPECT_NE(log.find("routine 'faulty' ended by an exception: child broke"), std::string::npos) << log;
     EXPECT_NE(log.find("routine 'faulty condition' stopped: its wait condition threw: condition broke"),
-              std::string::npos) << log;
+              std::string::npos)
+        << log;
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(Routines::Instance()->runningCount(), 1u);
 }
@@ -216,8 +223,10 @@ TEST_F(RoutineLifecycleTest, WaitForCallsBackOnceUnlessItsOwnerIsGone) {
     GameObject* owner = GameObject::Create("owner");
     int plain = 0, owned = 0, stopped = 0;
     Routines::WaitFor(0.03, [&] { ++plain; });
-    Routines::WaitFor(0.03, [&] { ++owned; }, owner);
-    SecondsScheduler::WaitFor(0.03, [&] { ++stopped; }, nullptr, "cancel");
+    Routines::WaitFor(
+        0.03, [&] { ++owned; }, owner);
+    SecondsScheduler::WaitFor(
+        0.03, [&] { ++stopped; }, nullptr, "cancel");
     app.Frame(0.02f);
     GameObject::Destroy(owner);
     SecondsScheduler::StopTag("cancel");

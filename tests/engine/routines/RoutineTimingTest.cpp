@@ -21,8 +21,8 @@ TEST(RoutineSecondsTest, SecondsEndOnTheFirstLaterFrameWhoseAccumulatedTimeReach
         int frame;  // the frame that resumes, counting frames after the start
     };
     const Case cases[] = {
-        {0.05f, 0.2, 1, false, 4},    {0.1f, 0.25, 1, false, 3},      {0.7f, 0.7, 1, false, 1},
-        {1 / 60.0f, 0.2, 1, false, 12}, {0.3f, 0.0, 1, false, 1},     {0.05f, 0.2, 0.5f, false, 8},
+        {0.05f, 0.2, 1, false, 4},      {0.1f, 0.25, 1, false, 3}, {0.7f, 0.7, 1, false, 1},
+        {1 / 60.0f, 0.2, 1, false, 12}, {0.3f, 0.0, 1, false, 1},  {0.05f, 0.2, 0.5f, false, 8},
         {0.05f, 0.2, 0.5f, true, 4},    {0.05f, 0.2, 0, true, 4},
     };
     for (const Case& c : cases) {
@@ -43,7 +43,8 @@ class RoutineTimingTest : public ::testing::Test {
 public:
     RoutineTimingTest() {
         for (auto [phase, name] : {std::pair{FramePhase::Update, "update"}, std::pair{FramePhase::LateUpdate, "late"}})
-            app.AddSystem(phase, [this, name = std::string(name)] { Note(name); }, 100);
+            app.AddSystem(
+                phase, [this, name = std::string(name)] { Note(name); }, 100);
     }
     void Note(const std::string& what) { journal.push_back(std::to_string(Time::frameCount()) + ":" + what); }
 
@@ -137,18 +138,27 @@ TEST_F(RoutineTimingTest, ConditionsAreCheckedAtOnceAndThenAtEachPass) {
 }
 
 TEST_F(RoutineTimingTest, TheSecondsSchedulerRunsAfterThePerFrameOneWithItsOwnTags) {
-    SecondsScheduler::Start(nullptr, [this]() -> Routine {
-        co_await NextFrame();
-        Note("seconds");
-    }, "shared");
-    Routines::Start(nullptr, [this]() -> Routine {
-        co_await NextFrame();
-        Note("frame");
-    }, "shared");
-    SecondsScheduler::Start(nullptr, [this]() -> Routine {
-        co_await Seconds(0.01);
-        Note("never");
-    }, "other");
+    SecondsScheduler::Start(
+        nullptr,
+        [this]() -> Routine {
+            co_await NextFrame();
+            Note("seconds");
+        },
+        "shared");
+    Routines::Start(
+        nullptr,
+        [this]() -> Routine {
+            co_await NextFrame();
+            Note("frame");
+        },
+        "shared");
+    SecondsScheduler::Start(
+        nullptr,
+        [this]() -> Routine {
+            co_await Seconds(0.01);
+            Note("never");
+        },
+        "other");
     EXPECT_EQ(SecondsScheduler::StopTag("other"), 1);
     EXPECT_EQ(Routines::StopTag("other"), 0);
     app.Frame(0.01f);

@@ -33,8 +33,10 @@ protected:
         if (const char* v = std::getenv(name)) into = v;
     }
     static void RestoreEnv(const char* name, const std::optional<std::string>& value) {
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
     }
     std::vector<std::string> Names(const fs::path& folder) const {
         std::vector<std::string> out;

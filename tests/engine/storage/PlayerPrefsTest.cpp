@@ -182,9 +182,7 @@ TEST_F(PlayerPrefsTest, KilledWriterLeavesTheLastSavedBurstWhole) {
     }
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideKeptAndReplaced) {
     struct Case {
@@ -193,12 +191,10 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideKeptAndReplaced) {
         const char* reason;
     };
     const Case cases[] = {
-        {"garbage bytes",
-         [](PlayerPrefsTest& t) { WriteBytes(t.file, std::string(5000, '\x5A') + "not a database"); },
+        {"garbage bytes", [](PlayerPrefsTest& t) { WriteBytes(t.file, std::string(5000, '\x5A') + "not a database"); },
          "not a usable database"},
         {"a database of another program",
-         [](PlayerPrefsTest& t) { t.Sql("CREATE TABLE scores(name TEXT, points INTEGER)"); },
-         "no table 'prefs'"},
+         [](PlayerPrefsTest& t) { t.Sql("CREATE TABLE scores(name TEXT, points INTEGER)"); }, "no table 'prefs'"},
         {"a prefs table of another shape",
          [](PlayerPrefsTest& t) { t.Sql("CREATE TABLE prefs(name TEXT, ivalue INTEGER, svalue TEXT)"); },
          "columns (name,ivalue,svalue)"},
@@ -215,9 +211,7 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideKeptAndReplaced) {
              f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
          },
          "unusable"},
-        {"a folder in its place",
-         [](PlayerPrefsTest& t) { fs::create_directories(t.file / "inside"); },
-         "unusable"},
+        {"a folder in its place", [](PlayerPrefsTest& t) { fs::create_directories(t.file / "inside"); }, "unusable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

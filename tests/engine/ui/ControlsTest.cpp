@@ -111,7 +111,8 @@ TEST_F(ControlsTest, GroupKeepsOneToggleOn) {
     auto* group = g->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        auto* t = Box(canvas, "t" + std::to_string(i), 100 + 200.0f * static_cast<float>(i), 100, 80, 80)->AddComponent<Toggle>();
+        auto* t = Box(canvas, "t" + std::to_string(i), 100 + 200.0f * static_cast<float>(i), 100, 80, 80)
+                      ->AddComponent<Toggle>();
         t->SetGroup(group);
         toggles.push_back(t);
     }

@@ -109,9 +109,20 @@ TEST_F(EventSystemTest, PollingSeesTheTouch) {
 
 TEST_F(EventSystemTest, BackKeyGoesToListenersUntilOneTakesIt) {
     std::vector<int> asked;
-    events().AddBackKeyListener([&] { asked.push_back(1); return false; });
-    const int second = events().AddBackKeyListener([&] { asked.push_back(2); return true; });
-    events().AddBackKeyListener([&] { asked.push_back(3); return false; }, -1);
+    events().AddBackKeyListener([&] {
+        asked.push_back(1);
+        return false;
+    });
+    const int second = events().AddBackKeyListener([&] {
+        asked.push_back(2);
+        return true;
+    });
+    events().AddBackKeyListener(
+        [&] {
+            asked.push_back(3);
+            return false;
+        },
+        -1);
     events().PushKey(Key::Escape);
     Frame();
     EXPECT_EQ(asked, (std::vector<int>{2}));  // the last added first; it took the key

@@ -70,8 +70,10 @@ protected:
     GameObject* Box(GameObject* parent, const std::string& name, float x, float y, float w, float h) {
         GameObject* o = GameObject::CreateRect(name, parent);
         RT(o)->SetSizeDelta({w, h});
-        if (parent == canvas) RT(o)->SetAnchoredPosition({x - 360, 640 - y});
-        else RT(o)->SetAnchoredPosition({x, y});
+        if (parent == canvas)
+            RT(o)->SetAnchoredPosition({x - 360, 640 - y});
+        else
+            RT(o)->SetAnchoredPosition({x, y});
         o->AddComponent<Image>();
         return o;
     }

@@ -52,7 +52,9 @@ TEST_F(UiTemplateTest, SettingsAndReferencesOfTheOtherControls) {
     GameObject* root = GameObject::CreateRect("Root", canvas);
     GameObject* icon = GameObject::CreateRect("Icon", root);
     icon->AddComponent<Image>();
-    const nlohmann::json bj = {{"interactable", false}, {"transition", "colorTint"}, {"targetGraphic", "/Icon"},
+    const nlohmann::json bj = {{"interactable", false},
+                               {"transition", "colorTint"},
+                               {"targetGraphic", "/Icon"},
                                {"colors", {{"pressed", "#808080"}, {"fadeDuration", 0}}}};
     auto* button = static_cast<Button*>(Make(root, "Button", bj));
     Bind(button, "Button", bj, root);
@@ -70,7 +72,8 @@ TEST_F(UiTemplateTest, SettingsAndReferencesOfTheOtherControls) {
     EXPECT_FALSE(scroll->horizontal());
     EXPECT_EQ(scroll->movementType(), ScrollRect::MovementType::Clamped);
 
-    auto* row = static_cast<HorizontalLayoutGroup*>(Make(content, "HorizontalLayoutGroup",
+    auto* row = static_cast<HorizontalLayoutGroup*>(Make(
+        content, "HorizontalLayoutGroup",
         {{"padding", {1, 2, 3, 4}}, {"spacing", 6}, {"childAlignment", "LowerRight"}, {"childControlWidth", false}}));
     EXPECT_EQ(row->padding().right, 2);
     EXPECT_EQ(row->padding().bottom, 4);
@@ -79,7 +82,10 @@ TEST_F(UiTemplateTest, SettingsAndReferencesOfTheOtherControls) {
     EXPECT_FALSE(row->childControlWidth());
     EXPECT_TRUE(row->childControlHeight());
     auto* grid = static_cast<GridLayoutGroup*>(Make(GameObject::CreateRect("G", root), "GridLayoutGroup",
-        {{"cellSize", {96, 134}}, {"constraint", "fixedRowCount"}, {"constraintCount", 7}, {"startCorner", "lowerLeft"}}));
+                                                    {{"cellSize", {96, 134}},
+                                                     {"constraint", "fixedRowCount"},
+                                                     {"constraintCount", 7},
+                                                     {"startCorner", "lowerLeft"}}));
     EXPECT_EQ(grid->cellSize(), Vector2(96, 134));
     EXPECT_EQ(grid->constraint(), GridLayoutGroup::Constraint::FixedRowCount);
     EXPECT_EQ(grid->constraintCount(), 7);

@@ -66,8 +66,7 @@ std::vector<std::string> SpritesOf(const std::map<std::string, std::string>& the
         names.push_back(front + "_" + suit);
         names.push_back(colour + "_" + suit);
         if (portrait)
-            for (int rank = 11; rank <= 13; ++rank)
-                names.push_back(front + "_" + suit + "_" + std::to_string(rank));
+            for (int rank = 11; rank <= 13; ++rank) names.push_back(front + "_" + suit + "_" + std::to_string(rank));
     }
     if (portrait) names.push_back(colour + "_hearts_13");
     for (int rank = 1; rank <= 13; ++rank) {
@@ -145,9 +144,8 @@ std::vector<std::string> UnitlessGradientCoordinates(const std::string& text) {
 TEST(ThemeTable, HasTheThemeColumnsAndADefaultRowWhoseSpritesAllExist) {
     std::vector<std::string> header;
     auto rows = ReadThemes(&header);
-    EXPECT_EQ(header, (std::vector<std::string>{"id", "pokerFront", "pokerColor", "pokerBack",
-                                                "background", "pokerNumber", "thumbnail",
-                                                "portrait", "deal"}));
+    EXPECT_EQ(header, (std::vector<std::string>{"id", "pokerFront", "pokerColor", "pokerBack", "background",
+                                                "pokerNumber", "thumbnail", "portrait", "deal"}));
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().at("id"), "1");
     std::set<std::string> ids;
@@ -155,8 +153,8 @@ TEST(ThemeTable, HasTheThemeColumnsAndADefaultRowWhoseSpritesAllExist) {
         ASSERT_EQ(row.size(), header.size()) << "a short line in the theme table";
         EXPECT_TRUE(ids.insert(row.at("id")).second) << "theme id " << row.at("id") << " twice";
         for (const auto& name : SpritesOf(row))
-            EXPECT_TRUE(fs::exists(kUi / (name + ".svg"))) << "theme " << row.at("id")
-                                                           << " names missing sprite " << name;
+            EXPECT_TRUE(fs::exists(kUi / (name + ".svg")))
+                << "theme " << row.at("id") << " names missing sprite " << name;
         EXPECT_TRUE(fs::exists(kUi / "BG" / (row.at("background") + ".svg")))
             << "theme " << row.at("id") << " names missing backdrop " << row.at("background");
     }
@@ -168,8 +166,8 @@ TEST(ThemeTable, HasTheThemeColumnsAndADefaultRowWhoseSpritesAllExist) {
 
 TEST(CardArt, EverySvgUsesOnlyWhatTheRasterizerReadsAndDrawsAtItsScaledSize) {
     // Features the game's SVG reader ignores or gets wrong.
-    static const char* kUnsupported[] = {"<text", "<filter", "<mask", "<clipPath", "<style",
-                                         "<image", "<use", "class=", "style=", "href="};
+    static const char* kUnsupported[] = {"<text",  "<filter", "<mask",  "<clipPath", "<style",
+                                         "<image", "<use",    "class=", "style=",    "href="};
     std::set<std::string> names;
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kAssets / "Textures")) {
@@ -179,8 +177,7 @@ TEST(CardArt, EverySvgUsesOnlyWhatTheRasterizerReadsAndDrawsAtItsScaledSize) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(names.insert(name).second) << "two sprites share the name " << name;
         const std::string text = ReadText(entry.path());
-        for (const char* feature : kUnsupported)
-            EXPECT_EQ(text.find(feature), std::string::npos) << "uses " << feature;
+        for (const char* feature : kUnsupported) EXPECT_EQ(text.find(feature), std::string::npos) << "uses " << feature;
         EXPECT_EQ(UnitlessGradientCoordinates(text), std::vector<std::string>{});
         int w = 0, h = 0;
         ASSERT_TRUE(SvgSize(text, &w, &h));
@@ -197,8 +194,7 @@ TEST(CardArt, EverySvgUsesOnlyWhatTheRasterizerReadsAndDrawsAtItsScaledSize) {
 TEST(CardArt, TheFaceAndBackCoverTheCardWithRoundedCorners) {
     std::vector<std::string> header;
     const auto theme = ReadThemes(&header).front();
-    for (const std::string& name :
-         {theme.at("pokerFront") + "_front", theme.at("pokerBack") + "_back"}) {
+    for (const std::string& name : {theme.at("pokerFront") + "_front", theme.at("pokerBack") + "_back"}) {
         SCOPED_TRACE(name);
         const fs::path path = kUi / (name + ".svg");
         int w = 0, h = 0;
@@ -210,9 +206,7 @@ TEST(CardArt, TheFaceAndBackCoverTheCardWithRoundedCorners) {
         ASSERT_NE(loaded, nullptr);
         SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
-        auto alpha = [&](int x, int y) {
-            return static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3];
-        };
+        auto alpha = [&](int x, int y) { return static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3]; };
         EXPECT_EQ(alpha(0, 0), 0) << "corner not rounded";
         EXPECT_EQ(alpha(s->w - 1, s->h - 1), 0) << "corner not rounded";
         EXPECT_EQ(alpha(s->w / 2, s->h / 2), 255);
@@ -229,8 +223,8 @@ struct Clip {
 
 TEST(TableSounds, EachIsAShortSoftMonoClipThatStartsAndEndsInSilence) {
     const Clip clips[] = {
-        {"place_card-wav.wav", 0.15}, {"draw_card1-wav.wav", 0.2}, {"draw_card3-wav.wav", 0.35},
-        {"card_error-wav.wav", 0.4},  {"undo.wav", 0.3},           {"new_deal-wav.wav", 0.8},
+        {"place_card-wav.wav", 0.15},  {"draw_card1-wav.wav", 0.2}, {"draw_card3-wav.wav", 0.35},
+        {"card_error-wav.wav", 0.4},   {"undo.wav", 0.3},           {"new_deal-wav.wav", 0.8},
         {"cardbacksite-wav.wav", 0.3},
     };
     for (const Clip& clip : clips) {
@@ -241,8 +235,7 @@ TEST(TableSounds, EachIsAShortSoftMonoClipThatStartsAndEndsInSilence) {
         SDL_AudioSpec spec;
         Uint8* data = nullptr;
         Uint32 bytes = 0;
-        ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &spec, &data, &bytes), nullptr)
-            << SDL_GetError();
+        ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &spec, &data, &bytes), nullptr) << SDL_GetError();
         EXPECT_EQ(spec.format, AUDIO_S16LSB);
         EXPECT_EQ(spec.channels, 1);
         EXPECT_TRUE(spec.freq == 44100 || spec.freq == 22050) << spec.freq;

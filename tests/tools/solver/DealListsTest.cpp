@@ -59,7 +59,8 @@ std::string LineProblem(const std::string& line, bool withStock) {
             int rank = -1;
             char dash = 0;
             std::istringstream t(token);
-            if (!(t >> suit >> dash >> rank) || dash != '-' || !t.eof() || suit < 0 || suit > 3 || rank < 1 || rank > 13)
+            if (!(t >> suit >> dash >> rank) || dash != '-' || !t.eof() || suit < 0 || suit > 3 || rank < 1 ||
+                rank > 13)
                 return "bad token " + token;
             if (!cards.insert({suit, rank}).second) return "repeats " + token;
             ++n;

@@ -40,12 +40,12 @@ TEST(Deal, WritesAndReadsTheStockAsAnEighthGroup) {
 
 TEST(Deal, RefusesLinesThatAreNotDeals) {
     const std::vector<std::string> bad = {
-        "3-2 |0-11 2-7",                                   // fewer than seven groups
-        "4-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0-7",               // suit 4
-        "0-14 |0-2 |0-3 |0-4 |0-5 |0-6 |0-7",              // rank 14
-        "0-1 |0-1 |0-3 |0-4 |0-5 |0-6 |0-7",               // a card twice
-        "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0-7 |1-1 |1-2",     // nine groups
-        "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0x7",               // not a token
+        "3-2 |0-11 2-7",                                // fewer than seven groups
+        "4-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0-7",            // suit 4
+        "0-14 |0-2 |0-3 |0-4 |0-5 |0-6 |0-7",           // rank 14
+        "0-1 |0-1 |0-3 |0-4 |0-5 |0-6 |0-7",            // a card twice
+        "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0-7 |1-1 |1-2",  // nine groups
+        "0-1 |0-2 |0-3 |0-4 |0-5 |0-6 |0x7",            // not a token
     };
     for (const auto& line : bad) EXPECT_FALSE(Deal::Parse(line).has_value()) << line;
 }

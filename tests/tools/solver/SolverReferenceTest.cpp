@@ -20,8 +20,10 @@ Table RandomEndgame(DealRandom& random) {
     for (int suit = 0; suit < 4; ++suit) {
         const int height = 13 - static_cast<int>(random.Below(4));
         for (int rank = 1; rank <= 13; ++rank) {
-            if (rank <= height) t.foundations[suit].push_back(Card::Make(suit, rank));
-            else rest.push_back(Card::Make(suit, rank));
+            if (rank <= height)
+                t.foundations[suit].push_back(Card::Make(suit, rank));
+            else
+                rest.push_back(Card::Make(suit, rank));
         }
     }
     random.Shuffle(rest);

@@ -34,9 +34,9 @@ class StockOrder : public ::testing::TestWithParam<StockCase> {};
 
 TEST_P(StockOrder, DecidesAsTheTurnsShowTheCards) {
     const StockCase& c = GetParam();
-    const Table t = Endgame({0, 13, 13, 13},
-                            {{"", "4S"}, {"", "5S"}, {"", "6S"}, {"", "7S"}, {"", "8S"}, {"", "9S"}, {"", "10S"}},
-                            c.stock, c.waste);
+    const Table t =
+        Endgame({0, 13, 13, 13}, {{"", "4S"}, {"", "5S"}, {"", "6S"}, {"", "7S"}, {"", "8S"}, {"", "9S"}, {"", "10S"}},
+                c.stock, c.waste);
     ASSERT_EQ(t.Problem(), "");
     EXPECT_EQ(Solve(t, 1).verdict, c.drawOne);
     EXPECT_EQ(Solve(t, 3).verdict, c.drawThree);
@@ -57,13 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
 // six of clubs); the only black six it can take is on its foundation and has to come back down
 // onto a red seven first.
 TEST(SolverRules, TakesACardBackFromAFoundationWhenNothingElseWins) {
-    const Table t = Endgame({6, 3, 3, 6},
-                            {{"6C 4H 4C", "5H"},
-                             {"", "7D"},
-                             {"", "KS QH JS 10H 9S 8H 7S 6H"},
-                             {"", "KH QS JH 10S 9H 8S 7H"},
-                             {"", "KC QD JC 10D 9C 8D 7C"},
-                             {"", "KD QC JD 10C 9D 8C"}});
+    const Table t = Endgame({6, 3, 3, 6}, {{"6C 4H 4C", "5H"},
+                                           {"", "7D"},
+                                           {"", "KS QH JS 10H 9S 8H 7S 6H"},
+                                           {"", "KH QS JH 10S 9H 8S 7H"},
+                                           {"", "KC QD JC 10D 9C 8D 7C"},
+                                           {"", "KD QC JD 10C 9D 8C"}});
     ASSERT_EQ(t.Problem(), "");
     const SolveResult r = Solve(t, 1);
     ASSERT_EQ(r.verdict, Verdict::won);
@@ -80,8 +79,7 @@ TEST(SolverRules, MovesPartOfARunToFreeTheCardUnderIt) {
     ASSERT_EQ(t.Problem(), "");
     const SolveResult r = Solve(t, 1);
     ASSERT_EQ(r.verdict, Verdict::won);
-    EXPECT_NE(std::find(r.moves.begin(), r.moves.end(), GameMove{Table::COLUMN, Table::COLUMN + 1, 1}),
-              r.moves.end());
+    EXPECT_NE(std::find(r.moves.begin(), r.moves.end(), GameMove{Table::COLUMN, Table::COLUMN + 1, 1}), r.moves.end());
 }
 
 // Columns whose lowest face-up cards need each other's face-down cards: the queen of clubs

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         const std::vector<DealGenerator::Entry>& entries;
-    } files[] = {{"winningLevel.json", lists.winning}, {"dailyLevel.json", lists.daily}, {"RandomLevel.json", lists.random}};
+    } files[] = {
+        {"winningLevel.json", lists.winning}, {"dailyLevel.json", lists.daily}, {"RandomLevel.json", lists.random}};
     for (const auto& f : files) {
         std::string error;
         if (!DealListWriter::Write(out + "/" + f.name, DealListWriter::ToJson(f.entries), error)) {
@@ -53,8 +54,8 @@ int main(int argc, char** argv) {
     const auto& fig = lists.figures;
     std::printf("seed %llu, %d threads, budget %llu: %.1f s\n", static_cast<unsigned long long>(settings.seed),
                 fig.threads, static_cast<unsigned long long>(settings.budget), fig.seconds);
-    std::printf("candidates: %d winning, %d daily; solves %d: won %d, lost %d, undecided %d\n",
-                fig.winningCandidates, fig.dailyCandidates, fig.solves, fig.won, fig.lost, fig.undecided);
+    std::printf("candidates: %d winning, %d daily; solves %d: won %d, lost %d, undecided %d\n", fig.winningCandidates,
+                fig.dailyCandidates, fig.solves, fig.won, fig.lost, fig.undecided);
     std::printf("level            0     1   1.1     2     3     4\n");
     std::printf("winning     ");
     for (int n : fig.winningPerLevel) std::printf("%6d", n);
