@@ -4,7 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "ui/Utils.h"
+#include "presentation/Utils.h"
 
 namespace VantorGame {
 

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "presentation/AudioSourcePool.h"
+#include "presentation/SpriteCache.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "stats/Stats.h"
@@ -18,8 +20,6 @@
 #include "table/MoveCardCtrl.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
-#include "ui/AudioSourcePool.h"
-#include "ui/SpriteCache.h"
 
 namespace VantorGame {
 
@@ -30,6 +30,7 @@ GameControl::~GameControl() = default;
 
 void GameControl::Awake() {
     gameControl = this;
+    SetCurrent(this);
     if (SpriteCache* cache = SpriteCache::Instance()) cache->Init();
     gameInit = true;
     hintCtrl = std::make_unique<HintMoveCtrl>();
@@ -61,6 +62,7 @@ void GameControl::Update() {
 
 void GameControl::OnDestroy() {
     if (gameControl == this) gameControl = nullptr;
+    ClearCurrent(this);
 }
 
 int GameControl::Orientation() const {

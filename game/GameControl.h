@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "table/TableHost.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ class CardSite;
 class DealCardsAni;
 class HintMoveCtrl;
 
-class GameControl : public engine::Behaviour {
+class GameControl : public engine::Behaviour, public TableHost {
 public:
     enum class GameType : int32_t { normal = 0, daily = 1 };
     enum class LevelType : int32_t { WinningLevel = 0, RandomLevel = 1, dailyLevel = 2 };
@@ -68,21 +69,24 @@ public:
     void Bind();
     // The piles (MoveRule::Init), the 52 cards (suits 0-3, ranks 1-13) and the portrait right-handed
     // placement; safe to call once.
-    void InitTable();
-    bool Clickable() const { return !isWin && !autoPlaying; }
+    void InitTable() override;
+    bool Clickable() const override { return !isWin && !autoPlaying; }
     int GetDeckCount() const { return 52; }
-    int Orientation() const;
+    int Orientation() const override;
     // Empties every pile and puts every card back: position zero, face down, no pile, idle.
-    void ResetTable();
+    void ResetTable() override;
     // Re-lays every pile at once: stock, waste, foundations, columns.
-    void RefreshCards();
+    void RefreshCards() override;
 
     // True once all four foundations are topped by kings; handles the win once ("finish_game").
-    bool CheckGameWin();
+    bool CheckGameWin() override;
     // True when the game could finish itself (no face-down card in the tableau and, in draw
     // three, an empty stock and at most one card on the waste). The prompt comes with its issue.
-    bool CheckGamePoint();
+    bool CheckGamePoint() override;
     void UndoMove();
+
+    const std::vector<CardBase*>& Cards() const override { return deck; }
+    CardDeck* Stock() const override { return cardDeck; }
 
     // Pile index -> portrait right-handed placeholder index (the spare pile under placeholder 4).
     static int PortraitRightHandedPlace(int pileIndex) { return pileIndex; }

@@ -9,8 +9,8 @@
 #include "engine/routines/RoutineWait.h"
 #include "engine/routines/Routines.h"
 #include "engine/storage/Resources.h"
+#include "presentation/Utils.h"
 #include "stats/DataStatistics.h"
-#include "ui/Utils.h"
 
 namespace VantorGame {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "game/CardSolvableRound.h"
 #include "game/LevelItem.h"
-#include "ui/Singleton.h"
 
 namespace VantorGame {
 
@@ -22,7 +22,7 @@ namespace VantorGame {
 // Recent winning deals (lastTenRound): players past the protected games never get a deal dealt
 // earlier in the run. When every deal the choice could give is in the list, that level starts over:
 // its deals are forgotten, apart from the one dealt last when another one can be chosen.
-class SolvableData : public Singleton<SolvableData> {
+class SolvableData : public engine::Singleton<SolvableData> {
 public:
     using LevelMap = std::map<float, std::vector<LevelItem>>;
 

@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Singleton.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "ui/Singleton.h"
 
 namespace VantorGame {
 
 // Every save flushes the store. An empty entry means no record. A stored text that is not a
 // record of the asked type also reads as no record, with a log line, so the owner starts afresh
 // from its defaults instead of failing.
-class GameSaveData : public Singleton<GameSaveData> {
+class GameSaveData : public engine::Singleton<GameSaveData> {
 public:
     void Save(const std::string& name, const std::string& data);
     std::string Load(const std::string& name) const;

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "ui/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace VantorGame {
 
 // Each field is stored under a key spelled as the field. Flags are 1 on, 0 off.
-class GameSetting : public Singleton<GameSetting> {
+class GameSetting : public engine::Singleton<GameSetting> {
 public:
     int hint = 1;
     int sound = 1;

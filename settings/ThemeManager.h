@@ -3,12 +3,12 @@
 
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "settings/Theme.h"
-#include "ui/Singleton.h"
 
 namespace VantorGame {
 
-class ThemeManager : public Singleton<ThemeManager> {
+class ThemeManager : public engine::Singleton<ThemeManager> {
 public:
     static constexpr const char* kTable = "Levels/theme";
 

@@ -8,10 +8,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/data/JsonRecord.h"
+#include "presentation/Utils.h"
 #include "sdk/ads/AdConfig.h"
 #include "sdk/bus/PubSub.h"
 #include "settings/GameSaveData.h"
-#include "ui/Utils.h"
 
 namespace VantorGame {
 
@@ -64,7 +64,7 @@ void DataStatistics::Awake() {
 void DataStatistics::OnDestroy() {
     if (alive_) *alive_ = nullptr;
     alive_.reset();
-    Singleton<DataStatistics>::OnDestroy();
+    engine::Singleton<DataStatistics>::OnDestroy();
 }
 
 void DataStatistics::InitData() {

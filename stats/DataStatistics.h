@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Singleton.h"
 #include "stats/DataStatisticsSave.h"
-#include "ui/Singleton.h"
 
 namespace VantorSDK {
 class AdConfig;
@@ -19,7 +19,7 @@ namespace VantorGame {
 // configuration, whose game options may change DP_UP, DP_DOWN and DP_PROTECT. Every change is
 // written through at once. Day counters compare day stamps (engine::Clock local date, midnight
 // read as UTC); a new day is more than 86,399 seconds after the stored stamp.
-class DataStatistics : public Singleton<DataStatistics> {
+class DataStatistics : public engine::Singleton<DataStatistics> {
 public:
     using DataStatisticsSave = VantorGame::DataStatisticsSave;
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "ui/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace VantorGame {
 
 // The clock reads whole UTC seconds from engine::Clock::Current(). While it runs the playing time
 // is timeElapse + now - startTime; Pause banks the running span once. Score never goes below 0.
-class Stats : public Singleton<Stats> {
+class Stats : public engine::Singleton<Stats> {
 public:
     static constexpr const char* saveDataName = "Stats";
 

@@ -1,15 +1,15 @@
 #include "table/CardAnchor.h"
 
 #include "engine/core/Transform.h"
-#include "game/GameControl.h"
 #include "table/CardBase.h"
 #include "table/MoveRule.h"
+#include "table/TableHost.h"
 
 namespace VantorGame {
 
 using engine::Vector3;
 
-void CardAnchor::Init(GameControl* ctrl, int index) {
+void CardAnchor::Init(TableHost* ctrl, int index) {
     CardSlot::Init(ctrl, index);
     flipCardSpace = defaultflipCardSpace;
     unflipCardSpace = 15;

@@ -15,7 +15,7 @@ public:
 
     int capacity = 0;
 
-    void Init(GameControl* ctrl, int index) override;
+    void Init(TableHost* ctrl, int index) override;
     void Refresh() override;
     void FlipTopCard(bool flip) override;
     bool CanDropCard(const CardBase* card) const override;

@@ -14,13 +14,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/PointerEventData.h"
-#include "game/GameControl.h"
+#include "presentation/SpriteCache.h"
 #include "settings/GameSetting.h"
 #include "settings/Theme.h"
 #include "settings/ThemeManager.h"
 #include "table/CardShake.h"
 #include "table/CardSlot.h"
-#include "ui/SpriteCache.h"
+#include "table/TableHost.h"
 
 namespace VantorGame {
 
@@ -251,7 +251,10 @@ std::string CardBase::ToString() const {
            ", flip = " + (flip ? "True" : "False");
 }
 
-bool CardBase::ControllerClickable() const { return GameControl::gameControl && GameControl::gameControl->Clickable(); }
+bool CardBase::ControllerClickable() const {
+    TableHost* host = TableHost::Current();
+    return host && host->Clickable();
+}
 
 void CardBase::OnPointerClick() {
     spdlog::debug("fernhollow: tap {} clickable = {}, state = {}", ToString(), clickable, static_cast<int>(state));

@@ -15,7 +15,7 @@ namespace VantorGame {
 
 using engine::Vector3;
 
-void CardDeck::Init(GameControl* ctrl, int index) {
+void CardDeck::Init(TableHost* ctrl, int index) {
     CardSlot::Init(ctrl, index);
     type = "CardDeck";
 }

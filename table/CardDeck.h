@@ -14,7 +14,7 @@ public:
     static constexpr const char* kDraw1Sound = "draw_card1-wav.wav";
     static constexpr const char* kDraw3Sound = "draw_card3-wav.wav";
 
-    void Init(GameControl* ctrl, int index) override;
+    void Init(TableHost* ctrl, int index) override;
     void AddCards(const std::vector<CardBase*>& cards, int index) override;
     void Refresh() override;
     CardBase* GetTopCard() const override;

@@ -18,7 +18,7 @@ using engine::Vector3;
 CardDraw::CardDraw() = default;
 CardDraw::~CardDraw() = default;
 
-void CardDraw::Init(GameControl* ctrl, int index) {
+void CardDraw::Init(TableHost* ctrl, int index) {
     CardSlot::Init(ctrl, index);
     type = "CardDraw";
     stackMove = std::make_unique<MoveCardCtrl>(this);

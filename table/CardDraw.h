@@ -20,7 +20,7 @@ public:
     CardDraw();
     ~CardDraw() override;
 
-    void Init(GameControl* ctrl, int index) override;
+    void Init(TableHost* ctrl, int index) override;
     void FromJsonString(const std::string& data, const std::vector<CardBase*>& deck) override;
     void SetParent(engine::GameObject* parent) override;
     void AddCards(const std::vector<CardBase*>& cards, int index) override;

@@ -3,15 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routines/Routines.h"
+#include "presentation/AudioSourcePool.h"
 #include "table/CardBase.h"
 #include "table/MoveCardCtrl.h"
-#include "ui/AudioSourcePool.h"
 
 namespace VantorGame {
 
 using engine::Vector3;
 
-void CardSite::Init(GameControl* ctrl, int index) {
+void CardSite::Init(TableHost* ctrl, int index) {
     CardSlot::Init(ctrl, index);
     type = "CardSite_" + std::to_string(index);
     particleList.clear();

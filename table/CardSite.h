@@ -14,7 +14,7 @@ public:
     // One celebration effect per suit, in suit order (children "Effect0".. of the template).
     std::vector<engine::GameObject*> particleList;
 
-    void Init(GameControl* ctrl, int index) override;
+    void Init(TableHost* ctrl, int index) override;
     void Refresh() override;
     bool CanDropCard(const CardBase* card) const override;
     std::vector<engine::Vector3> GetEmptyPosition(int num) const override;

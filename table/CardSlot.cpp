@@ -8,14 +8,14 @@
 #include "engine/core/Transform.h"
 #include "engine/routines/Routines.h"
 #include "engine/storage/ScreenTemplate.h"
-#include "game/GameControl.h"
+#include "presentation/AudioSourcePool.h"
 #include "table/CardBase.h"
 #include "table/CardSlotData.h"
 #include "table/Move.h"
 #include "table/MoveCardCtrl.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
-#include "ui/AudioSourcePool.h"
+#include "table/TableHost.h"
 
 namespace VantorGame {
 
@@ -38,7 +38,7 @@ GameObject* CardSlot::Create(Type type, GameObject* parent) {
     return engine::ScreenTemplate::Instantiate(path, parent);
 }
 
-void CardSlot::Init(GameControl* ctrl, int index) {
+void CardSlot::Init(TableHost* ctrl, int index) {
     type = "CardSlot";
     gameCtrl = ctrl;
     anchorIndex = index;

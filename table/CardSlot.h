@@ -17,7 +17,7 @@ class GameObject;
 namespace VantorGame {
 
 class CardBase;
-class GameControl;
+class TableHost;
 class MoveCardCtrl;
 struct Move;
 
@@ -39,7 +39,7 @@ public:
     bool needRefresh = false;
     std::unique_ptr<MoveCardCtrl> moveCtrl;
     int baseDepth = 0;
-    GameControl* gameCtrl = nullptr;
+    TableHost* gameCtrl = nullptr;
     std::string placeCardSound = kPlaceSound;
     std::string dropCardSound = kPlaceSound;
 
@@ -49,7 +49,7 @@ public:
     // The pile object from its template ("Prefabs/CardSite", ...) under parent; nullptr for a bad type.
     static engine::GameObject* Create(Type type, engine::GameObject* parent = nullptr);
 
-    virtual void Init(GameControl* ctrl, int index);
+    virtual void Init(TableHost* ctrl, int index);
     virtual std::string ToJsonString() const;
     virtual void FromJsonString(const std::string& data, const std::vector<CardBase*>& deck);
     virtual void SetParent(engine::GameObject* parent);

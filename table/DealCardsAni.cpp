@@ -7,11 +7,11 @@
 #include "engine/anim/Ease.h"
 #include "engine/core/GameObject.h"
 #include "engine/routines/Routines.h"
+#include "presentation/AudioSourcePool.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
 #include "table/DealRound.h"
-#include "ui/AudioSourcePool.h"
 
 namespace VantorGame {
 

@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "presentation/Utils.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
-#include "ui/Utils.h"
 
 namespace VantorGame {
 

@@ -4,9 +4,9 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/core/Transform.h"
+#include "presentation/Utils.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
-#include "ui/Utils.h"
 
 namespace VantorGame {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "table/Move.h"
-#include "ui/Singleton.h"
 
 namespace VantorGame {
 
-class MoveHistory : public Singleton<MoveHistory> {
+class MoveHistory : public engine::Singleton<MoveHistory> {
 public:
     static constexpr const char* saveDataName = "MoveHistory";
 

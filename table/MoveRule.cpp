@@ -61,7 +61,7 @@ CardDeck* MoveRule::GetCardDeck() const {
     return deckIndex < static_cast<int>(allCardSlot.size()) ? static_cast<CardDeck*>(allCardSlot[deckIndex]) : nullptr;
 }
 
-void MoveRule::Init(GameControl* ctrl, GameObject* parent) {
+void MoveRule::Init(TableHost* ctrl, GameObject* parent) {
     for (CardSlot* pile : allCardSlot)
         if (pile && !pile->gameObject()->destroyed()) GameObject::Destroy(pile->gameObject());
     allCardSlot.clear();

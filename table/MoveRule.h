@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "engine/core/Vector3.h"
-#include "ui/Singleton.h"
 
 namespace engine {
 class GameObject;
@@ -19,10 +19,10 @@ class CardDeck;
 class CardDraw;
 class CardSite;
 class CardSlot;
-class GameControl;
+class TableHost;
 
 // Searches are plain scans in a fixed order; out-parameters are untouched when nothing is found.
-class MoveRule : public Singleton<MoveRule> {
+class MoveRule : public engine::Singleton<MoveRule> {
 public:
     std::vector<CardSlot*> allCardSlot;
     int siteIndex = 0;
@@ -37,7 +37,7 @@ public:
 
     // Builds the fourteen piles under parent: foundations 0-3, the spare 4, the waste 5, the stock 6
     // and the columns 7-13 (capacity index - 6). Piles made earlier are destroyed first.
-    void Init(GameControl* ctrl, engine::GameObject* parent = nullptr);
+    void Init(TableHost* ctrl, engine::GameObject* parent = nullptr);
     bool Release(const std::vector<CardBase*>& cardList, CardSlot*& targetSlot) const;
     bool SmartMove(const std::vector<CardBase*>& cardList, const CardSlot* sourceSlot, CardSlot*& targetSlot) const;
     bool SmartMoveSite(const CardBase* card, const CardSlot* sourceSlot, CardSlot*& targetSlot) const;

@@ -5,22 +5,22 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/data/JsonRecord.h"
-#include "game/GameControl.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
 #include "table/CardSlot.h"
 #include "table/CardSlotData.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
+#include "table/TableHost.h"
 
 namespace VantorGame {
 
 void TableLayoutFixture::Start() { Apply(); }
 
 void TableLayoutFixture::Apply() {
-    GameControl* ctrl = GameControl::gameControl;
+    TableHost* ctrl = TableHost::Current();
     if (!ctrl) {
-        spdlog::error("fernhollow: the table layout needs a GameControl in the scene");
+        spdlog::error("fernhollow: the table layout needs the table's holder in the scene");
         return;
     }
     ctrl->InitTable();
@@ -32,12 +32,12 @@ void TableLayoutFixture::Apply() {
             spdlog::error("fernhollow: table layout pile text is unusable: {}", text);
             continue;
         }
-        rule->allCardSlot[data->anchorIndex]->FromJsonString(text, ctrl->deck);
+        rule->allCardSlot[data->anchorIndex]->FromJsonString(text, ctrl->Cards());
     }
     std::vector<CardBase*> rest;
-    for (CardBase* c : ctrl->deck)
+    for (CardBase* c : ctrl->Cards())
         if (!c->GetSourceSlot()) rest.push_back(c);
-    if (ctrl->cardDeck) ctrl->cardDeck->AddCards(rest, -1);
+    if (CardDeck* stock = ctrl->Stock()) stock->AddCards(rest, -1);
     MoveHistory::Instance()->Clear();
     ctrl->RefreshCards();
 }

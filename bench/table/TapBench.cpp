@@ -23,13 +23,13 @@
 #include "engine/storage/ScreenTemplate.h"
 #include "game/GameComponents.h"
 #include "game/GameControl.h"
+#include "presentation/Utils.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
 #include "table/MoveRule.h"
 #include "table/TableComponents.h"
 #include "table/TableLayoutFixture.h"
 #include "tests/support/TableSceneSetup.h"
-#include "ui/Utils.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "game/GameComponents.h"
 #include "game/GameControl.h"
 #include "game/SolvableData.h"
+#include "presentation/AudioSourcePool.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "table/CardBase.h"
@@ -38,7 +39,6 @@
 #include "tests/support/TableSceneSetup.h"
 #include "tools/solver/Deal.h"
 #include "tools/solver/KlondikeSolver.h"
-#include "ui/AudioSourcePool.h"
 
 namespace VantorGame {
 namespace {

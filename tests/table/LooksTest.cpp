@@ -3,11 +3,11 @@
 
 #include "TableFixture.h"
 #include "engine/render/Image.h"
+#include "presentation/AudioSourcePool.h"
+#include "presentation/SpriteCache.h"
+#include "presentation/TexturePool.h"
 #include "settings/GameSetting.h"
 #include "settings/ThemeManager.h"
-#include "ui/AudioSourcePool.h"
-#include "ui/SpriteCache.h"
-#include "ui/TexturePool.h"
 
 namespace VantorGame::test {
 namespace {

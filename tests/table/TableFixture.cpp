@@ -14,6 +14,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "game/GameComponents.h"
+#include "presentation/AudioSourcePool.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "stats/Stats.h"
@@ -23,7 +24,6 @@
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
 #include "table/TableComponents.h"
-#include "ui/AudioSourcePool.h"
 
 namespace VantorGame::test {
 

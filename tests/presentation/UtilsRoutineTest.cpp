@@ -12,8 +12,8 @@
 #include "engine/render/RawImage.h"
 #include "engine/render/Texture.h"
 #include "engine/routines/Routines.h"
-#include "ui/AnimatorExt.h"
-#include "ui/Utils.h"
+#include "presentation/AnimatorExt.h"
+#include "presentation/Utils.h"
 
 namespace VantorGame {
 namespace {

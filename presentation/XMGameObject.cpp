@@ -1,4 +1,4 @@
-#include "ui/XMGameObject.h"
+#include "presentation/XMGameObject.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,4 +1,4 @@
-#include "ui/AudioSourcePool.h"
+#include "presentation/AudioSourcePool.h"
 
 #include <spdlog/spdlog.h>
 

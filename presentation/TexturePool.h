@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "engine/render/Texture.h"
-#include "ui/Singleton.h"
 
 namespace VantorGame {
 
-class TexturePool : public Singleton<TexturePool> {
+class TexturePool : public engine::Singleton<TexturePool> {
 public:
     static constexpr const char* kFolder = "Textures";
 

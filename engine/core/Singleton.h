@@ -1,6 +1,7 @@
-// The single-instance base of the game's long-lived objects: made on first access, kept across scene loads.
+// The single-instance base of long-lived objects: made on first access, kept across scene loads.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -9,19 +10,20 @@
 #include "engine/core/Application.h"
 #include "engine/core/TypeName.h"
 
-namespace VantorGame {
+namespace engine {
 
 // T derives from Singleton<T>. Once the instance has been destroyed (at the end of the run),
 // Instance() returns nullptr and logs a warning instead of making a new one. A new Application
 // (each test makes its own) starts every singleton afresh. A subclass that overrides OnDestroy
 // calls Singleton<T>::OnDestroy().
 template <class T>
-class Singleton : public engine::Behaviour {
+class Singleton : public Behaviour {
 public:
     static T* Instance() {
         Reset();
-        const std::string name = engine::ShortTypeName(typeid(T));
+        if (T* found = instance_.load(std::memory_order_acquire)) return found;  // the common case
         if (applicationIsQuitting_) {
+            const std::string name = ShortTypeName(typeid(T));
             spdlog::warn(
                 "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - "
                 "returning null.",
@@ -30,8 +32,9 @@ public:
         }
         std::lock_guard<std::mutex> guard(lock_);
         if (!instance_) {
-            engine::Application* app = engine::Application::Instance();
+            Application* app = Application::Instance();
             if (!app) return nullptr;
+            const std::string name = ShortTypeName(typeid(T));
             auto found = app->FindObjectsOfType<T>(true);
             if (!found.empty()) {
                 instance_ = found.front();
@@ -39,12 +42,12 @@ public:
                     spdlog::error(
                         "[Singleton] Something went really wrong  - there should never be more than 1 "
                         "singleton! Reopenning the scene might fix it.");
-                    return instance_;
+                    return found.front();
                 }
-                spdlog::info("[Singleton] Using instance already created: {}", instance_->gameObject()->name());
+                spdlog::info("[Singleton] Using instance already created: {}", found.front()->gameObject()->name());
             } else {
-                engine::GameObject* go = engine::GameObject::Create("(singleton) " + name);
-                engine::GameObject::DontDestroyOnLoad(go);
+                GameObject* go = GameObject::Create("(singleton) " + name);
+                GameObject::DontDestroyOnLoad(go);
                 instance_ = go->template AddComponent<T>();
                 spdlog::info(
                     "[Singleton] An instance of {} is needed in the scene, so '{}' was created with "
@@ -52,7 +55,7 @@ public:
                     name, go->name());
             }
         }
-        return instance_;
+        return instance_.load();
     }
 
     static bool applicationIsQuitting() {
@@ -62,22 +65,22 @@ public:
 
     void OnDestroy() override {
         applicationIsQuitting_ = true;
-        if (instance_ == this) instance_ = nullptr;
+        if (instance_.load() == this) instance_ = nullptr;
     }
 
 private:
     static void Reset() {
-        if (generation_ != engine::Application::generation()) {
-            generation_ = engine::Application::generation();
+        if (generation_ != Application::generation()) {
+            generation_ = Application::generation();
             instance_ = nullptr;
             applicationIsQuitting_ = false;
         }
     }
 
-    static inline T* instance_ = nullptr;
+    static inline std::atomic<T*> instance_{nullptr};
     static inline std::mutex lock_;
     static inline bool applicationIsQuitting_ = false;
     static inline uint64_t generation_ = 0;
 };
 
-}  // namespace VantorGame
+}  // namespace engine

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "ui/Singleton.h"
+#include "engine/core/Singleton.h"
 
-namespace VantorGame {
+namespace engine {
 namespace {
 
 class Holder : public Singleton<Holder> {
@@ -64,4 +64,4 @@ TEST_F(SingletonTest, NoneAfterDestructionAndAWarningEachTime) {
 }
 
 }  // namespace
-}  // namespace VantorGame
+}  // namespace engine

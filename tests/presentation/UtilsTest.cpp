@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/storage/DataFolder.h"
-#include "ui/Utils.h"
+#include "presentation/Utils.h"
 
 namespace VantorGame {
 enum class Shade { Name = 0, Other = 3 };

@@ -1,4 +1,4 @@
-#include "ui/SpriteCache.h"
+#include "presentation/SpriteCache.h"
 
 #include <filesystem>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 class AudioClip;
@@ -22,7 +22,7 @@ namespace VantorGame {
 // sources grow to the most sounds that overlapped and are never removed). A file that cannot be
 // loaded plays nothing. Tests may install a player of their own (SetPlayer), which then takes
 // every sound instead.
-class AudioSourcePool : public Singleton<AudioSourcePool> {
+class AudioSourcePool : public engine::Singleton<AudioSourcePool> {
 public:
     using Player = std::function<void(const std::string& path)>;
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Singleton.h"
 #include "engine/render/Sprite.h"
-#include "ui/Singleton.h"
 
 namespace VantorGame {
 
-class SpriteCache : public Singleton<SpriteCache> {
+class SpriteCache : public engine::Singleton<SpriteCache> {
 public:
     static constexpr const char* kFolder = "Textures/UI";
 

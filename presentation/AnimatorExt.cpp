@@ -1,4 +1,4 @@
-#include "ui/AnimatorExt.h"
+#include "presentation/AnimatorExt.h"
 
 #include "engine/anim/Animator.h"
 

@@ -1,4 +1,4 @@
-#include "ui/TexturePool.h"
+#include "presentation/TexturePool.h"
 
 #include <algorithm>
 #include <filesystem>

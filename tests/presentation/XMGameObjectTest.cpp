@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "presentation/XMGameObject.h"
 #include "sdk/bus/Messenger.h"
-#include "ui/XMGameObject.h"
 
 namespace VantorGame {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/Utils.h"
+#include "presentation/Utils.h"
 
 #include <locale.h>
 #include <wctype.h>
