@@ -1,0 +1,110 @@
+#include "engine/platform/ServicesConfig.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/data/JsonRecord.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+
+FH_JSON_RECORD(ServicesSettings, appId, appVersion, appName, watchdogUrl, remoteSettingsUrl, assetServerUrl,
+               contentServerUrl, analyticsUrl, allowedHosts, plainHttpHosts, adsEnabled, connectTimeoutSeconds,
+               requestTimeoutSeconds, openUrlsOnDesktop, keys)
+
+namespace {
+
+ServicesSettings& Stored() {
+    static ServicesSettings settings;
+    return settings;
+}
+
+nlohmann::json ObjectOf(std::string_view text, const char* source) {
+    if (text.empty()) return nlohmann::json::object();
+    auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        spdlog::error("services: {} is not a JSON object; it is ignored", source);
+        return nlohmann::json::object();
+    }
+    return j;
+}
+
+}  // namespace
+
+ServicesSettings ServicesConfig::Parse(std::string_view shipped, std::string_view override) {
+    nlohmann::json merged = ObjectOf(shipped, "the shipped file");
+    const nlohmann::json patch = ObjectOf(override, "the data folder's file");
+    for (const auto& [key, value] : patch.items()) merged[key] = value;
+    ServicesSettings out;
+    if (!FromJsonValue(merged, out)) return ServicesSettings{};
+    auto clampTime = [](double& seconds, double fallback) {
+        if (!(seconds > 0) || seconds > 600) {
+            spdlog::warn("services: a time-out of {} s is out of range; {} s is used", seconds, fallback);
+            seconds = fallback;
+        }
+    };
+    clampTime(out.connectTimeoutSeconds, 10);
+    clampTime(out.requestTimeoutSeconds, 30);
+    for (auto& h : out.allowedHosts) std::transform(h.begin(), h.end(), h.begin(), ::tolower);
+    return out;
+}
+
+const ServicesSettings& ServicesConfig::Load() {
+    const std::string shipped = Resources::LoadText(kResource).value_or("");
+    const std::string override = DataFolder::Current().ReadText(kOverrideFile).value_or("");
+    if (shipped.empty()) spdlog::warn("services: the shipped file is missing; every service is off");
+    Set(Parse(shipped, override));
+    const ServicesSettings& s = Stored();
+    const std::pair<const char*, const std::string*> addresses[] = {{"watchdog", &s.watchdogUrl},
+                                                                    {"remote settings", &s.remoteSettingsUrl},
+                                                                    {"asset server", &s.assetServerUrl},
+                                                                    {"content server", &s.contentServerUrl},
+                                                                    {"analytics collector", &s.analyticsUrl}};
+    for (const auto& [name, url] : addresses) {
+        if (url->empty())
+            spdlog::info("services: the {} address is not configured", name);
+        else
+            spdlog::info("services: {} at {}", name, HttpPolicy::Redact(*url));
+    }
+    for (const auto& [name, value] : s.keys) spdlog::info("services: key {} = {}", name, Redact(value));
+    spdlog::info("services: app {} {}, ads {}", s.appId, s.appVersion, s.adsEnabled ? "on" : "off");
+    return s;
+}
+
+const ServicesSettings& ServicesConfig::Current() { return Stored(); }
+
+void ServicesConfig::Set(ServicesSettings settings) {
+    Stored() = std::move(settings);
+    if (Application* app = Application::Instance())
+        if (HttpClient* http = app->FindService<HttpClient>()) http->SetPolicy(Policy(Stored()));
+}
+
+HttpPolicy ServicesConfig::Policy(const ServicesSettings& s) {
+    HttpPolicy p;
+    p.allowedHosts = s.allowedHosts;
+    p.plainHttpHosts = s.plainHttpHosts;
+    p.connectTimeoutSeconds = s.connectTimeoutSeconds;
+    p.totalTimeoutSeconds = s.requestTimeoutSeconds;
+    return p;
+}
+
+HttpClient& ServicesConfig::Http() {
+    Application* app = Application::Instance();
+    const bool fresh = app->FindService<HttpClient>() == nullptr;
+    HttpClient& http = app->Service<HttpClient>();
+    if (fresh) http.SetPolicy(Policy(Stored()));
+    return http;
+}
+
+std::string ServicesConfig::Redact(std::string_view secret) {
+    if (secret.empty()) return "(empty)";
+    const std::string tail = secret.size() > 8 ? std::string(secret.substr(secret.size() - 4)) : "";
+    return "(" + std::to_string(secret.size()) + " characters" + (tail.empty() ? "" : ", ending " + tail) + ")";
+}
+
+}  // namespace engine
