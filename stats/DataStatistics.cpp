@@ -12,25 +12,16 @@
 #include "sdk/ads/AdConfig.h"
 #include "sdk/bus/PubSub.h"
 #include "settings/GameSaveData.h"
+#include "stats/TotalStats.h"
 
 namespace VantorGame {
 
 namespace {
 
-// The one figure the upgrade needs from a lifetime-statistics record of one draw mode.
-struct ModeWins {
-    int gameWon = 0;
-};
-FH_JSON_RECORD(ModeWins, gameWon)
-
-// Games won over both draw modes, as the lifetime statistics store them.
+// Games won over both draw modes of the lifetime statistics.
 int LifetimeWins() {
-    GameSaveData* save = GameSaveData::Instance();
-    if (!save) return 0;
-    int wins = 0;
-    for (const char* key : {"draw1ModelStats", "draw3ModelStats"})
-        if (auto mode = save->Load<ModeWins>(key)) wins += std::max(0, mode->gameWon);
-    return wins;
+    TotalStats* stats = TotalStats::Instance();
+    return stats ? std::max(0, stats->GetTotalStats().gameWon) : 0;
 }
 
 void Info(const std::string& text) { Utils::DebugLog(EventDefine::DebugType::DATA_INFO, text); }
