@@ -1,0 +1,81 @@
+// Reads a CSV text with a header line into records whose text members are named by the header.
+#pragma once
+
+// Grammar: the first record is the header; a column name is trimmed, its inner whitespace removed,
+// and matched to a member without regard to case; a name starting with "#" marks a column that is
+// ignored (it still counts). Fields are separated by commas; a field in double quotes may hold
+// commas and line breaks (such a row spans several lines of the text and is read as one record),
+// and a pair of double quotes inside it is kept as two characters. Spaces around a field belong to
+// it; a comma at the end of a line makes no trailing empty field. Lines end with LF or CRLF.
+// A text larger than kMaxBytes is refused whole (logged). A record is kept when at least one of its
+// members was set; in strict mode each column a short row lacks is logged.
+//
+// T provides static Fields(): pairs of a member name and a pointer to a std::string member.
+
+#include <cctype>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VantorSDK {
+
+class CsvParser {
+public:
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+
+    // The fields of one record, in order.
+    static std::vector<std::string> EnumerateCsvLine(std::string_view line);
+    // Column name (spaces removed) to column number.
+    static std::map<std::string, int> ParseHeader(std::string_view line);
+    // The text's records, each still holding the line breaks of its quoted fields.
+    static std::vector<std::string> SplitRecords(std::string_view text);
+    static std::string RemoveSpaces(std::string_view text);
+
+    // False (logged) when the text is too large; records otherwise.
+    template <class T>
+    static bool LoadObjects(std::string_view text, bool strict, std::vector<T>& out) {
+        out.clear();
+        if (!CheckSize(text)) return false;
+        const std::vector<std::string> records = SplitRecords(text);
+        if (records.empty()) return true;
+        const std::map<std::string, int> header = ParseHeader(records.front());
+        for (std::size_t i = 1; i < records.size(); ++i) {
+            T target{};
+            if (ParseLineToObject(records[i], header, target, strict)) out.push_back(std::move(target));
+        }
+        return true;
+    }
+
+    template <class T>
+    static bool ParseLineToObject(const std::string& line, const std::map<std::string, int>& header, T& target,
+                                  bool strict) {
+        const std::vector<std::string> values = EnumerateCsvLine(line);
+        bool any = false;
+        for (const auto& [name, column] : header) {
+            if (column < static_cast<int>(values.size()))
+                any = SetField(name, values[static_cast<std::size_t>(column)], target) || any;
+            else if (strict)
+                LogShortLine(line);
+        }
+        return any;
+    }
+
+    template <class T>
+    static bool SetField(std::string_view name, const std::string& value, T& target) {
+        for (const auto& [member, pointer] : T::Fields())
+            if (SameName(name, member)) {
+                target.*pointer = value;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    static bool CheckSize(std::string_view text);
+    static void LogShortLine(std::string_view line);
+    static bool SameName(std::string_view a, std::string_view b);
+};
+
+}  // namespace VantorSDK

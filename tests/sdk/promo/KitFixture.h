@@ -1,0 +1,71 @@
+// A kit test's world: a fresh data folder and application, the services pointed at a local server.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/platform/ServicesConfig.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "sdk/promo/RemoteConfigProvider.h"
+#include "sdk/promo/RemoteSettingsConfig.h"
+#include "tests/support/HttpTestServer.h"
+
+class KitFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ =
+            std::filesystem::temp_directory_path() / ("fh-kit-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        engine::DataFolder::Init(dir_);
+        VantorSDK::RemoteConfigProvider::ResetShared();
+        VantorSDK::RemoteSettingsConfig::ResetCounters();
+        app_ = std::make_unique<engine::Application>();
+        UseServices();
+    }
+    void TearDown() override {
+        app_.reset();
+        engine::PlayerPrefs::CloseInstance();
+        VantorSDK::RemoteConfigProvider::ResetShared();
+        VantorSDK::RemoteSettingsConfig::ResetCounters();
+        engine::ServicesConfig::Set({});
+        std::filesystem::remove_all(dir_);
+    }
+    // The services at the test server, with extra members over the defaults.
+    void UseServices(const nlohmann::json& extra = nlohmann::json::object()) {
+        server_.WriteServices(dir_, extra);
+        engine::ServicesConfig::Set(
+            engine::ServicesConfig::Parse("", engine::DataFolder::Current().ReadText("services.json").value_or("")));
+    }
+    // Runs frames of dt game seconds, giving the network a moment between frames.
+    void Run(double seconds, float dt = 0.05f) {
+        for (double t = 0; t < seconds; t += dt) {
+            app_->Frame(dt);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
+    // Runs frames until done() holds or maxSeconds of game time passed; true when it held.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30, float dt = 0.05f, int sleepMs = 0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (double t = 0; t < maxSeconds && std::chrono::steady_clock::now() < end; t += dt) {
+            if (done()) return true;
+            app_->Frame(dt);
+            std::this_thread::sleep_for(sleepMs > 0 ? std::chrono::microseconds(1000 * sleepMs)
+                                                    : std::chrono::microseconds(300));
+        }
+        return done();
+    }
+
+    std::filesystem::path dir_;
+    HttpTestServer server_;
+    std::unique_ptr<engine::Application> app_;
+};
