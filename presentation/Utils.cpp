@@ -21,6 +21,7 @@
 #include "engine/routines/RoutineWait.h"
 #include "engine/routines/SecondsScheduler.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Resources.h"
 
 namespace VantorGame {
 
@@ -266,15 +267,15 @@ engine::Routine Utils::DoWaitFor(float seconds, std::function<void()> callback) 
     if (callback) callback();
 }
 
-void Utils::WaitFor(float seconds, std::function<void()> callback) {
-    engine::SecondsScheduler::Start(nullptr, DoWaitFor(seconds, std::move(callback)));
+void Utils::WaitFor(float seconds, std::function<void()> callback, engine::GameObject* owner) {
+    engine::SecondsScheduler::Start(owner, DoWaitFor(seconds, std::move(callback)));
 }
 
 void Utils::PlayAnim(engine::Animator* animator, const std::string& clip, int layer, std::function<void()> callback) {
     if (!animator) return;
     animator->SetSpeed(1);
     animator->Play(clip, layer, 0);
-    if (callback) WaitFor(animator->GetCurrentStateInfo(0).length, std::move(callback));
+    if (callback) WaitFor(animator->GetCurrentStateInfo(0).length, std::move(callback), animator->gameObject());
 }
 
 void Utils::PlayAnim(engine::Animation* animation, const std::string& clip, std::function<void()> callback) {
@@ -287,7 +288,7 @@ void Utils::PlayAnim(engine::Animation* animation, const std::string& clip, std:
     animation->Rewind(clip);
     animation->SetSpeed(clip, 1);
     animation->Play(clip);
-    if (callback) WaitFor(state->length(), std::move(callback));
+    if (callback) WaitFor(state->length(), std::move(callback), animation->gameObject());
 }
 
 void Utils::PlayAnims(engine::Animation* animation, const std::string& clip, float time, float speed) {
@@ -329,18 +330,25 @@ void Utils::ResetRect(engine::GameObject* object, bool isExtend) {
     if (!object) return;
     auto* rt = dynamic_cast<engine::RectTransform*>(object->transform());
     if (!rt) return;
-    rt->SetAnchoredPosition({0, 0});
     if (isExtend) {
+        // The anchor box is the parent's rectangle and the size offset is zero: the rectangle is the
+        // parent's, for any pivot.
         rt->SetAnchors({0, 0}, {1, 1});
         rt->SetSizeDelta({0, 0});
+        rt->SetAnchoredPosition({0, 0});
     } else {
+        // The anchor point is the parent's centre; the pivot sits off the rectangle's centre by its
+        // fractions of the object's own size.
         rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        const engine::Vector2 size = rt->size();
+        const engine::Vector2 pivot = rt->pivot();
+        rt->SetAnchoredPosition({(pivot.x - 0.5f) * size.x, (pivot.y - 0.5f) * size.y});
     }
-    engine::Vector2 parentPivot{0.5f, 0.5f};
-    if (auto* prt = dynamic_cast<engine::RectTransform*>(rt->parent())) parentPivot = prt->pivot();
-    const engine::Vector2 size = rt->size();
-    const engine::Vector3 lp = rt->localPosition();
-    rt->SetLocalPosition({(0.5f - parentPivot.x) * size.x, (0.5f - parentPivot.y) * size.y, lp.z});
+    // The depth (local z) is left as it was.
+}
+
+std::istringstream Utils::LoadFromCsv(const std::string& resourcePath) {
+    return std::istringstream(engine::Resources::LoadText(resourcePath).value_or(std::string()));
 }
 
 }  // namespace VantorGame

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,14 +117,17 @@ public:
 
     // A routine that waits the seconds (game time) and then calls the callback, if any.
     static engine::Routine DoWaitFor(float seconds, std::function<void()> callback);
-    // Runs DoWaitFor on the seconds-measuring scheduler.
-    static void WaitFor(float seconds, std::function<void()> callback);
+    // Runs DoWaitFor on the seconds-measuring scheduler. A callback that belongs to an object is
+    // given it as owner: it is dropped, never called, once that object is destroyed.
+    static void WaitFor(float seconds, std::function<void()> callback, engine::GameObject* owner = nullptr);
 
     // Plays the state named like the clip on the layer from its start at speed 1; with a callback,
-    // calls it once the length of the state then current on layer 0 has passed.
+    // calls it once the length of the state then current on layer 0 has passed, unless the
+    // animator's object is destroyed first.
     static void PlayAnim(engine::Animator* animator, const std::string& clip, int layer,
                          std::function<void()> callback = nullptr);
-    // Rewinds the clip, plays it at speed 1 and, with a callback, calls it after the clip's length.
+    // Rewinds the clip, plays it at speed 1 and, with a callback, calls it after the clip's length,
+    // unless the animation's object is destroyed first.
     static void PlayAnim(engine::Animation* animation, const std::string& clip,
                          std::function<void()> callback = nullptr);
     static void PlayAnims(engine::Animation* animation, const std::string& clip, float time, float speed);
@@ -131,11 +135,14 @@ public:
     static void ShowFirstFrame(engine::Animation* animation, const std::string& clip = {});
     static void ShowFirstFrame(engine::Animator* animator, const std::string& clip);
 
+    // A reader over the text of the text resource at the path; an empty one (logged) when missing.
+    static std::istringstream LoadFromCsv(const std::string& resourcePath);
+
     // Loads a local file ("file:///..." or a path) into the raw image; a failed load leaves it as it was.
     static engine::Routine SetTexture(engine::RawImage* image, std::string address);
 
-    // Centres the object in its parent: zero anchored position, anchors at the centre or (isExtend)
-    // stretched over the whole parent.
+    // Centres the object in its parent, whatever its own and its parent's pivots: anchors at the
+    // parent's centre, or (isExtend) stretched over the whole parent with no size offset.
     static void ResetRect(engine::GameObject* object, bool isExtend);
 };
 

@@ -1,32 +1,29 @@
 #include "presentation/XMGameObject.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 
 namespace VantorGame {
 
-bool XMGameObject::AddListener(const std::string& name, std::function<void()> callback) {
-    if (delegateList.count(name)) {
-        spdlog::warn("fernhollow: '{}' already listens to {}", gameObject() ? gameObject()->name() : "?", name);
-        return false;
-    }
-    BusListener<> listener(this, std::move(callback), nextTag_++);
-    Messenger::AddListener(name, listener);
-    delegateList.emplace(name, std::move(listener));
-    return true;
+bool XMGameObject::MayAdd(const std::string& name) const {
+    if (!delegateList.count(name)) return true;
+    engine::Check::Recover("fernhollow", "'{}' already listens to {}; the new listener is not added",
+                           gameObject() ? gameObject()->name() : "?", name);
+    return false;
 }
 
 void XMGameObject::RemoveListener(const std::string& name) {
     auto it = delegateList.find(name);
     if (it == delegateList.end()) return;
-    Messenger::RemoveListener(name, it->second);
+    const Recorded recorded = std::move(it->second);
     delegateList.erase(it);
+    recorded.remove();
 }
 
 void XMGameObject::ClearListeners() {
-    for (const auto& [name, listener] : delegateList) Messenger::RemoveListener(name, listener);
-    delegateList.clear();
+    std::map<std::string, Recorded> recorded;
+    recorded.swap(delegateList);
+    for (const auto& [name, r] : recorded) r.remove();
 }
 
 }  // namespace VantorGame

@@ -2,7 +2,7 @@
 
 namespace VantorGame {
 
-void GameSaveData::Save(const std::string& name, const std::string& data) {
+void GameSaveData::Save(const std::string& name, std::string_view data) {
     Store().SetString(name, data);
     Store().Save();
 }

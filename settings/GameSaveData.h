@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/core/Singleton.h"
 #include "engine/data/JsonRecord.h"
@@ -15,12 +17,13 @@ namespace VantorGame {
 // from its defaults instead of failing.
 class GameSaveData : public engine::Singleton<GameSaveData> {
 public:
-    void Save(const std::string& name, const std::string& data);
+    void Save(const std::string& name, std::string_view data);
     std::string Load(const std::string& name) const;
     bool Exist(const std::string& name) const;
 
+    // Any text (std::string, a literal, a const char*) is stored as it is, never as a JSON string.
     template <class T>
-    void Save(const std::string& name, const T& record) {
+    requires(!std::is_convertible_v<const T&, std::string_view>) void Save(const std::string& name, const T& record) {
         Save(name, engine::ToJson(record));
     }
     template <class T>

@@ -8,8 +8,13 @@
 namespace VantorGame {
 
 // Each field is stored under a key spelled as the field. Flags are 1 on, 0 off.
+// A stored value outside its range (a flag other than 0 or 1, a draw mode other than 1 or 3, a style
+// without a face variant, an unusable picture name...) reads as its default, with a log line.
 class GameSetting : public engine::Singleton<GameSetting> {
 public:
+    // The card-face variants a card has (style 0 and 1).
+    static constexpr int kStyleCount = 2;
+
     int hint = 1;
     int sound = 1;
     int cardMode = 1;  // cards turned per draw: 1 or 3

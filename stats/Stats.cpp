@@ -1,6 +1,7 @@
 #include "stats/Stats.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Clock.h"
 #include "engine/data/Format.h"
@@ -8,7 +9,12 @@
 
 namespace VantorGame {
 
-int Stats::Now() { return static_cast<int>(engine::Clock::Current().UtcSeconds()); }
+int64_t Stats::Now() { return engine::Clock::Current().UtcSeconds(); }
+
+int Stats::Total() const {
+    const int64_t total = int64_t{timeElapse} + (Running() ? Now() - startTime : 0);
+    return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}
 
 std::string Stats::FormatElapsed(int total) {
     const int hours = total / 3600;
@@ -19,7 +25,7 @@ std::string Stats::FormatElapsed(int total) {
 }
 
 const std::string& Stats::time() {
-    if (Running()) lastFormatTime = FormatElapsed(timeElapse + Now() - startTime);
+    if (Running()) lastFormatTime = FormatElapsed(Total());
     return lastFormatTime;
 }
 
@@ -34,7 +40,7 @@ void Stats::StartCounting() {
 }
 
 void Stats::Pause() {
-    if (Running()) timeElapse += Now() - startTime;
+    if (Running()) timeElapse = Total();
     pause = true;
 }
 

@@ -1,6 +1,7 @@
 // The current game's score, moves and clock: the points of each recorded move, the win bonus, the JSON of a saved game.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Singleton.h"
@@ -17,7 +18,7 @@ public:
     int moves = 0;
     int timeElapse = 0;
     std::string lastFormatTime = "00:00";
-    int startTime = 0;
+    int64_t startTime = 0;  // 64-bit: whole UTC seconds outlast 2038
     bool pause = true;
 
     // The elapsed-time text, recomputed while the clock runs.
@@ -39,7 +40,9 @@ public:
     static std::string FormatElapsed(int total);
 
 private:
-    static int Now();
+    static int64_t Now();
+    // timeElapse plus the running span, held to the 32-bit range of the stored figures.
+    int Total() const;
     bool Running() const { return startTime != 0 && !pause; }
 };
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -61,6 +64,50 @@ TEST_F(UtilsRoutineTest, PlayAnimCallsBackAfterTheStatesLength) {
     EXPECT_EQ(AnimatorExt::GetClipLength(animator, "Close"), 0);
     EXPECT_EQ(AnimatorExt::GetClipLength(nullptr, "Open"), 0);
     EXPECT_EQ(AnimatorExt::GetClipLength(animator, ""), 0);
+}
+
+// A delayed call that belongs to an object is dropped with it: a callback that touches its
+// destroyed owner would read freed memory.
+TEST_F(UtilsRoutineTest, DelayedCallbacksEndWithTheirObject) {
+    auto controller = engine::AnimatorController::FromJson(nlohmann::json::parse(R"({
+        "clips": [{"name": "Open", "length": 0.3, "curves": [{"property": "scale", "keys": [[0, 0.5], [0.3, 1]]}]}],
+        "layers": [{"name": "Base", "default": "Idle", "states": ["Idle", {"name": "Open", "clip": "Open"}]}]})"));
+    auto clip = engine::AnimationClip::FromJson(nlohmann::json::parse(
+        R"({"name": "Spin", "length": 0.3, "curves": [{"property": "rotation", "keys": [[0, 30], [0.3, 90]]}]})"));
+    struct Case {
+        const char* what;
+        std::function<void(engine::GameObject*, std::function<void()>)> start;
+    };
+    const Case cases[] = {
+        {"WaitFor", [](engine::GameObject* go, auto cb) { Utils::WaitFor(0.3f, std::move(cb), go); }},
+        {"PlayAnim on an animator",
+         [&](engine::GameObject* go, auto cb) {
+             auto* animator = go->AddComponent<engine::Animator>();
+             animator->SetController(controller);
+             Utils::PlayAnim(animator, "Open", 0, std::move(cb));
+         }},
+        {"PlayAnim on an animation",
+         [&](engine::GameObject* go, auto cb) {
+             auto* animation = go->AddComponent<engine::Animation>();
+             animation->AddClip(clip);
+             Utils::PlayAnim(animation, "Spin", std::move(cb));
+         }},
+    };
+    for (const Case& c : cases) {
+        int kept = 0, dropped = 0;
+        engine::GameObject* stays = engine::GameObject::Create("Stays");
+        c.start(stays, [&] { ++kept; });
+        engine::GameObject* goes = engine::GameObject::Create("Goes");
+        c.start(goes, [&, goes] { dropped += static_cast<int>(goes->name().size()); });
+        app.Frame(0.1f);
+        engine::GameObject::Destroy(goes);
+        FramesUntil([&] { return kept > 0; }, 10);
+        app.Frame(0.1f);
+        EXPECT_EQ(kept, 1) << c.what;
+        EXPECT_EQ(dropped, 0) << c.what;
+        engine::GameObject::Destroy(stays);
+        app.Frame(0.1f);
+    }
 }
 
 TEST_F(UtilsRoutineTest, ShowFirstFrameHoldsTheStartPose) {

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Resources.h"
 #include "presentation/Utils.h"
 
 namespace VantorGame {
@@ -133,24 +136,67 @@ TEST(UtilsTest, CreateFileMakesItsFolderAndLogsBoth) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(UtilsTest, ResetRectCentresTheObjectInItsParent) {
+// Whatever the parent's and the object's pivots, the object's rectangle ends up centred on its
+// parent's (and, extended, is the parent's rectangle).
+TEST(UtilsTest, ResetRectCentresTheObjectInItsParentForAnyPivot) {
     engine::Application app;
-    auto* parent = engine::GameObject::CreateRect("parent");
-    auto* prt = static_cast<engine::RectTransform*>(parent->transform());
-    prt->SetSizeDelta({400, 200});
-    prt->SetPivot({0, 0});
-    auto* child = engine::GameObject::CreateRect("child", parent);
-    auto* crt = static_cast<engine::RectTransform*>(child->transform());
-    crt->SetSizeDelta({100, 50});
-    crt->SetAnchoredPosition({33, 44});
+    auto centre = [](const engine::RectTransform* rt) {
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        return engine::Vector2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    };
+    const engine::Vector2 pivots[] = {{0.5f, 0.5f}, {0, 0}, {1, 1}, {0, 1}, {0.25f, 0.8f}};
+    for (const engine::Vector2 parentPivot : pivots) {
+        for (const engine::Vector2 ownPivot : pivots) {
+            auto* parent = engine::GameObject::CreateRect("parent");
+            auto* prt = static_cast<engine::RectTransform*>(parent->transform());
+            prt->SetSizeDelta({400, 200});
+            prt->SetPivot(parentPivot);
+            auto* child = engine::GameObject::CreateRect("child", parent);
+            auto* crt = static_cast<engine::RectTransform*>(child->transform());
+            crt->SetSizeDelta({100, 50});
+            crt->SetPivot(ownPivot);
+            crt->SetAnchors({0, 0}, {0, 0});
+            crt->SetLocalPosition({33, 44, 7});
+            const std::string where = "parent pivot " + std::to_string(parentPivot.x) + "," +
+                                      std::to_string(parentPivot.y) + " own pivot " + std::to_string(ownPivot.x) + "," +
+                                      std::to_string(ownPivot.y);
 
-    Utils::ResetRect(child, false);
-    EXPECT_EQ(crt->anchorMin(), engine::Vector2(0.5f, 0.5f));
-    EXPECT_EQ(crt->localPosition(), engine::Vector3(50, 25, 0));
+            Utils::ResetRect(child, false);
+            EXPECT_EQ(crt->anchorMin(), engine::Vector2(0.5f, 0.5f)) << where;
+            EXPECT_EQ(crt->anchorMax(), engine::Vector2(0.5f, 0.5f)) << where;
+            EXPECT_EQ(crt->size(), engine::Vector2(100, 50)) << where;
+            EXPECT_NEAR(centre(crt).x, centre(prt).x, 1e-3) << where;
+            EXPECT_NEAR(centre(crt).y, centre(prt).y, 1e-3) << where;
+            EXPECT_EQ(crt->localPosition().z, 7) << where;
 
-    Utils::ResetRect(child, true);
-    EXPECT_EQ(crt->anchorMax(), engine::Vector2(1, 1));
-    EXPECT_EQ(crt->size(), engine::Vector2(400, 200));
+            Utils::ResetRect(child, true);
+            EXPECT_EQ(crt->size(), engine::Vector2(400, 200)) << where;
+            EXPECT_NEAR(centre(crt).x, centre(prt).x, 1e-3) << where;
+            EXPECT_NEAR(centre(crt).y, centre(prt).y, 1e-3) << where;
+            engine::GameObject::DestroyImmediate(parent);
+        }
+    }
+}
+
+TEST(UtilsTest, LoadFromCsvReadsTheResourceText) {
+    const auto dir = std::filesystem::temp_directory_path() / ("fh-utils-csv-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Levels");
+    std::ofstream(dir / "Levels" / "goals.csv") << "id,count\n1,5\n";
+    const auto previous = engine::Resources::Root();
+    engine::Resources::SetRoot(dir);
+
+    std::istringstream reader = Utils::LoadFromCsv("Levels/goals");
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(reader, line)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"id,count", "1,5"}));
+
+    std::istringstream missing = Utils::LoadFromCsv("Levels/none");
+    EXPECT_FALSE(std::getline(missing, line));
+
+    engine::Resources::SetRoot(previous);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

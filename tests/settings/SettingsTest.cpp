@@ -1,6 +1,7 @@
 // The player's settings and the save helpers over a real preference store in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "sdk/ads/GameSaveData.h"
 #include "settings/GameSaveData.h"
 #include "settings/GameSetting.h"
+#include "tests/support/LogCapture.h"
 
 namespace VantorGame {
 
@@ -140,6 +142,98 @@ TEST_F(SettingsTest, StoredValuesOfTheWrongTypeGiveTheDefaults) {
     Restart();
     EXPECT_EQ(GameSetting::Instance()->cardMode, 1);
     EXPECT_EQ(GameSetting::Instance()->backdrop, "BG01");
+}
+
+// Each integer setting at and just past both ends of its range: the ends are kept, the values past
+// them read as the default with a log line naming the key.
+TEST_F(SettingsTest, StoredIntegersOutsideTheirRangeGiveTheDefault) {
+    struct Case {
+        const char* key;
+        int GameSetting::*field;
+        int min, max;
+    };
+    const Case cases[] = {
+        {"hint", &GameSetting::hint, 0, 1},
+        {"sound", &GameSetting::sound, 0, 1},
+        {"cardMode", &GameSetting::cardMode, 1, 3},
+        {"timeMoves", &GameSetting::timeMoves, 0, 1},
+        {"leftHanded", &GameSetting::leftHanded, 0, 1},
+        {"scoring", &GameSetting::scoring, 0, 1},
+        {"style", &GameSetting::style, 0, GameSetting::kStyleCount - 1},
+        {"googleSigned", &GameSetting::googleSigned, 0, 1},
+        {"notify", &GameSetting::notify, 0, 1},
+        {"rateNotice", &GameSetting::rateNotice, 0, 10},
+        {"newCardbackNotice", &GameSetting::newCardbackNotice, 0, 1},
+        {"firstPlay", &GameSetting::firstPlay, 0, 1},
+        {"inviteNotice", &GameSetting::inviteNotice, 0, 1},
+        {"newInviteCardbackNotice", &GameSetting::newInviteCardbackNotice, 0, 1},
+        {"orientation", &GameSetting::orientation, 0, 2},
+        {"themeId", &GameSetting::themeId, 1, 9999},
+    };
+    const GameSetting defaults;
+    for (const Case& c : cases) {
+        for (const int value : {c.min, c.max}) {
+            Store().SetInt(c.key, value);
+            GameSetting::Instance()->Load();
+            EXPECT_EQ(GameSetting::Instance()->*c.field, value) << c.key << " " << value;
+        }
+        for (const int value : {c.min - 1, c.max + 1, INT_MIN, INT_MAX}) {
+            Store().SetInt(c.key, value);
+            LogCapture log;
+            GameSetting::Instance()->Load();
+            EXPECT_EQ(GameSetting::Instance()->*c.field, defaults.*c.field) << c.key << " " << value;
+            EXPECT_TRUE(log.Has(std::string("\"") + c.key + "\" " + std::to_string(value))) << log.Text();
+        }
+        Store().DeleteKey(c.key);
+    }
+    Store().SetInt("cardMode", 2);  // between the two draw modes
+    GameSetting::Instance()->Load();
+    EXPECT_EQ(GameSetting::Instance()->cardMode, 1);
+}
+
+TEST_F(SettingsTest, StoredTextsThatAreNoUsableNameGiveTheDefault) {
+    struct Case {
+        const char* key;
+        std::string GameSetting::*field;
+        const char* bad;
+        const char* good;
+    };
+    const Case cases[] = {
+        {"cardback", &GameSetting::cardback, "../../prefs", "fern_navy"},
+        {"cardback", &GameSetting::cardback, "", "poker_back"},
+        {"backdrop", &GameSetting::backdrop, "a/b", "BG02"},
+        {"language", &GameSetting::language, "Eng lish", "ChineseTraditional"},
+        {"language", &GameSetting::language, "..", ""},
+        {"lastDailyNotice", &GameSetting::lastDailyNotice, "13/01/2026", "12/31/2026"},
+        {"lastDailyNotice", &GameSetting::lastDailyNotice, "2026-12-31", ""},
+    };
+    const GameSetting defaults;
+    for (const Case& c : cases) {
+        Store().SetString(c.key, c.good);
+        GameSetting::Instance()->Load();
+        EXPECT_EQ(GameSetting::Instance()->*c.field, c.good) << c.key;
+        Store().SetString(c.key, c.bad);
+        LogCapture log;
+        GameSetting::Instance()->Load();
+        EXPECT_EQ(GameSetting::Instance()->*c.field, defaults.*c.field) << c.key << " " << c.bad;
+        EXPECT_TRUE(log.Has(c.key)) << log.Text();
+        Store().DeleteKey(c.key);
+    }
+}
+
+// A text saved through the plain helper is the text itself, whatever form the caller passes.
+TEST_F(SettingsTest, SaveHelperStoresTextsAsGiven) {
+    GameSaveData* save = GameSaveData::Instance();
+    const char* pointer = "n42";
+    save->Save("Stats", "");
+    save->Save("Literal", "{\"score\":5}");
+    save->Save("Pointer", pointer);
+    save->Save("View", std::string_view("abc"));
+    EXPECT_EQ(save->Load("Stats"), "");
+    EXPECT_FALSE(save->Load<SampleRecord>("Stats").has_value());
+    EXPECT_EQ(save->Load("Literal"), "{\"score\":5}");
+    EXPECT_EQ(save->Load("Pointer"), "n42");
+    EXPECT_EQ(save->Load("View"), "abc");
 }
 
 TEST_F(SettingsTest, SaveHelperKeepsStringsAndRecords) {

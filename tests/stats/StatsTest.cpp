@@ -1,6 +1,8 @@
 // The game's score, moves and clock: what each operation does to them, the clock's text and the stored JSON.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -45,6 +47,23 @@ TEST_F(StatsTest, TheClockStartsWithTheFirstMoveAndBanksEachRunningSpanOnce) {
     stats->Reset();
     EXPECT_EQ(stats->time(), "00:00");
     EXPECT_TRUE(stats->pause);
+}
+
+// The clock keeps running past 2038-01-19, when whole seconds since 1970 leave 32 bits.
+TEST(StatsClock, CountsAcrossTheEndOf32BitSeconds) {
+    engine::ManualClock clock(int64_t{INT32_MAX} - 30);
+    engine::Clock::Install(&clock);
+    {
+        engine::Application app;
+        Stats* stats = Stats::Instance();
+        stats->AddMoves();
+        EXPECT_EQ(stats->startTime, int64_t{INT32_MAX} - 30);
+        clock.Advance(95);
+        EXPECT_EQ(stats->time(), "01:35");
+        stats->Pause();
+        EXPECT_EQ(stats->timeElapse, 95);
+    }
+    engine::Clock::Install(nullptr);
 }
 
 TEST(StatsFormat, WritesMinutesAndSecondsAndHoursFromAnHourOn) {
