@@ -40,6 +40,17 @@ int AppendToFile(const char* path, const std::string& text) {
     return error;
 }
 
+// True when the file exists, is not empty and its last byte is not a newline: a run killed while
+// writing left part of a line, which the next line must not run on from.
+bool EndsInsideLine(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char last = '\n';
+    const bool partial = ::lseek(fd, -1, SEEK_END) >= 0 && ::read(fd, &last, 1) == 1 && last != '\n';
+    ::close(fd);
+    return partial;
+}
+
 }  // namespace
 
 AnalyticsSettings AnalyticsClient::SettingsFrom(const ServicesSettings& services) {
@@ -135,7 +146,12 @@ void AnalyticsClient::SetCustomDimension01(const std::string& dimension) { dimen
 bool AnalyticsClient::WriteLine(std::string_view json) {
     bool ok = false;
     if (auto path = DataFolder::Current().Resolve(kFile)) {
-        std::string text(json);
+        std::string text;
+        if (checkedFile_ != path->string()) {
+            checkedFile_ = path->string();
+            if (EndsInsideLine(checkedFile_.c_str())) text += '\n';
+        }
+        text += json;
         text += '\n';
         const int error = AppendToFile(path->c_str(), text);
         ok = error == 0;

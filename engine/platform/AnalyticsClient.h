@@ -3,9 +3,9 @@
 
 // File: <data folder>/"analytics.jsonl" (engine/platform/README.md shows its lines). The file is
 // opened with O_APPEND and each event is written with one write() of a whole line, so a killed
-// process loses at most the line being written and never garbles an earlier one. Events sent
-// before Initialize are recorded as well. A file that cannot be written is logged once per run;
-// play goes on.
+// process loses at most the line being written and never garbles an earlier one; a line cut off by
+// a kill is ended before the next run's first line. Events sent before Initialize are recorded as
+// well. A file that cannot be written is logged once per run; play goes on.
 //
 // The account settings (game key, secret key) are settings, never constants, and never appear in
 // a log line or in the file: the log names only whether they are set. No batch is posted to a
@@ -76,6 +76,7 @@ private:
     bool warned_ = false;
     int64_t linesWritten_ = 0;
     std::string dimension01_;
+    std::string checkedFile_;  // the file whose end was checked for a cut-off line
     AnalyticsSettings settings_;
 };
 

@@ -1,5 +1,7 @@
 #include "sdk/bus/EventDefine.h"
 
+#include <spdlog/spdlog.h>
+
 namespace VantorGame {
 
 const char* EventDefine::Name(DebugType type) {
@@ -12,6 +14,10 @@ const char* EventDefine::Name(DebugType type) {
         case DebugType::GROUP: return "GROUP";
     }
     return "UNKNOWN";
+}
+
+void EventDefine::DebugLog(DebugType type, const std::string& text) {
+    spdlog::info("[Fernhollow] [debug:{0}] {1}", Name(type), text);
 }
 
 }  // namespace VantorGame
