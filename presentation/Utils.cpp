@@ -1,8 +1,5 @@
 #include "presentation/Utils.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,7 +11,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
+#include "engine/data/LocalizationText.h"
 #include "engine/net/Md5.h"
 #include "engine/render/RawImage.h"
 #include "engine/render/Texture.h"
@@ -31,65 +30,6 @@ std::function<std::string(const std::string&)>& LocalizationSource() {
     static std::function<std::string(const std::string&)> source;
     return source;
 }
-
-// UTF-8 to code points and back; invalid bytes pass through as U+FFFD.
-std::u32string Decode(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((cc >> 6) != 2) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        out.push_back(ok ? cp : 0xFFFD);
-        i += ok ? static_cast<size_t>(len) : 1;
-    }
-    return out;
-}
-
-std::string Encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t cp : s) {
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
-
-// Unicode case mapping of the C library, independent of the program's global locale.
-locale_t CaseLocale() {
-    static locale_t loc = [] {
-        locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-        return l ? l : newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(0));
-    }();
-    return loc;
-}
-
-char32_t Lower(char32_t c) { return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), CaseLocale())); }
-char32_t Upper(char32_t c) { return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), CaseLocale())); }
-bool IsLetter(char32_t c) { return iswalpha_l(static_cast<wint_t>(c), CaseLocale()) != 0; }
 
 }  // namespace
 
@@ -203,52 +143,11 @@ std::string Utils::GetLocalizationValue(const std::string& key) {
     return text.empty() ? key : text;
 }
 
-std::string Utils::FormatColorText(const std::string& text) {
-    // Opening tags first ("[" + six characters other than line breaks + "]"), then closing "[-]",
-    // each pass matching left to right without overlaps.
-    std::string open;
-    open.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        bool tag = text[i] == '[' && i + 7 < text.size() && text[i + 7] == ']';
-        for (size_t k = 1; tag && k <= 6; ++k) tag = text[i + k] != '\n' && text[i + k] != '\r';
-        if (tag) {
-            i += 8;
-        } else {
-            open.push_back(text[i++]);
-        }
-    }
-    std::string out;
-    out.reserve(open.size());
-    for (size_t i = 0; i < open.size();) {
-        if (open.compare(i, 3, "[-]") == 0) {
-            i += 3;
-        } else {
-            out.push_back(open[i++]);
-        }
-    }
-    return out;
-}
+std::string Utils::FormatColorText(const std::string& text) { return engine::LocalizationText::RemoveColourTags(text); }
 
-std::string Utils::ToLower(const std::string& text) {
-    std::u32string cps = Decode(text);
-    for (char32_t& c : cps) c = Lower(c);
-    return Encode(cps);
-}
+std::string Utils::ToLower(const std::string& text) { return engine::LocalizationText::Lower(text); }
 
-std::string Utils::ToTitleCase(const std::string& text) {
-    std::u32string cps = Decode(text);
-    bool wordStart = true;
-    for (char32_t& c : cps) {
-        if (IsLetter(c)) {
-            c = wordStart ? Upper(c) : c;
-            wordStart = false;
-        } else {
-            // An apostrophe inside a word ("don't") does not start a new one.
-            wordStart = c != U'\'' && c != U'\u2019';
-        }
-    }
-    return Encode(cps);
-}
+std::string Utils::ToTitleCase(const std::string& text) { return engine::LocalizationText::Title(text); }
 
 bool Utils::IsPackageInstalled(const std::string& packageName) {
     for (const auto& p : allInstalledPackages)
@@ -315,7 +214,7 @@ void Utils::ShowFirstFrame(engine::Animator* animator, const std::string& clip) 
 
 engine::Routine Utils::SetTexture(engine::RawImage* image, std::string address) {
     if (address.find("file:///") == std::string::npos) address = "file:///" + address;
-    std::weak_ptr<const void> alive = image ? image->gameObject()->lifetime() : std::weak_ptr<const void>();
+    const engine::Ref<engine::RawImage> target(image);
     // The local file stands for the downloaded one: the load completes on the next frame.
     const std::string path = address.substr(address.find("file:///") + 7);
     co_await engine::NextFrame();
@@ -323,7 +222,7 @@ engine::Routine Utils::SetTexture(engine::RawImage* image, std::string address) 
         engine::DataFolder::FileExists(path) ? engine::Texture::LoadFile(path) : nullptr;
     const std::string error = texture ? std::string() : "Cannot load " + address;
     spdlog::info("fernhollow: SetTexture {} error=\"{}\"", address, error);
-    if (texture && image && !alive.expired()) image->SetTexture(std::move(texture));
+    if (engine::RawImage* alive = target.get(); texture && alive) alive->SetTexture(std::move(texture));
 }
 
 void Utils::ResetRect(engine::GameObject* object, bool isExtend) {

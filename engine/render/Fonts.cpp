@@ -40,6 +40,12 @@ void Fonts::SetChain(bool bold, std::vector<std::string> files) {
 
 const std::vector<std::string>& Fonts::chain(bool bold) { return Chain(bold); }
 
+bool Fonts::HasGlyph(char32_t character, bool bold) {
+    for (TTF_Font* font : FontCache::Chain(bold, 16))
+        if (TTF_GlyphIsProvided32(font, character)) return true;
+    return false;
+}
+
 void Fonts::ClearCache() { FontCache::Clear(); }
 
 }  // namespace engine

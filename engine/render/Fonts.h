@@ -17,6 +17,8 @@ public:
     // File names inside the folder, tried in order for each character.
     static void SetChain(bool bold, std::vector<std::string> files);
     static const std::vector<std::string>& chain(bool bold);
+    // Whether some font of the chain draws the character (false when none of its files opens).
+    static bool HasGlyph(char32_t character, bool bold = false);
     // Closes every open font (they reopen on use).
     static void ClearCache();
 };
