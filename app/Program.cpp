@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the program shows when no --scene is given.
-constexpr const char* kStartScene = "Prefabs/Demo";
+constexpr const char* kStartScene = "Prefabs/MainScene";
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 std::atomic<bool> signalled{false};

@@ -101,6 +101,7 @@ DealRound CardSolvableRound::ToDealRound() const {
         auto& out = round.cardList.emplace_back();
         for (const auto& c : column) out.push_back(c.ToCardData());
     }
+    for (const auto& c : stockOrder) round.stockOrder.push_back(c.ToCardData());
     return round;
 }
 

@@ -3,19 +3,40 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/GameControl.h"
+#include "game/MainScreenBars.h"
+#include "game/UIAutoComplete.h"
+#include "game/UIHint.h"
 
 namespace VantorGame {
+
+namespace {
+
+bool Flag(const nlohmann::json& settings, const char* key, bool fallback) {
+    auto it = settings.find(key);
+    return it != settings.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+template <class T>
+void RegisterPlain(const char* name) {
+    engine::ComponentRegistry::Register(
+        name, [](engine::GameObject& o, const nlohmann::json&) -> engine::Component* { return o.AddComponent<T>(); });
+}
+
+}  // namespace
 
 void RegisterGameComponents() {
     engine::ComponentRegistry::Register(
         "GameControl",
         [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
             auto* ctrl = o.AddComponent<GameControl>();
-            if (auto it = s.find("buildOnStart"); it != s.end() && it->is_boolean())
-                ctrl->buildOnStart = it->get<bool>();
+            ctrl->buildOnStart = Flag(s, "buildOnStart", true);
+            ctrl->startGames = Flag(s, "startGames", false);
             return ctrl;
         },
         [](engine::Component& c, const nlohmann::json&, engine::GameObject&) { static_cast<GameControl&>(c).Bind(); });
+    RegisterPlain<UIHint>("UIHint");
+    RegisterPlain<UIAutoComplete>("UIAutoComplete");
+    RegisterPlain<MainScreenBars>("MainScreenBars");
 }
 
 }  // namespace VantorGame

@@ -1,20 +1,45 @@
 #include "game/GameControl.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "daily/DataDaily.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/routines/Routines.h"
+#include "engine/routines/SecondsScheduler.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
+#include "game/CardSolvableRound.h"
+#include "game/MainScreenBars.h"
+#include "game/SavedGame.h"
+#include "game/SolvableData.h"
+#include "game/UIAutoComplete.h"
+#include "game/UIHint.h"
 #include "presentation/AudioSourcePool.h"
 #include "presentation/SpriteCache.h"
+#include "presentation/Utils.h"
+#include "sdk/ads/InterstitalController.h"
+#include "sdk/bus/GAData.h"
+#include "sdk/bus/GAEvent.h"
 #include "sdk/bus/Messenger.h"
+#include "sdk/bus/UmengEvent.h"
+#include "settings/GameSaveData.h"
 #include "settings/GameSetting.h"
+#include "stats/DataStatistics.h"
 #include "stats/Stats.h"
+#include "stats/StatsData.h"
+#include "stats/TotalStats.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "table/CardSite.h"
+#include "table/CardSlotData.h"
 #include "table/DealCardsAni.h"
 #include "table/HintMoveCtrl.h"
 #include "table/MoveCardCtrl.h"
@@ -24,45 +49,179 @@
 namespace VantorGame {
 
 using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+int32_t Now() { return static_cast<int32_t>(engine::Clock::Current().UtcSeconds()); }
+engine::LocalDate Today() { return engine::Clock::Current().LocalNow(); }
+engine::PlayerPrefs& Store() { return engine::PlayerPrefs::Instance(); }
+
+// Whether a column whose top card is `top` takes `card` (one lower, the other colour).
+bool ColumnTakes(const CardBase* top, const CardBase* card) {
+    return top && card && top->rank == card->rank + 1 && !CardBase::SameColor(top->suit, card->suit);
+}
+
+using Progression = engine::AnalyticsClient::ProgressionStatus;
+
+// The three names of an event by deal kind: normal, daily, random.
+const char* ByKind(int id, const char* normal, const char* daily, const char* random) {
+    if (id < SolvableData::DAILY_BASE) return normal;
+    if (id < SolvableData::RANDOM_BASE) return daily;
+    return random;
+}
+
+void ResetGameCounters() {
+    if (GAData* counters = GAData::Instance()) {
+        counters->ResetDrawCount();
+        counters->ResetStyleCount();
+    }
+}
+
+// The interstitial opportunity before a deal or a restart; ends once the pacing has finished.
+engine::Routine WaitForInterstitial() {
+    VantorSDK::InterstitalController* ads = VantorSDK::InterstitalController::Instance();
+    if (!ads) co_return;
+    co_await ads->WaitForInterstitial(nullptr);
+    co_await engine::Until([] { return VantorSDK::InterstitalController::isFinished; });
+}
+
+}  // namespace
+
+// The controller's routines, kept out of the header.
+struct GameControlRoutines {
+    static engine::Routine Deal(GameControl* self, std::shared_ptr<CardSolvableRound> round);
+    static engine::Routine Restart(GameControl* self);
+    static engine::Routine Restore(GameControl* self, std::vector<std::string> texts, std::string stats);
+    static engine::Routine AutoPlay(GameControl* self);
+    static engine::Routine IdleHint(GameControl* self);
+};
 
 GameControl::GameControl() = default;
 GameControl::~GameControl() = default;
 
 void GameControl::Awake() {
+    if (engine::Application* app = engine::Application::Instance()) app->SetTargetFrameRate(60);
     gameControl = this;
     SetCurrent(this);
+    // TODO: the goal manager's Init once the goals exist.
     if (SpriteCache* cache = SpriteCache::Instance()) cache->Init();
+    showRateFinish = false;
     gameInit = true;
     hintCtrl = std::make_unique<HintMoveCtrl>();
     Bind();
 }
 
 void GameControl::Bind() {
-    if (!uiCardSite) uiCardSite = gameObject()->FindChild("uiCardSite");
-    if (!uiCardsContainerGo) uiCardsContainerGo = gameObject()->FindChild("uiCardsContainer");
+    GameObject* self = gameObject();
+    if (!uiCardSite) uiCardSite = self->FindChild("uiCardSite");
+    if (!uiCardsContainerGo) uiCardsContainerGo = self->FindChild("uiCardsContainer");
     if (allCardSlot.empty() && uiCardSite)
         for (int i = 0;; ++i) {
             GameObject* place = uiCardSite->FindChild("Slot" + std::to_string(i));
             if (!place) break;
             allCardSlot.push_back(place);
         }
+    if (!uiHint)
+        if (GameObject* o = self->FindChild("uiHint")) uiHint = o->GetComponent<UIHint>();
+    if (!uiAutoComplete)
+        if (GameObject* o = self->FindChild("uiAutoComplete")) uiAutoComplete = o->GetComponent<UIAutoComplete>();
+    if (!uiBars) uiBars = self->GetComponent<MainScreenBars>();
+    if (uiAutoComplete && !uiAutoComplete->onConfirmed) uiAutoComplete->onConfirmed = [this] { ResetData(); };
     if (!dealCardAni) {
-        dealCardAni = gameObject()->GetComponent<DealCardsAni>();
-        if (!dealCardAni) dealCardAni = gameObject()->AddComponent<DealCardsAni>();
+        dealCardAni = self->GetComponent<DealCardsAni>();
+        if (!dealCardAni) dealCardAni = self->AddComponent<DealCardsAni>();
     }
 }
 
 void GameControl::Start() {
     if (buildOnStart) InitTable();
+    if (!startGames) return;
+
+    // The deal sets exist from here on; their lists load a frame later.
+    SolvableData::Instance();
+    if (GAEvent* events = GAEvent::Instance())
+        events->SetLevelSource({[this]() -> std::optional<GAEvent::Deal> {
+                                    if (!currentRound) return std::nullopt;
+                                    return GAEvent::Deal{currentRound->id, currentRound->roundId};
+                                },
+                                [] {
+                                    const DataStatistics* progress = DataStatistics::Instance();
+                                    return progress ? progress->GetLastRoundId() : -1;
+                                }});
+    Messenger::AddListener("ShowFinishRateMessage", BusListener<>(gameObject(), [this] { showRateFinish = true; }));
+    Messenger::AddListener<bool>("ShowTableMessage",
+                                 BusListener<bool>(gameObject(), [this](bool show) { ShowCards(show); }));
+    Messenger::AddListener("theme_changed", BusListener<>(gameObject(), [this] {
+                               for (CardBase* card : deck) card->UpdateCard();
+                           }));
+    Messenger::AddListener("quit_game", BusListener<>(gameObject(), [this] { SaveGameState(); }));
+    Messenger::AddListener<int>("ui_layout_changed", BusListener<int>(gameObject(), [this](int orientation) {
+                                    currentOrientation = orientation;
+                                    if (uiHint) uiHint->Show(false);
+                                    RefreshCards();
+                                }));
+
+    if (DataStatistics* progress = DataStatistics::Instance()) progress->GameInfo();
+    if (engine::Application* app = engine::Application::Instance())
+        backKeyListener_ = app->Service<engine::EventSystem>().AddBackKeyListener([this] { return OnEscapeKeyDown(); });
+    // TODO: SetLanguage and ChangeBackdrop with the localization and the theme's backdrops.
+    engine::Routines::Start(gameObject(), GameControlRoutines::IdleHint(this), "idle_hint");
+    if (uiHint) uiHint->Show(false);
+    if (uiAutoComplete) uiAutoComplete->Show(false, nullptr);
+    if (uiBars) uiBars->ShowDailyNotice(false);
+    ShowCards(false);
+
+    if (!LoadGame()) {
+        if (NeedShowDailyNotice())
+            ShowDailyNotice();
+        else
+            engine::SecondsScheduler::WaitFor(
+                kFirstDealDelay, [this] { AutoStartGame(); }, gameObject(), "first_deal");
+    }
+    ShowDailyBottomTip();
+    Messenger::Broadcast("layout_ready");
+}
+
+void GameControl::AutoStartGame() {
+    UmengEvent::UmengOnEvent(UmengEvent::GAME_START_NORMAL, "Winning Deal");
+    StartNewGame(false);
 }
 
 void GameControl::Update() {
     if (hintCtrl) hintCtrl->OnUpdate();
+    engine::Application* app = engine::Application::Instance();
+    engine::EventSystem* events = app ? app->FindService<engine::EventSystem>() : nullptr;
+    const bool down = events && events->pointerDown();
+    if (down && !pointerWasDown_) {
+        lastInputTimeStamp = Now();
+        if (!autoPlaying && uiHint && uiHint->IsShowing()) uiHint->Show(false);
+    }
+    pointerWasDown_ = down;
 }
 
 void GameControl::OnDestroy() {
+    if (backKeyListener_ >= 0)
+        if (engine::Application* app = engine::Application::Instance())
+            if (auto* events = app->FindService<engine::EventSystem>()) events->RemoveBackKeyListener(backKeyListener_);
+    engine::SecondsScheduler::StopAll(gameObject());
     if (gameControl == this) gameControl = nullptr;
     ClearCurrent(this);
+}
+
+void GameControl::OnApplicationPause(bool paused) {
+    if (!startGames) return;
+    // TODO: AdSdk.OnPause / OnResume and notification 10002 with the kit's mediation core and notifications.
+    GAEvent* events = GAEvent::Instance();
+    if (paused) {
+        SaveGameState();
+        if (events) events->SendUserResources(GAEvent::LV_UNFINISH_QUIT, 0);
+    } else {
+        const GameSetting* setting = GameSetting::Instance();
+        UmengEvent::UmengOnEvent(UmengEvent::THEME_USED, std::to_string(setting ? setting->themeId : 1));
+        if (events) events->SendUserResources(GAEvent::LV_UNFINISH_RESUME, 0);
+        showRateFinish = false;
+    }
 }
 
 int GameControl::Orientation() const {
@@ -82,7 +241,7 @@ void GameControl::InitTable() {
     cardDraw = rule->GetCardDraw();
     cardDeck = rule->GetCardDeck();
     for (int i = 0; i < static_cast<int>(rule->allCardSlot.size()); ++i) {
-        const int place = PortraitRightHandedPlace(i);
+        const int place = i;  // portrait, right-handed: pile i under placeholder i
         if (place < static_cast<int>(allCardSlot.size()) && allCardSlot[place])
             rule->allCardSlot[i]->SetParent(allCardSlot[place]);
         else
@@ -117,40 +276,244 @@ void GameControl::ResetTable() {
 }
 
 void GameControl::RefreshCards() {
-    MoveRule* rule = MoveRule::Instance();
     if (cardDeck) cardDeck->Refresh();
     if (cardDraw) cardDraw->Refresh();
-    for (CardSite* s : rule->GetCardSites()) s->Refresh();
-    for (CardAnchor* a : rule->GetCardAnchor()) a->Refresh();
+    for (CardSite* s : cardSiteList) s->Refresh();
+    for (CardAnchor* a : cardAnchorList) a->Refresh();
 }
 
-bool GameControl::CheckGameWin() {
-    if (isWin) return true;
-    for (CardSite* site : cardSiteList) {
-        const CardBase* top = site->GetTopCard();
-        if (!top || top->rank != 13) return false;
+void GameControl::ShowCards(bool show) {
+    if (uiCardsContainerGo) uiCardsContainerGo->SetActive(show);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game starts.
+
+void GameControl::ReadData() {
+    ShowCards(true);
+    DataStatistics* progress = DataStatistics::Instance();
+    const bool reported = progress && progress->IsNewPlayer() && progress->winTimes() <= 150;
+    if (!isWin && gameType == GameType::normal && progress) {
+        progress->UpdateDifficultyPoint(progress->DP_UP);
+        if (reported) UmengEvent::UmengFailLevel(progress->GetCurrentLevelId());
     }
-    if (cardSiteList.size() != 4) return false;
-    isWin = true;
-    autoPlaying = false;
-    Messenger::Broadcast("finish_game");
-    return true;
+    if (reported) UmengEvent::UmengStartLevel(progress->GetCurrentLevelId());
+    gameType = GameType::normal;
+    gameDateTime = Today();
+    if (GameSetting* setting = GameSetting::Instance()) spdlog::info("fernhollow: firstPlay = {}", setting->firstPlay);
 }
 
-static bool CheckDrawThreeReady(const CardDeck* stock, const CardDraw* waste) {
-    return stock && stock->Count() == 0 && waste && waste->Count() < 2;
+void GameControl::StartNewGame(bool showAd) {
+    levelType = LevelType::WinningLevel;
+    ReadData();
+    SolvableData* sets = SolvableData::Instance();
+    std::shared_ptr<CardSolvableRound> round = sets ? sets->GetRoundByDp(sets->dic_roundList) : nullptr;
+    if (showAd) Messenger::Broadcast("TotalOpening");
+    StartDeal(round);
+    SendStart(round.get());
+    if (uiBars) uiBars->DealinfoText(0);
 }
 
-bool GameControl::CheckGamePoint() {
-    if (isWin || autoPlaying) return false;
-    for (CardAnchor* column : cardAnchorList)
-        if (column->HaveUnflipCard()) return false;
-    const GameSetting* setting = GameSetting::Instance();
-    const bool drawOne = !setting || setting->cardMode == 1;
-    const bool ready = drawOne || CheckDrawThreeReady(cardDeck, cardDraw);
-    if (ready) spdlog::debug("fernhollow: Reach game point!!!!!!!!");
-    return ready;
+void GameControl::StartRandomGame() {
+    levelType = LevelType::RandomLevel;
+    ReadData();
+    SolvableData* sets = SolvableData::Instance();
+    std::shared_ptr<CardSolvableRound> round = sets ? sets->GetRandomRound() : nullptr;
+    Messenger::Broadcast("TotalOpening");
+    StartDeal(round);
+    SendStart(round.get());
+    if (uiBars) uiBars->DealinfoText(1);
 }
+
+void GameControl::StartDailyGame(const engine::LocalDate& dt) {
+    ShowCards(true);
+    gameType = GameType::daily;
+    gameDateTime = dt;
+    spdlog::info("fernhollow: dt.DayOfYear = {}", dt.dayOfYear);
+    SolvableData* sets = SolvableData::Instance();
+    std::shared_ptr<CardSolvableRound> round = sets ? sets->GetDailyRound(dt.dayOfYear) : nullptr;
+    Messenger::Broadcast("TotalOpening");
+    SendStart(round.get());
+    StartDeal(round);
+    if (uiBars) uiBars->DealinfoText(2);
+    levelType = LevelType::dailyLevel;
+}
+
+void GameControl::SendStart(const CardSolvableRound* round) {
+    GAEvent* events = GAEvent::Instance();
+    if (!events || !round) return;
+    const GAEvent::Deal deal{round->id, round->roundId};
+    events->SendProgression(Progression::Start, GetCurrentGroup(round->id), &deal);
+}
+
+void GameControl::StartDeal(std::shared_ptr<CardSolvableRound> round) {
+    // A deal started while another one runs replaces it.
+    engine::Routines::StopTag("deal_game");
+    engine::Routines::StopTag("deal");
+    engine::SecondsScheduler::StopTag("restart_game");
+    engine::SecondsScheduler::StopTag("first_deal");
+    engine::SecondsScheduler::StopTag("next_deal");
+    dealing_ = true;
+    engine::Routines::Start(gameObject(), GameControlRoutines::Deal(this, std::move(round)), "deal_game");
+}
+
+bool GameControl::CheckAble2Win(const std::vector<CardBase*>& rest,
+                                const std::vector<std::vector<CardBase*>>& anchorList) {
+    std::vector<const CardBase*> tops;
+    for (const auto& column : anchorList) tops.push_back(column.empty() ? nullptr : column.back());
+    int countAce = 0;
+    for (const CardBase* top : tops)
+        if (top && top->rank == 1) ++countAce;
+    for (const CardBase* c : rest)
+        if (c->rank == 1) ++countAce;
+    int moveableRowCards = 0;
+    for (size_t i = 0; i < tops.size(); ++i)
+        for (size_t j = 0; j < tops.size(); ++j)
+            if (i != j && ColumnTakes(tops[j], tops[i])) ++moveableRowCards;
+    int moveableDeckCards = 0;
+    for (const CardBase* c : rest)
+        for (const CardBase* top : tops)
+            if (ColumnTakes(top, c)) ++moveableDeckCards;
+    spdlog::debug("fernhollow: CheckAble2Win countAce = {}, moveableRowCards = {}, moveableDeckCards = {}", countAce,
+                  moveableRowCards, moveableDeckCards);
+    const int held = (moveableDeckCards > 5) + (moveableRowCards > 1) + (countAce > 0);
+    return held >= 2;
+}
+
+engine::Routine GameControlRoutines::Deal(GameControl* self, std::shared_ptr<CardSolvableRound> round) {
+    co_await WaitForInterstitial();
+
+    Stats* stats = Stats::Instance();
+    if (!stats->pause) stats->Pause();
+    if (!self->gameInit && !self->isWin && self->gameType != GameControl::GameType::daily)
+        if (TotalStats* total = TotalStats::Instance()) {
+            const GameSetting* setting = GameSetting::Instance();
+            total->SetGameStats(setting ? setting->cardMode : 1, false, 0, 0, 0);
+        }
+
+    self->moving = false;
+    self->isWin = false;
+    self->autoPlaying = true;
+    self->gameInit = false;
+    ResetGameCounters();
+    stats->Pause();
+    stats->Reset();
+    self->movingList.clear();
+    if (self->uiHint) self->uiHint->Show(false);
+    if (self->uiAutoComplete) self->uiAutoComplete->Show(false, nullptr);
+    self->ResetTable();
+    std::vector<CardBase*> working = self->deck;
+
+    while (true) {
+        Utils::Shuffle(working);
+        std::vector<std::vector<CardBase*>> layout;
+        size_t next = 0;
+        for (size_t i = 0; i < self->cardAnchorList.size(); ++i) {
+            auto& column = layout.emplace_back();
+            for (size_t k = 0; k <= i && next < working.size(); ++k) column.push_back(working[next++]);
+        }
+        const std::vector<CardBase*> rest(working.begin() + static_cast<long>(next), working.end());
+        if (GameControl::CheckAble2Win(rest, layout)) break;
+        co_await engine::NextFrame();
+    }
+
+    for (CardAnchor* column : self->cardAnchorList) column->Clear();
+    self->dealRound_ = round ? round->ToDealRound() : DealRound{};
+    if (round && !round->HasStockOrder())
+        spdlog::info("fernhollow: deal {} does not fix its stock; the stock is shuffled", round->roundId);
+    self->dealCardAni->StartDeal(working, self->cardDeck, self->cardAnchorList, round ? &self->dealRound_ : nullptr);
+    co_await engine::Until([self] { return self->dealCardAni->finish; });
+
+    for (CardAnchor* column : self->cardAnchorList) column->SetRefresh();
+    self->cardDeck->SetRefresh();
+    engine::PlayerPrefs& store = Store();
+    store.SetString(Stats::saveDataName, "");
+    MoveHistory::Instance()->Clear();
+    store.SetString(self->cardDeck->type, self->cardDeck->ToJsonString());
+    for (CardAnchor* column : self->cardAnchorList) store.SetString(column->type, column->ToJsonString());
+    store.Save();
+    self->autoPlaying = false;
+
+    co_await engine::NextFrame();
+    self->currentRound = round;
+    self->dealing_ = false;
+    if (round) {
+        if (round->roundType == CardSolvableRound::RoundType::daily) {
+            UmengEvent::UmengOnEvent(UmengEvent::GAME_TOTAL_DAILY, round->roundId);
+            UmengEvent::UmengOnEvent("game_start_daily", self->fromDailyNotice ? "notice" : "menu");
+        } else {
+            UmengEvent::UmengOnEvent(round->roundType == CardSolvableRound::RoundType::Random
+                                         ? UmengEvent::GAME_TOTAL_RANDOM
+                                         : UmengEvent::GAME_TOTAL_NORMAL,
+                                     round->roundId);
+        }
+    }
+    spdlog::info("fernhollow: dealt {}", round ? round->roundId : std::string("a shuffled deal"));
+    Messenger::Broadcast("start_game");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Restart.
+
+void GameControl::RestartGame() {
+    if (isWin || gameInit) return;
+    if (uiAutoComplete && uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
+    engine::SecondsScheduler::StopTag("restart_game");
+    dealing_ = true;
+    autoPlaying = true;
+    engine::SecondsScheduler::Start(gameObject(), GameControlRoutines::Restart(this), "restart_game");
+}
+
+engine::Routine GameControlRoutines::Restart(GameControl* self) {
+    co_await WaitForInterstitial();
+
+    engine::PlayerPrefs& store = Store();
+    std::vector<std::pair<std::string, std::string>> snapshot;
+    snapshot.emplace_back(self->cardDeck->type, store.GetString(self->cardDeck->type));
+    for (CardAnchor* column : self->cardAnchorList) snapshot.emplace_back(column->type, store.GetString(column->type));
+    std::string badKey, why;
+    if (!SavedGame::CheckTable(snapshot, badKey, why)) {
+        spdlog::error("fernhollow: the restart snapshot under \"{}\" cannot be used ({}); a new game is dealt", badKey,
+                      why);
+        self->autoPlaying = false;
+        self->dealing_ = false;
+        self->StartNewGame(false);
+        co_return;
+    }
+
+    MoveHistory::Instance()->Clear();
+    self->movingList.clear();
+    self->ResetTable();
+    self->cardDeck->FromJsonString(snapshot[0].second, self->deck);
+    for (size_t i = 0; i < self->cardAnchorList.size(); ++i)
+        self->cardAnchorList[i]->FromJsonString(snapshot[i + 1].second, self->deck);
+
+    co_await engine::NextFrame();
+    Stats::Instance()->Reset();
+    self->SetEmptyHistory();
+    self->autoPlaying = false;
+    self->dealing_ = false;
+    for (CardSlot* pile : MoveRule::Instance()->allCardSlot) pile->SetRefresh();
+    UmengEvent::UmengOnEvent(ByKind(self->LevelId(), UmengEvent::GAME_REPLAY_NORMAL, UmengEvent::GAME_REPLAY_DAILY,
+                                    UmengEvent::GAME_REPLAY_RANDOM),
+                             self->LevelIdText());
+    if (self->currentRound)
+        if (DataStatistics* progress = DataStatistics::Instance()) progress->UpdateDifficultyPoint(-progress->DP_DOWN);
+    spdlog::info("fernhollow: restarted {}", self->LevelIdText());
+}
+
+int GameControl::LevelId() const {
+    if (currentRound) return currentRound->id;
+    const DataStatistics* progress = DataStatistics::Instance();
+    return progress ? progress->GetLastRoundId() : 0;
+}
+
+std::string GameControl::LevelIdText() const {
+    return currentRound ? currentRound->roundId : GAEvent::LevelIdText(LevelId());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo and leaving.
 
 void GameControl::UndoMove() {
     if (autoPlaying || isWin) return;
@@ -165,10 +528,432 @@ void GameControl::UndoMove() {
     }
     rule->allCardSlot[move->to]->ReverseMove(*move);
     if (move->score > 0) Stats::Instance()->MinusScore(move->score);
-    if (move->to >= 0 && move->to <= 3) {
-        Messenger::Broadcast<int>("CollectingCard", -1);
-        // The analytics undo counter (GAData.styleCount) joins with the analytics issue.
+    if (move->to >= 0 && move->to <= 3) Messenger::Broadcast<int>("CollectingCard", -1);
+    if (GAData* counters = GAData::Instance()) counters->AddStyleCount();
+}
+
+void GameControl::SaveGameState() {
+    Stats::Instance()->Pause();
+    if (!gameInit && !isWin && !dealing_) SaveHistory();
+}
+
+bool GameControl::OnEscapeKeyDown() {
+    SaveGameState();
+    // TODO: notification 10002 and the quit window with the screens.
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The saved game.
+
+std::vector<CardSlot*> GameControl::SavedPiles() const {
+    std::vector<CardSlot*> piles(cardAnchorList.begin(), cardAnchorList.end());
+    piles.insert(piles.end(), cardSiteList.begin(), cardSiteList.end());
+    piles.push_back(cardDraw);
+    piles.push_back(cardDeck);
+    return piles;
+}
+
+void GameControl::SaveHistory() {
+    std::vector<std::pair<std::string, std::string>> entries;
+    const std::string jStats = Stats::Instance()->ToJsonString();
+    entries.emplace_back(Stats::saveDataName, jStats);
+    for (CardSlot* pile : SavedPiles()) entries.emplace_back(SavedGame::PileKey(pile->type), pile->ToJsonString());
+    entries.emplace_back(SavedGame::kGameType, std::to_string(static_cast<int>(gameType)));
+    entries.emplace_back(SavedGame::kDateTime, SavedGame::FormatDate(gameDateTime));
+    engine::PlayerPrefs& store = Store();
+    for (const auto& [key, text] : entries) {
+        spdlog::debug("fernhollow: SaveHistory saveKey = {}, {}", key, text);
+        store.SetString(key, text);
+    }
+    spdlog::debug("fernhollow: Stats.Instance.saveDataName = {}, jStats = {}", Stats::saveDataName,
+                  store.GetString(Stats::saveDataName));
+    // One transaction: a kill leaves the older saved game or this one, never a mixture.
+    if (!store.Save()) spdlog::error("fernhollow: the saved game could not be written; it is tried again later");
+}
+
+bool GameControl::LoadGame() {
+    spdlog::debug("fernhollow: LoadGameLoadGameLoadGame");
+    engine::PlayerPrefs& store = Store();
+    const std::string jStats = store.GetString(Stats::saveDataName);
+    if (jStats.empty()) return false;
+    // The Part's reading order: the stock, the waste, the columns, the foundations.
+    std::vector<CardSlot*> order{cardDeck, cardDraw};
+    order.insert(order.end(), cardAnchorList.begin(), cardAnchorList.end());
+    order.insert(order.end(), cardSiteList.begin(), cardSiteList.end());
+    std::vector<std::pair<std::string, std::string>> piles;
+    for (CardSlot* pile : order) {
+        const std::string key = SavedGame::PileKey(pile->type);
+        std::string text = store.GetString(key);
+        spdlog::debug("fernhollow: LoadGame {} = {}", key, text);
+        if (text.empty()) return false;
+        piles.emplace_back(key, std::move(text));
+    }
+    const std::string type = store.GetString(SavedGame::kGameType);
+    if (type.empty()) return false;
+    const std::string date = store.GetString(SavedGame::kDateTime);
+    if (date.empty()) return false;
+
+    const std::optional<int> parsedType = SavedGame::ParseGameType(type);
+    if (!parsedType) {
+        spdlog::error("fernhollow: the saved game under \"{}\" has the game type \"{}\"; it is not resumed",
+                      SavedGame::kGameType, type);
+        return false;
+    }
+    const std::optional<engine::LocalDate> parsedDate = SavedGame::ParseDate(date);
+    if (!parsedDate) {
+        spdlog::error("fernhollow: Loadgame datetime parse error. datetime = {}", date);
+        return false;
+    }
+    if (!engine::FromJson<StatsData>(jStats)) {
+        spdlog::error("fernhollow: the saved game under \"{}\" is not a score record; it is not resumed",
+                      Stats::saveDataName);
+        return false;
+    }
+    std::string badKey, why;
+    if (!SavedGame::CheckTable(piles, badKey, why)) {
+        spdlog::error("fernhollow: the saved game under \"{}\" {}; it is not resumed", badKey, why);
+        return false;
+    }
+
+    gameType = static_cast<GameType>(*parsedType);
+    gameDateTime = *parsedDate;
+    gameInit = false;
+    std::vector<std::string> texts;
+    for (auto& [key, text] : piles) texts.push_back(std::move(text));
+    engine::Routines::Start(gameObject(), GameControlRoutines::Restore(this, std::move(texts), jStats), "load_game");
+    return true;
+}
+
+engine::Routine GameControlRoutines::Restore(GameControl* self, std::vector<std::string> texts, std::string stats) {
+    self->autoPlaying = false;
+    self->moving = false;
+    self->isWin = false;
+    self->movingList.clear();
+    self->ShowCards(true);
+    co_await engine::NextFrame();
+
+    // texts: the stock, the waste, the columns 7..13, the foundations 0..3.
+    self->ResetTable();
+    self->cardDeck->FromJsonString(texts[0], self->deck);
+    self->cardDraw->FromJsonString(texts[1], self->deck);
+    for (size_t i = 0; i < self->cardSiteList.size(); ++i)
+        self->cardSiteList[i]->FromJsonString(texts[2 + self->cardAnchorList.size() + i], self->deck);
+    for (size_t i = 0; i < self->cardAnchorList.size(); ++i)
+        self->cardAnchorList[i]->FromJsonString(texts[2 + i], self->deck);
+    MoveHistory::Instance()->Clear();
+    Stats::Instance()->FromJsonString(stats);
+    spdlog::info("fernhollow: resumed the saved game ({})",
+                 self->gameType == GameControl::GameType::daily
+                     ? "daily challenge of " + SavedGame::FormatDate(self->gameDateTime)
+                     : std::string("normal"));
+    Messenger::Broadcast("start_game");
+    ResetGameCounters();
+}
+
+void GameControl::ResetData() {
+    engine::PlayerPrefs& store = Store();
+    store.DeleteKey(Stats::saveDataName);
+    for (CardSlot* pile : SavedPiles()) store.DeleteKey(SavedGame::PileKey(pile->type));
+    store.DeleteKey(SavedGame::kGameType);
+    store.DeleteKey(SavedGame::kDateTime);
+    store.Save();
+}
+
+void GameControl::SetEmptyHistory() {
+    engine::PlayerPrefs& store = Store();
+    for (CardSlot* pile : SavedPiles()) store.SetString(SavedGame::PileKey(pile->type), "");
+    store.SetString(SavedGame::kGameType, "");
+    store.SetString(SavedGame::kDateTime, "");
+    store.SetString(MoveHistory::saveDataName, "");
+    store.SetString(Stats::saveDataName, "");
+    store.Save();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Win and automatic completion.
+
+bool GameControl::CheckGameWin() {
+    if (isWin) return true;
+    if (cardSiteList.size() != 4) return false;
+    for (CardSite* site : cardSiteList) {
+        const CardBase* top = site->GetTopCard();
+        if (!top || top->rank != 13) return false;
+    }
+    isWin = true;
+    autoPlaying = false;
+    Messenger::Broadcast("finish_game");
+    if (uiAutoComplete && uiAutoComplete->IsShow()) uiAutoComplete->Show(false, nullptr);
+    const int id = LevelId();
+    UmengEvent::UmengOnEvent(
+        ByKind(id, UmengEvent::GAME_SUCESS_NORMAL, UmengEvent::GAME_SUCESS_DAILY, UmengEvent::GAME_SUCESS_RANDOM),
+        LevelIdText());
+    if (GAEvent* events = GAEvent::Instance()) {
+        if (currentRound) {
+            const GAEvent::Deal deal{currentRound->id, currentRound->roundId};
+            events->SendProgression(Progression::Complete, GetCurrentGroup(id), &deal);
+        } else {
+            events->SendProgression(Progression::Complete, GetCurrentGroup(id), nullptr);
+        }
+    }
+    OnWin();
+    return true;
+}
+
+void GameControl::OnWin() {
+    const bool daily = currentRound && currentRound->roundType == CardSolvableRound::RoundType::daily;
+    DataStatistics* progress = DataStatistics::Instance();
+    if (progress && progress->IsNewPlayer()) progress->SetWinResult(daily);
+    // Until the victory screen exists, the win is booked here: the clock, the win bonus, the
+    // lifetime statistics and the saved game; then the next deal follows.
+    Stats* stats = Stats::Instance();
+    stats->Pause();
+    stats->SetWin();
+    if (TotalStats* total = TotalStats::Instance()) {
+        const GameSetting* setting = GameSetting::Instance();
+        total->SetGameStats(setting ? setting->cardMode : 1, true, stats->score, stats->moves, stats->timeElapse);
+    }
+    SetEmptyHistory();
+    spdlog::info("fernhollow: game won: {}, score {}, moves {}, time {}", LevelIdText(), stats->score, stats->moves,
+                 Stats::FormatElapsed(stats->timeElapse));
+    currentRound = nullptr;
+    const LevelType next = levelType;
+    engine::SecondsScheduler::WaitFor(
+        kNextDealAfterWin,
+        [this, next] {
+            if (next == LevelType::RandomLevel)
+                StartRandomGame();
+            else
+                StartNewGame(true);
+        },
+        gameObject(), "next_deal");
+}
+
+bool GameControl::CheckGamePoint() {
+    if (isWin || autoPlaying) return false;
+    bool ready = true;
+    for (CardAnchor* column : cardAnchorList)
+        if (column->HaveUnflipCard()) ready = false;
+    if (ready) {
+        const GameSetting* setting = GameSetting::Instance();
+        const bool drawOne = !setting || setting->cardMode == 1;
+        ready = drawOne || (cardDeck && cardDeck->Count() == 0 && cardDraw && cardDraw->Count() < 2);
+    }
+    if (ready) spdlog::debug("fernhollow: Reach game point!!!!!!!!");
+    if (!uiAutoComplete) return ready;
+    if (!ready)
+        uiAutoComplete->Show(false, nullptr);
+    else if (!uiAutoComplete->IsShow())
+        uiAutoComplete->Show(true, [this](bool accepted) {
+            if (accepted) StartAutoPlaying();
+        });
+    return ready;
+}
+
+void GameControl::StartAutoPlaying() {
+    autoPlaying = true;
+    if (uiHint) uiHint->Show(false);
+    engine::Routines::Start(gameObject(), GameControlRoutines::AutoPlay(this), "auto_playing");
+}
+
+engine::Routine GameControlRoutines::AutoPlay(GameControl* self) {
+    if (self->isWin) co_return;
+    MoveRule* rule = MoveRule::Instance();
+    auto flyToSite = [self](CardSlot* from, CardBase* card, CardSlot* site) {
+        MoveHistory::Instance()->Add(
+            Move::CreateMove(from->anchorIndex, site->anchorIndex, 1, false, 0, false, -1, true));
+        auto mover = std::make_unique<MoveCardCtrl>(site);
+        mover->speedRate = 2;
+        from->PopCards(1);
+        from->SetRefresh();
+        card->SetHighestDepth();
+        site->AddCards({card}, -1);
+        mover->SmartMove({card}, [site](MoveCardCtrl::State) { site->SetRefresh(); });
+        self->movingList.push_back(std::move(mover));
+    };
+    while (true) {
+        if (!self->movingList.empty()) {
+            MoveCardCtrl* first = self->movingList.front().get();
+            first->OnUpdate();
+            co_await engine::NextFrame();
+            if (!self->movingList.empty() && self->movingList.front().get() == first &&
+                first->state == MoveCardCtrl::State::none)
+                self->movingList.erase(self->movingList.begin());
+            continue;
+        }
+        if (self->CheckGameWin()) co_return;
+        if (CardBase* top = self->cardDraw->GetTopCard()) {
+            CardSlot* site = nullptr;
+            if (rule->SmartMoveSite(top, self->cardDraw, site) && site) {
+                flyToSite(self->cardDraw, top, site);
+                spdlog::debug("fernhollow: DoAutoPlaying SmartMoveSite = {}", top->ToString());
+            }
+        }
+        spdlog::trace("fernhollow: loop DoAutoPlaying 3");
+        if (!self->movingList.empty()) continue;
+        for (CardAnchor* column : self->cardAnchorList) {
+            CardBase* top = column->GetTopCard();
+            CardSlot* site = nullptr;
+            if (top && rule->SmartMoveSite(top, column, site) && site) {
+                flyToSite(column, top, site);
+                break;
+            }
+        }
+        if (!self->movingList.empty()) continue;
+        if (self->cardDeck->Count() == 0)
+            self->cardDeck->OnPress();
+        else
+            self->cardDeck->OnTapCard(self->cardDeck->GetTopCard());
+        co_await engine::NextFrame();
+        if (self->isWin) co_return;
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Hints.
+
+void GameControl::ShowHint() { DoShowHint(false); }
+
+void GameControl::DoShowHint(bool autoHint) {
+    if (!uiHint || uiHint->IsShowing() || autoPlaying || isWin || gameInit) return;
+    if (!OnShowSiteHint(autoHint)) OnShowSmartMoveHint(autoHint);
+}
+
+bool GameControl::OnShowSiteHint(bool autoHint) {
+    MoveRule* rule = MoveRule::Instance();
+    std::vector<CardSlot*> sources(cardAnchorList.begin(), cardAnchorList.end());
+    sources.push_back(cardDraw);
+    for (CardSlot* source : sources) {
+        CardBase* top = source->GetTopCard();
+        CardSlot* site = nullptr;
+        if (top && top->flip && rule->SmartMoveSite(top, source, site) && site) {
+            PlayShowHintAni({top}, site, autoHint);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameControl::OnShowSmartMoveHint(bool autoHint) {
+    MoveRule* rule = MoveRule::Instance();
+    for (CardAnchor* column : cardAnchorList) {
+        const std::vector<CardBase*> run = column->GetFlippedCards();
+        CardSlot* target = nullptr;
+        if (!run.empty() && rule->SmartMove(run, column, target) && target && target->Count() > 0) {
+            PlayShowHintAni(run, target, autoHint);
+            return true;
+        }
+    }
+    if (CardBase* top = cardDraw->GetTopCard()) {
+        CardSlot* target = nullptr;
+        if (rule->SmartMove({top}, cardDraw, target) && target) {
+            PlayShowHintAni({top}, target, autoHint);
+            return true;
+        }
+    }
+    if (CardBase* top = cardDeck->GetTopCard()) {
+        PlayShiningHintAni(static_cast<float>(top->width()), static_cast<float>(top->height()),
+                           cardDeck->GetPosition());
+        return true;
+    }
+    if (CardBase* top = cardDraw->GetTopCard()) {
+        PlayShiningHintAni(static_cast<float>(top->width()), static_cast<float>(top->height()),
+                           cardDeck->GetPosition());
+        return true;
+    }
+    return false;
+}
+
+void GameControl::PlayShowHintAni(const std::vector<CardBase*>& cardList, CardSlot* target, bool autoHint) {
+    if (cardList.empty() || !uiHint) return;
+    CardBase* first = cardList.front();
+    const float width = static_cast<float>(first->width());
+    const float height = static_cast<float>(first->height());
+    const float b = 50.0f * static_cast<float>(cardList.size() - 1);
+    uiHint->Show(true);
+    uiHint->SetSize(width, height + b);
+    Vector3 local = first->transform()->localPosition();
+    if (cardList.size() > 1) local.y -= b / 2;
+    const engine::Transform* parent = first->transform()->parent();
+    const Vector3 world = parent ? parent->TransformPoint(local) : local;
+    uiHint->SetPosition(world);
+    spdlog::debug("fernhollow: PlayShowHintAni width = {}, height = {}, topCardPosition = ({}, {})", width, height + b,
+                  world.x, world.y);
+    if (autoHint) {
+        uiHint->PlayShiningAni(true);
+        return;
+    }
+    std::vector<CardBase*> copies;
+    for (CardBase* card : cardList) copies.push_back(card->Duplicate());
+    hintCtrl->sourceSlot = target;
+    autoPlaying = true;
+    hintCtrl->HintMove(copies, uiHint->gameObject(), [this, copies](HintMoveCtrl::State) {
+        for (CardBase* copy : copies) GameObject::Destroy(copy->gameObject());
+        if (uiHint) uiHint->Show(false);
+        autoPlaying = false;
+    });
+}
+
+void GameControl::PlayShiningHintAni(float width, float height, Vector3 postion) {
+    if (!uiHint) return;
+    uiHint->Show(true);
+    uiHint->SetSize(width, height);
+    uiHint->SetPosition(postion);
+    uiHint->PlayShiningAni(true);
+}
+
+engine::Routine GameControlRoutines::IdleHint(GameControl* self) {
+    while (true) {
+        co_await engine::Seconds(1);
+        const GameSetting* setting = GameSetting::Instance();
+        if (!setting || setting->hint != 1 || Stats::Instance()->pause || self->autoPlaying) continue;
+        const int32_t now = Now();
+        if (now - self->lastInputTimeStamp > GameControl::kIdleHintSeconds &&
+            self->lastHintTimeStamp < self->lastInputTimeStamp) {
+            self->lastHintTimeStamp = now;
+            self->DoShowHint(true);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Daily notice, bottom tip, analytics groups.
+
+bool GameControl::NeedShowDailyNotice() {
+    GameSetting* setting = GameSetting::Instance();
+    if (!setting) return false;
+    const engine::LocalDate today = Today();
+    if (setting->lastDailyNotice.empty()) {
+        setting->lastDailyNotice = SavedGame::FormatDate(today);
+        setting->Save();
+    }
+    spdlog::debug("fernhollow: NeedShowDailyNotice strLastDailyNotice = {}", setting->lastDailyNotice);
+    const std::optional<engine::LocalDate> last = SavedGame::ParseDate(setting->lastDailyNotice);
+    if (!last) {
+        spdlog::warn("fernhollow: the last daily notice date \"{}\" is not a date; the notice is due",
+                     setting->lastDailyNotice);
+        return true;
+    }
+    return last->year != today.year || last->month != today.month || last->day != today.day;
+}
+
+void GameControl::ShowDailyNotice() {
+    if (uiBars) uiBars->ShowDailyNotice(true);
+    if (GameSetting* setting = GameSetting::Instance()) {
+        setting->lastDailyNotice = SavedGame::FormatDate(Today());
+        setting->Save();
+    }
+}
+
+void GameControl::ShowDailyBottomTip() {
+    const engine::LocalDate today = Today();
+    DataDaily* daily = DataDaily::Instance();
+    const DataStatistics* progress = DataStatistics::Instance();
+    const bool hide =
+        (daily && daily->Solved(today.year, today.month, today.day)) || (progress && progress->GameInfoCount() == 1);
+    if (uiBars) uiBars->ShowTip(!hide);
+}
+
+std::string GameControl::GetCurrentGroup(int id) { return GAEvent::LevelGroup(id); }
 
 }  // namespace VantorGame

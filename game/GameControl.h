@@ -1,15 +1,24 @@
-// The table's conductor, first cut: builds the piles and the 52 cards, keeps the flags that allow input, undo.
+// The table's conductor: deals and restarts games, resumes the saved game, checks the win, finishes games by itself, gives hints.
 #pragma once
 
-// This is the part of the controller that the table stands on. The game-controller issue grows
-// it (deals from deal sets, saved game, hints, automatic completion, layout of all four
-// arrangements, looks and analytics).
+// The flow of one game: the first frame either resumes the saved game or deals a winning deal
+// 1.2 s later (or shows the daily notice); a deal waits for the interstitial pacing, shuffles
+// until the test layout is promising (CheckAble2Win), animates the deal and stores the restart
+// snapshot ("CardDeck", "CardAnchor_7".."CardAnchor_13"). The saved game (keys in SavedGame.h)
+// is written in one transaction of the preference store when the program goes to the background,
+// so a kill leaves the older game or the newer one, never a mixture; a saved game that does not
+// make a whole, legal table is logged and not resumed (its texts stay in the store).
+//
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Vector3.h"
+#include "table/DealRound.h"
 #include "table/TableHost.h"
 
 namespace engine {
@@ -23,8 +32,14 @@ class CardBase;
 class CardDeck;
 class CardDraw;
 class CardSite;
+class CardSlot;
+class CardSolvableRound;
 class DealCardsAni;
 class HintMoveCtrl;
+class MainScreenBars;
+class MoveCardCtrl;
+class UIAutoComplete;
+class UIHint;
 
 class GameControl : public engine::Behaviour, public TableHost {
 public:
@@ -33,12 +48,20 @@ public:
 
     static inline GameControl* gameControl = nullptr;
     static constexpr const char* kUndoSound = "undo.wav";
+    static constexpr double kFirstDealDelay = 1.2;
+    // Until the victory screen exists, the next deal follows a win after this many seconds.
+    static constexpr double kNextDealAfterWin = 3.0;
+    static constexpr int kIdleHintSeconds = 5;
 
-    // Scene references, bound by name from the template: the cards' container and the portrait
-    // placeholders (children "Slot0".."Slot13" of "uiCardSite").
+    // Scene references, bound by name from the template: the cards' container, the portrait
+    // placeholders (children "Slot0".."Slot13" of "uiCardSite"), the hint frame ("uiHint"), the
+    // automatic-completion prompt ("uiAutoComplete") and the bars (a MainScreenBars on this object).
     engine::GameObject* uiCardsContainerGo = nullptr;
     engine::GameObject* uiCardSite = nullptr;
     std::vector<engine::GameObject*> allCardSlot;
+    UIHint* uiHint = nullptr;
+    UIAutoComplete* uiAutoComplete = nullptr;
+    MainScreenBars* uiBars = nullptr;
 
     CardDraw* cardDraw = nullptr;
     CardDeck* cardDeck = nullptr;
@@ -48,14 +71,24 @@ public:
     bool isWin = false;
     bool autoPlaying = false;
     bool gameInit = true;
+    bool moving = false;
+    bool showRateFinish = false;
+    bool fromDailyNotice = false;
     GameType gameType = GameType::normal;
     LevelType levelType = LevelType::WinningLevel;
+    engine::LocalDate gameDateTime{};
+    std::shared_ptr<CardSolvableRound> currentRound;
     DealCardsAni* dealCardAni = nullptr;
     std::unique_ptr<HintMoveCtrl> hintCtrl;
+    std::vector<std::unique_ptr<MoveCardCtrl>> movingList;
+    int32_t lastInputTimeStamp = 0;
+    int32_t lastHintTimeStamp = 0;
     // 0 portrait, 1 landscape; -1 follows the screen's shape (until the screen root keeps it).
     int currentOrientation = -1;
-    // Whether the first frame builds the table (tests build it themselves).
+    // Template settings: whether the first frame builds the table (tests build it themselves), and
+    // whether it then plays (resumes or deals); the table's test scene only builds.
     bool buildOnStart = true;
+    bool startGames = false;
 
     GameControl();
     ~GameControl() override;
@@ -64,8 +97,9 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
-    // Binds the placeholders by name under uiCardSite when they were not set.
+    // Binds the scene references by name when they were not set.
     void Bind();
     // The piles (MoveRule::Init), the 52 cards (suits 0-3, ranks 1-13) and the portrait right-handed
     // placement; safe to call once.
@@ -73,26 +107,74 @@ public:
     bool Clickable() const override { return !isWin && !autoPlaying; }
     int GetDeckCount() const { return 52; }
     int Orientation() const override;
-    // Empties every pile and puts every card back: position zero, face down, no pile, idle.
     void ResetTable() override;
-    // Re-lays every pile at once: stock, waste, foundations, columns.
     void RefreshCards() override;
-
-    // True once all four foundations are topped by kings; handles the win once ("finish_game").
-    bool CheckGameWin() override;
-    // True when the game could finish itself (no face-down card in the tableau and, in draw
-    // three, an empty stock and at most one card on the waste). The prompt comes with its issue.
-    bool CheckGamePoint() override;
-    void UndoMove();
-
     const std::vector<CardBase*>& Cards() const override { return deck; }
     CardDeck* Stock() const override { return cardDeck; }
 
-    // Pile index -> portrait right-handed placeholder index (the spare pile under placeholder 4).
-    static int PortraitRightHandedPlace(int pileIndex) { return pileIndex; }
+    // Game starts.
+    void StartNewGame(bool showAd);
+    void StartRandomGame();
+    void StartDailyGame(const engine::LocalDate& dt);
+    // The same deal again from the restart snapshot; not while the game is won.
+    void RestartGame();
+    void UndoMove();
+    void ShowHint();
+    void ShowCards(bool show);
+
+    // Stops the clock and, unless nothing was dealt yet or the game is won, saves it.
+    void SaveGameState();
+    // The back key: saves the game; true (the key is taken).
+    bool OnEscapeKeyDown();
+
+    // Win, automatic completion and hints.
+    bool CheckGameWin() override;
+    bool CheckGamePoint() override;
+    void DoShowHint(bool autoHint);
+    bool OnShowSiteHint(bool autoHint);
+    bool OnShowSmartMoveHint(bool autoHint);
+    void PlayShowHintAni(const std::vector<CardBase*>& cardList, CardSlot* target, bool autoHint);
+    void PlayShiningHintAni(float width, float height, engine::Vector3 postion);
+
+    // The saved game.
+    void SaveHistory();
+    bool LoadGame();
+    void ResetData();
+    void SetEmptyHistory();
+
+    // The daily notice and the bottom tip.
+    bool NeedShowDailyNotice();
+    void ShowDailyNotice();
+    void ShowDailyBottomTip();
+
+    // Whether a test layout (the seven columns' cards, bottom first, and the rest) looks promising.
+    static bool CheckAble2Win(const std::vector<CardBase*>& rest,
+                              const std::vector<std::vector<CardBase*>>& anchorList);
+    // "MainLevel_01" .. "RandomLevel_06" for a deal identifier.
+    static std::string GetCurrentGroup(int id);
+    // The keys of the saved game's piles, columns 7..13, foundations 0..3, the waste, the stock.
+    std::vector<CardSlot*> SavedPiles() const;
+
+    // Whether the deal routine or a restart is still running (tests wait on it).
+    bool Dealing() const { return dealing_; }
 
 private:
+    void StartDeal(std::shared_ptr<CardSolvableRound> round);
+    void ReadData();
+    void AutoStartGame();
+    void OnWin();
+    void StartAutoPlaying();
+    void SendStart(const CardSolvableRound* round);
+    // The deal's id and id text for analytics: the current round's, else the last recorded deal's.
+    int LevelId() const;
+    std::string LevelIdText() const;
+
+    friend struct GameControlRoutines;
     bool built_ = false;
+    bool dealing_ = false;
+    bool pointerWasDown_ = false;
+    int backKeyListener_ = -1;
+    DealRound dealRound_;
 };
 
 }  // namespace VantorGame

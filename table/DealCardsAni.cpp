@@ -17,7 +17,28 @@ namespace VantorGame {
 
 namespace {
 
-engine::Routine Deal(DealCardsAni* self, std::vector<std::vector<CardData>> groups, bool withRound) {
+// The stock in the round's order: every named card that is still undealt, in that order, then any
+// card the order does not name (a damaged order), so that no card is lost.
+std::vector<CardBase*> OrderStock(std::vector<CardBase*> rest, const std::vector<CardData>& order) {
+    if (order.empty()) return rest;
+    std::vector<CardBase*> out;
+    out.reserve(rest.size());
+    for (const CardData& wanted : order) {
+        auto it = std::find_if(rest.begin(), rest.end(), [&](const CardBase* c) {
+            return static_cast<int>(c->suit) == wanted.suit && c->rank == wanted.rank;
+        });
+        if (it == rest.end()) continue;
+        out.push_back(*it);
+        rest.erase(it);
+    }
+    if (!rest.empty())
+        spdlog::error("fernhollow: the deal's stock order leaves out {} cards; they go under the stock", rest.size());
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+engine::Routine Deal(DealCardsAni* self, std::vector<std::vector<CardData>> groups, std::vector<CardData> stockOrder,
+                     bool withRound) {
     const engine::Vector3 stockAt = self->cardDeck->GetPosition();
     for (CardBase* c : self->deck) c->SetPosition(stockAt);
     int pass = 0;
@@ -55,7 +76,7 @@ engine::Routine Deal(DealCardsAni* self, std::vector<std::vector<CardData>> grou
         co_await engine::FixedStep();
         if (!dealt) break;
     }
-    self->cardDeck->AddCards(self->deck, -1);
+    self->cardDeck->AddCards(OrderStock(std::move(self->deck), stockOrder), -1);
     self->deck.clear();
     self->cardDeck->SetRefresh();
     for (CardAnchor* column : self->cardAnchorList) {
@@ -81,7 +102,9 @@ void DealCardsAni::StartDeal(const std::vector<CardBase*>& deckCards, CardDeck* 
     }
     // The round's groups are copied, so the caller's round stays whole for a replay.
     std::vector<std::vector<CardData>> groups = round ? round->cardList : std::vector<std::vector<CardData>>{};
-    engine::Routines::Start(gameObject(), Deal(this, std::move(groups), round != nullptr), "deal");
+    std::vector<CardData> stockOrder = round ? round->stockOrder : std::vector<CardData>{};
+    engine::Routines::Start(gameObject(), Deal(this, std::move(groups), std::move(stockOrder), round != nullptr),
+                            "deal");
 }
 
 }  // namespace VantorGame
