@@ -54,7 +54,8 @@ public:
     InterstitalController();
     ~InterstitalController() override;
 
-    // Once per run: makes the loading overlay under parent and listens for the cancel message.
+    // Once per run: makes the loading overlay under parent (unless one was set) and listens for the
+    // cancel message.
     void Init(engine::GameObject* parent);
     void SetMediation(Mediation mediation) { mediation_ = std::move(mediation); }
 
@@ -69,11 +70,15 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    void Release();
+    void Listen();
+    void OnCancel();
+    void ShowOverlay();
     void CloseOverlay();
 
     Mediation mediation_;
+    std::weak_ptr<const void> overlayLifetime_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool listening_ = false;
 };
 
 }  // namespace VantorSDK

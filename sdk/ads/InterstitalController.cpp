@@ -1,0 +1,123 @@
+#include "sdk/ads/InterstitalController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Format.h"
+#include "engine/routines/RoutineWait.h"
+#include "engine/routines/Routines.h"
+#include "sdk/ads/UIDialog.h"
+#include "sdk/bus/PubSub.h"
+#include "sdk/promo/VantorUtils.h"
+
+namespace VantorSDK {
+
+InterstitalController::InterstitalController() = default;
+
+InterstitalController::~InterstitalController() { *alive_ = false; }
+
+void InterstitalController::Listen() {
+    if (listening_) return;
+    listening_ = true;
+    // The kit's bus keeps its listeners for the whole process; this one outlives no controller.
+    std::weak_ptr<bool> alive = alive_;
+    PubSub::AddListener<>(CANCEL_EVENT, BusListener<>(this, [this, alive] {
+                              if (auto a = alive.lock(); a && *a) OnCancel();
+                          }));
+}
+
+void InterstitalController::Init(engine::GameObject* parent) {
+    if (isInited) return;
+    isWaitingForAd = true;
+    isInited = true;
+    isFinished = false;
+    if (!uiLoadingAds) uiLoadingAds = UIDialog::Create<UIDialog>(parent, LOADING_TEMPLATE);
+    if (uiLoadingAds) overlayLifetime_ = uiLoadingAds->gameObject()->lifetime();
+    Listen();
+}
+
+void InterstitalController::OnCancel() {
+    CloseOverlay();
+    isWaitingForAd = false;
+    isFinished = true;
+}
+
+void InterstitalController::OnAdClosed() {
+    VantorUtils::Log("AdSdk AdEvent ad_closed");
+    OnCancel();
+}
+
+void InterstitalController::OnAdWillOpen() { VantorUtils::Log("AdSdk AdEvent ad_will_open"); }
+
+void InterstitalController::OnApplicationPause(bool paused) {
+    if (!paused) isWaitingForAd = false;
+}
+
+void InterstitalController::ShowOverlay() {
+    if (uiLoadingAds && !overlayLifetime_.expired()) uiLoadingAds->Show();
+}
+
+void InterstitalController::CloseOverlay() {
+    if (uiLoadingAds && !overlayLifetime_.expired()) uiLoadingAds->Close();
+}
+
+engine::Routine InterstitalController::WaitForInterstitial(std::function<void()> callback) {
+    VantorUtils::Log("start interstitial");
+    engine::Routines::Start(gameObject(), ShowInterstitial());
+    for (;;) {
+        co_await engine::Seconds(POLL_SECONDS);
+        if (!isFinished) continue;
+        CloseOverlay();
+        if (onShowBanner) onShowBanner();
+        if (callback) callback();
+        co_return;
+    }
+}
+
+engine::Routine InterstitalController::ShowInterstitial() {
+    Listen();
+    VantorUtils::Log("request interstitial");
+    isFinished = false;
+    isWaitingForAd = true;
+    const double loading = mediation_.adLoadingSeconds ? mediation_.adLoadingSeconds() : DEFAULT_AD_LOADING_SECONDS;
+    ++times;
+    VantorUtils::Log(engine::Format("request interstitial times {0}", times));
+
+    if (!mediation_.canShowInterstitial || !mediation_.canShowInterstitial(times)) {
+        PubSub::Broadcast(CANCEL_EVENT);
+        co_await engine::NextFrame();
+        isWaitingForAd = false;
+        isFinished = true;
+        engine::Routines::StopTag(CANCEL_TAG);
+        co_return;
+    }
+
+    VantorUtils::Log(engine::Format("show interstitial duration {0}", loading));
+    ShowOverlay();
+    const int opportunity = times;
+    auto show = [this, opportunity] {
+        if (mediation_.showSmartInterstitial) mediation_.showSmartInterstitial(opportunity);
+    };
+    engine::RoutineHandle pendingShow;
+    if (loading > 0) {
+        pendingShow = engine::Routines::Start(gameObject(), DoWaitFor(loading, [show] {
+                                                  VantorUtils::Log("show smart interstitial");
+                                                  show();
+                                              }));
+    } else {
+        show();
+    }
+    engine::Routines::Start(gameObject(), DoWaitFor(CANCEL_SECONDS, [] { PubSub::Broadcast(CANCEL_EVENT); }),
+                            CANCEL_TAG);
+
+    co_await engine::Until([this] { return !isWaitingForAd; });
+    isFinished = true;
+    // An opportunity that ended before the loading pause did not ask for its advertisement.
+    pendingShow.Stop();
+    engine::Routines::StopTag(CANCEL_TAG);
+}
+
+engine::Routine InterstitalController::DoWaitFor(double seconds, std::function<void()> callback) {
+    co_await engine::Seconds(seconds);
+    if (callback) callback();
+}
+
+}  // namespace VantorSDK
