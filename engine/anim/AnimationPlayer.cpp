@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -37,29 +38,29 @@ bool AnimationPlayer::Alive() const { return gameObject() && !gameObject()->dest
 
 bool AnimationPlayer::SendEvents(const std::vector<const AnimationClip::Event*>& events) {
     if (events.empty()) return Alive();
-    const auto lifetime = gameObject()->lifetime();
+    const Ref<GameObject> alive(gameObject());  // a listener may destroy the object
     for (const AnimationClip::Event* e : events) {
         const std::string name = e->name;  // the clip may be replaced by a listener
         auto listeners = eventListeners_;
         for (auto& [id, listener] : listeners) {
             listener(name);
-            if (lifetime.expired()) return false;
+            if (!alive) return false;
         }
         for (auto* receiver : gameObject()->GetComponents<AnimationEventReceiver>()) {
             receiver->OnAnimationEvent(name);
-            if (lifetime.expired()) return false;
+            if (!alive) return false;
         }
     }
     return Alive();
 }
 
 bool AnimationPlayer::SendEnd(int layer, const std::string& state) {
-    const auto lifetime = gameObject()->lifetime();
+    const Ref<GameObject> alive(gameObject());  // a listener may destroy the object
     const std::string name = state;
     auto listeners = endListeners_;
     for (auto& [id, listener] : listeners) {
         listener(layer, name);
-        if (lifetime.expired()) return false;
+        if (!alive) return false;
     }
     return Alive();
 }

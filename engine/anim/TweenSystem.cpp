@@ -58,16 +58,13 @@ TweenSystem::Record* TweenSystem::Find(uint64_t serial) {
     return nullptr;
 }
 
-void TweenSystem::SetTarget(Record& record, GameObject* target) {
-    record.target = target;
-    record.targetLifetime = target ? target->lifetime() : std::weak_ptr<const void>();
-}
+void TweenSystem::SetTarget(Record& record, GameObject* target) { record.target.reset(target); }
 
 void TweenSystem::End(Record& r, bool complete) {
     if (r.over) return;
     r.over = true;
     if (!complete) return;
-    if (r.target && r.targetLifetime.expired()) return;  // nothing left to write to
+    if (r.target.lost()) return;  // nothing left to write to
     ++depth_;
     if (!r.started) {
         r.started = true;
@@ -101,7 +98,7 @@ int TweenSystem::KillTarget(const GameObject* target, bool complete) {
     if (!target) return 0;
     std::vector<Record*> hit;
     for (auto& r : records_)
-        if (!r->over && r->target == target && !r->targetLifetime.expired()) hit.push_back(r.get());
+        if (!r->over && r->target.get() == target) hit.push_back(r.get());
     ++depth_;
     for (Record* r : hit) End(*r, complete);
     --depth_;
@@ -114,9 +111,8 @@ size_t TweenSystem::activeCount() const {
 }
 
 bool TweenSystem::IsTweening(const GameObject* target) const {
-    return target && std::any_of(records_.begin(), records_.end(), [target](const auto& r) {
-               return !r->over && r->target == target && !r->targetLifetime.expired();
-           });
+    return target && std::any_of(records_.begin(), records_.end(),
+                                 [target](const auto& r) { return !r->over && r->target.get() == target; });
 }
 
 void TweenSystem::Pass() {
@@ -126,7 +122,7 @@ void TweenSystem::Pass() {
     for (size_t i = 0; i < n; ++i) {
         Record& r = *records_[i];
         if (r.over || r.madeInFrame == frame) continue;
-        if (r.target && (r.targetLifetime.expired() || r.target->destroyPending())) {
+        if (r.target.lost() || (r.target && r.target->destroyPending())) {
             r.over = true;
             continue;
         }

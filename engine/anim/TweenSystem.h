@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Ease.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -26,8 +27,7 @@ public:
     struct Record {
         uint64_t serial = 0;
         std::string id;
-        GameObject* target = nullptr;
-        std::weak_ptr<const void> targetLifetime;
+        Ref<GameObject> target;  // unset for a tween of a plain value
         double duration = 0;
         double delay = 0;
         double elapsed = 0;

@@ -11,8 +11,8 @@ namespace engine {
 
 // FH_CHECK(cond, "what must hold") is for the program's own invariants, never for outside input
 // (stored values, files, replies: those are recoverable errors). A failed check logs one critical
-// line "file:line: check failed: cond (what must hold)" and aborts, in every build: going on with a
-// broken invariant risks the saved game.
+// line "file:line: check failed: cond (what must hold)" (also written to standard error) and aborts,
+// in every build: going on with a broken invariant risks the saved game.
 //
 // Check::Recover("area", "format", args...) is the one form of a recoverable error: one warning line
 // "area: message", where the message says what was wrong and what is used instead; play goes on.

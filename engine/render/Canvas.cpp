@@ -8,10 +8,7 @@
 
 namespace engine {
 
-void Canvas::SetWorldCamera(Camera* camera) {
-    camera_ = camera;
-    cameraAlive_ = camera && camera->gameObject() ? camera->gameObject()->lifetime() : std::weak_ptr<const void>();
-}
+void Canvas::SetWorldCamera(Camera* camera) { camera_.reset(camera); }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
@@ -33,7 +30,7 @@ Canvas* Canvas::rootCanvas() const {
 Camera* Canvas::camera() const {
     const Canvas* root = rootCanvas();
     if (root->renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
-    if (root->camera_ && !root->cameraAlive_.expired()) return root->camera_;
+    if (Camera* camera = root->camera_.get()) return camera;
     return Camera::main();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Affine2D.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -69,8 +70,7 @@ private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
-    Camera* camera_ = nullptr;
-    std::weak_ptr<const void> cameraAlive_;
+    Ref<Camera> camera_;
     float planeDistance_ = 100;
 };
 

@@ -69,8 +69,7 @@ RoutineHandle RoutineScheduler::RunKept(Routine routine, GameObject* owner, std:
     t.leaf.promise().task = &t;
     t.tag = std::move(tag);
     if (owner) {
-        t.owner = owner;
-        t.ownerLifetime = owner->lifetime();
+        t.owner.reset(owner);
     }
     t.state = std::make_shared<RoutineHandle::State>();
     t.state->task = &t;
@@ -93,10 +92,11 @@ void RoutineScheduler::Park(RoutineTask& task, RoutineWait&& wait) {
 }
 
 bool RoutineScheduler::OwnerLost(const RoutineTask& task) const {
-    if (!task.owner) return false;
-    if (task.ownerLifetime.expired()) return true;
-    if (task.owner->destroyPending()) return true;
-    return stopsWhenOwnerInactive_ && !task.owner->activeInHierarchy();
+    if (task.owner.lost()) return true;
+    const GameObject* owner = task.owner.get();
+    if (!owner) return false;
+    if (owner->destroyPending()) return true;
+    return stopsWhenOwnerInactive_ && !owner->activeInHierarchy();
 }
 
 bool RoutineScheduler::Due(RoutineTask& task, bool fixedStep) const {
@@ -202,7 +202,7 @@ int RoutineScheduler::StopOwnedBy(const GameObject* owner) {
     if (!owner) return 0;
     int stopped = 0;
     for (auto& t : tasks_)
-        if (!t->stopped && !t->finished && t->owner == owner && !t->ownerLifetime.expired()) {
+        if (!t->stopped && !t->finished && t->owner.get() == owner) {
             t->stopped = true;
             ++stopped;
         }

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/RoutineWait.h"
 
 namespace engine {
 
-class GameObject;
 class RoutineScheduler;
 
 struct RoutineTask {
@@ -20,8 +20,7 @@ struct RoutineTask {
     Routine routine;              // the outermost frame; it owns the frames of awaited routines
     Routine::Handle leaf;         // the innermost frame, the one to resume
     std::string tag;
-    GameObject* owner = nullptr;
-    std::weak_ptr<const void> ownerLifetime;
+    Ref<GameObject> owner;  // unset for an unowned routine
     RoutineWait wait;
     std::shared_ptr<RoutineHandle::State> state;
     bool stopped = false;

@@ -2,14 +2,18 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -38,6 +42,31 @@ std::shared_ptr<const json> LoadDocument(std::string_view path) {
     return shared;
 }
 
+// Every value of a node is read through these: a value of the wrong JSON type is logged and
+// skipped (its default is used), never thrown.
+std::string NameOf(const json& node) {
+    if (!node.is_object()) return "?";
+    auto it = node.find("name");
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string("?");
+}
+
+template <class T>
+std::optional<T> Read(const json& node, const char* key, std::string_view source) {
+    auto it = node.find(key);
+    if (it == node.end()) return std::nullopt;
+    bool fits = false;
+    if constexpr (std::is_same_v<T, std::string>)
+        fits = it->is_string();
+    else if constexpr (std::is_same_v<T, bool>)
+        fits = it->is_boolean();
+    if (!fits) {
+        Check::Recover("screen template", "'{}': '{}' of '{}' should be {}, not {}; it is ignored", source, key,
+                       NameOf(node), std::is_same_v<T, bool> ? "true or false" : "a text", it->type_name());
+        return std::nullopt;
+    }
+    return it->get<T>();
+}
+
 bool ReadFloats(const json& node, const char* key, float* out, size_t n, std::string_view source) {
     auto it = node.find(key);
     if (it == node.end()) return false;
@@ -46,14 +75,12 @@ bool ReadFloats(const json& node, const char* key, float* out, size_t n, std::st
         return true;
     }
     if (!it->is_array() || it->size() < (n == 3 ? 2 : n)) {
-        spdlog::warn("screen template '{}': '{}' of '{}' should hold {} numbers", source, key,
-                     node.value("name", std::string("?")), n);
+        Check::Recover("screen template", "'{}': '{}' of '{}' should hold {} numbers", source, key, NameOf(node), n);
         return false;
     }
     for (size_t i = 0; i < n && i < it->size(); ++i) {
         if (!(*it)[i].is_number()) {
-            spdlog::warn("screen template '{}': '{}' of '{}' holds a non-number", source, key,
-                         node.value("name", std::string("?")));
+            Check::Recover("screen template", "'{}': '{}' of '{}' holds a non-number", source, key, NameOf(node));
             return false;
         }
         out[i] = (*it)[i].get<float>();
@@ -62,16 +89,18 @@ bool ReadFloats(const json& node, const char* key, float* out, size_t n, std::st
 }
 
 struct PendingBind {
-    std::weak_ptr<const void> alive;
-    Component* component;
+    Ref<Component> component;
     const ComponentRegistry::Binder* binder;
     const json* settings;
+    std::string type;
     std::shared_ptr<const json> keep;  // the document that owns settings
 };
 
 struct Builder {
     std::string_view source;
     std::vector<PendingBind> binds;
+    // The templates being built, outermost first: one of them included again is refused.
+    std::vector<std::string> including;
     int depth = 0;
     bool rootActive = true;
     bool builtAny = false;
@@ -79,8 +108,16 @@ struct Builder {
     GameObject* Run(const std::shared_ptr<const json>& doc, GameObject* parent) {
         GameObject* root = Build(*doc, parent, doc);
         if (!root) return nullptr;
-        for (auto& p : binds)
-            if (!p.alive.expired()) (*p.binder)(*p.component, *p.settings, *root);
+        for (auto& p : binds) {
+            Component* component = p.component.get();
+            if (!component) continue;
+            try {
+                (*p.binder)(*component, *p.settings, *root);
+            } catch (const std::exception& e) {
+                Check::Recover("screen template", "'{}': the references of component '{}' on '{}' failed: {}", source,
+                               p.type, component->gameObject()->name(), e.what());
+            }
+        }
         if (rootActive) root->SetActive(true);
         return root;
     }
@@ -104,76 +141,105 @@ struct Builder {
         if (ReadFloats(node, "scale", s, 3, source)) t->SetLocalScale({s[0], s[1], s[2]});
     }
 
+    GameObject* Include(const json& node, const std::string& path, GameObject* parent) {
+        for (const std::string& open : including) {
+            if (open == path) {
+                spdlog::error("screen template '{}': '{}' includes '{}', which it is already inside; not included",
+                              source, NameOf(node), path);
+                return nullptr;
+            }
+        }
+        const bool outermost = !builtAny;
+        auto included = LoadDocument(path);
+        if (!included) return nullptr;
+        including.push_back(path);
+        GameObject* go = Build(*included, parent, included);
+        including.pop_back();
+        if (!go) return nullptr;
+        if (auto name = Read<std::string>(node, "name", source)) go->SetName(*name);
+        Place(go, node);
+        if (auto active = Read<bool>(node, "active", source)) {
+            if (outermost)
+                rootActive = *active;
+            else
+                go->SetActive(*active);
+        }
+        return go;
+    }
+
+    void AddComponents(GameObject* go, const json& node, const std::shared_ptr<const json>& doc) {
+        auto comps = node.find("components");
+        if (comps == node.end()) return;
+        if (!comps->is_array()) {
+            Check::Recover("screen template", "'{}': 'components' of '{}' should be a list", source, go->name());
+            return;
+        }
+        for (const json& c : *comps) {
+            if (!c.is_object()) {
+                Check::Recover("screen template", "'{}': a component of '{}' is not an object", source, go->name());
+                continue;
+            }
+            const char* key = c.contains("component") ? "component" : "type";
+            const std::string type = Read<std::string>(c, key, source).value_or(std::string());
+            const auto* factory = ComponentRegistry::FindFactory(type);
+            if (!factory) {
+                spdlog::error("screen template '{}': unknown component type '{}' on '{}'", source, type, go->name());
+                continue;
+            }
+            Component* made = nullptr;
+            try {
+                made = (*factory)(*go, c);
+            } catch (const std::exception& e) {
+                spdlog::error("screen template '{}': component '{}' on '{}' failed: {}", source, type, go->name(),
+                              e.what());
+            }
+            if (made)
+                if (const auto* binder = ComponentRegistry::FindBinder(type))
+                    binds.push_back({Ref<Component>(made), binder, &c, type, doc});
+        }
+    }
+
     GameObject* Build(const json& node, GameObject* parent, const std::shared_ptr<const json>& doc) {
         if (!node.is_object()) {
-            spdlog::warn("screen template '{}': a node is not an object", source);
+            Check::Recover("screen template", "'{}': a node is not an object", source);
             return nullptr;
         }
-        if (++depth > 64) {
-            spdlog::error("screen template '{}' nests too deeply (a template that includes itself?)", source);
-            --depth;
+        if (depth >= kMaxDepth) {
+            spdlog::error("screen template '{}' nests too deeply", source);
             return nullptr;
         }
+        ++depth;
         GameObject* go = nullptr;
-        if (auto inc = node.find("template"); inc != node.end() && inc->is_string()) {
-            const bool outermost = !builtAny;
-            const std::string path = inc->get<std::string>();
-            auto included = LoadDocument(path);
-            if (included) go = Build(*included, parent, included);
-            if (go) {
-                if (auto n = node.find("name"); n != node.end() && n->is_string()) go->SetName(n->get<std::string>());
-                Place(go, node);
-                if (auto a = node.find("active"); a != node.end() && a->is_boolean()) {
-                    if (outermost)
-                        rootActive = a->get<bool>();
-                    else
-                        go->SetActive(a->get<bool>());
-                }
-            }
+        if (node.contains("template")) {
+            if (auto path = Read<std::string>(node, "template", source)) go = Include(node, *path, parent);
             --depth;
             return go;
         }
-        const std::string name = node.value("name", std::string("GameObject"));
-        bool parentIsRect = parent && dynamic_cast<RectTransform*>(parent->transform());
-        bool rect = parentIsRect;
-        if (auto r = node.find("rect"); r != node.end() && r->is_boolean()) rect = r->get<bool>();
+        const std::string name = Read<std::string>(node, "name", source).value_or("GameObject");
+        const bool parentIsRect = parent && dynamic_cast<RectTransform*>(parent->transform());
+        const bool rect = Read<bool>(node, "rect", source).value_or(parentIsRect);
         go = GameObject::Create(name, parent, rect ? GameObject::Kind::Rect : GameObject::Kind::Plain);
         // The outermost root stays inactive until the tree is complete and bound, so no component
         // wakes before its settings, children and references are in place.
-        const bool active = node.value("active", true);
+        const bool active = Read<bool>(node, "active", source).value_or(true);
         const bool outermost = !builtAny;
         builtAny = true;
         go->SetActive(outermost ? false : active);
         if (outermost) rootActive = active;
         Place(go, node);
-        if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
-            for (const json& c : *comps) {
-                std::string type;
-                if (c.is_object())
-                    type =
-                        c.contains("component") ? c.value("component", std::string()) : c.value("type", std::string());
-                const auto* factory = ComponentRegistry::FindFactory(type);
-                if (!factory) {
-                    spdlog::error("screen template '{}': unknown component type '{}' on '{}'", source, type, name);
-                    continue;
-                }
-                Component* made = nullptr;
-                try {
-                    made = (*factory)(*go, c);
-                } catch (const std::exception& e) {
-                    spdlog::error("screen template '{}': component '{}' on '{}' failed: {}", source, type, name,
-                                  e.what());
-                }
-                if (made)
-                    if (const auto* binder = ComponentRegistry::FindBinder(type))
-                        binds.push_back({go->lifetime(), made, binder, &c, doc});
+        AddComponents(go, node, doc);
+        if (auto kids = node.find("children"); kids != node.end()) {
+            if (kids->is_array()) {
+                for (const json& k : *kids) Build(k, go, doc);
+            } else {
+                Check::Recover("screen template", "'{}': 'children' of '{}' should be a list", source, name);
             }
         }
-        if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
-            for (const json& k : *kids) Build(k, go, doc);
         --depth;
         return go;
     }
+
+    static constexpr int kMaxDepth = 64;
 };
 
 }  // namespace
@@ -185,6 +251,7 @@ GameObject* ScreenTemplate::Instantiate(std::string_view path, GameObject* paren
         return nullptr;
     }
     Builder b{path};
+    b.including.emplace_back(path);
     return b.Run(doc, parent);
 }
 

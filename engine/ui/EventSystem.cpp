@@ -61,9 +61,9 @@ bool Execute(GameObject* o, F&& call) {
         H* h = nullptr;
         if (Eligible(c.get(), h)) handlers.push_back(h);
     }
-    const auto alive = o->lifetime();
+    const Ref<GameObject> alive(o);  // a handler may destroy the object
     for (H* h : handlers) {
-        if (alive.expired()) break;
+        if (!alive) break;
         call(*h);
     }
     return !handlers.empty();
@@ -153,8 +153,9 @@ GameObject* EventSystem::HitObject(Vector2 p, PointerEventData* fill) {
     return hits.front().graphic->gameObject();
 }
 
-GameObject* EventSystem::Alive(GameObject* o, const std::weak_ptr<const void>& life) const {
-    return o && !life.expired() && !o->destroyPending() ? o : nullptr;
+GameObject* EventSystem::Alive(const Ref<GameObject>& ref) {
+    GameObject* o = ref.get();
+    return o && !o->destroyPending() ? o : nullptr;
 }
 
 void EventSystem::Down(Vector2 p) {
@@ -170,13 +171,13 @@ void EventSystem::Down(Vector2 p) {
 
     GameObject* drag = FindDragHandler(current);
     data_.pointerDrag = drag;
-    dragAlive_ = drag ? drag->lifetime() : std::weak_ptr<const void>();
+    drag_.reset(drag);
     // The receiver of the down, or, when nothing takes downs there, of the tap.
     GameObject* press = FindHandler<PointerDownHandler>(current);
     const bool takesDown = press != nullptr;
     if (!press) press = FindHandler<PointerClickHandler>(current);
     data_.pointerPress = press;
-    pressAlive_ = press ? press->lifetime() : std::weak_ptr<const void>();
+    press_.reset(press);
     if (takesDown) Execute<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(data_); });
 }
 
@@ -186,13 +187,13 @@ void EventSystem::Move(Vector2 p) {
     data_.position = p;
     if (!pointerDown_) return;
     data_.pointerCurrentRaycast = HitObject(p, nullptr);
-    data_.pointerPress = Alive(data_.pointerPress, pressAlive_);
-    data_.pointerDrag = Alive(data_.pointerDrag, dragAlive_);
+    data_.pointerPress = Alive(press_);
+    data_.pointerDrag = Alive(drag_);
     if (!data_.dragging && data_.pointerDrag && (p - data_.pressPosition).Length() >= dragThreshold_) {
         data_.dragging = true;
         data_.eligibleForClick = false;
         Execute<BeginDragHandler>(data_.pointerDrag, [&](BeginDragHandler& h) { h.OnBeginDrag(data_); });
-        data_.pointerDrag = Alive(data_.pointerDrag, dragAlive_);
+        data_.pointerDrag = Alive(drag_);
     }
     if (data_.dragging && data_.pointerDrag)
         Execute<DragHandler>(data_.pointerDrag, [&](DragHandler& h) { h.OnDrag(data_); });
@@ -206,18 +207,18 @@ void EventSystem::Up(Vector2 p) {
     pointerDown_ = false;
     GameObject* current = HitObject(p, nullptr);
     data_.pointerCurrentRaycast = current;
-    data_.pointerPress = Alive(data_.pointerPress, pressAlive_);
+    data_.pointerPress = Alive(press_);
     if (data_.pointerPress)
         Execute<PointerUpHandler>(data_.pointerPress, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
-    data_.pointerPress = Alive(data_.pointerPress, pressAlive_);
+    data_.pointerPress = Alive(press_);
     GameObject* clickHere = FindHandler<PointerClickHandler>(current);
     if (data_.eligibleForClick && data_.pointerPress && clickHere == data_.pointerPress)
         Execute<PointerClickHandler>(clickHere, [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
-    data_.pointerDrag = Alive(data_.pointerDrag, dragAlive_);
+    data_.pointerDrag = Alive(drag_);
     if (data_.dragging) {
         if (GameObject* drop = FindHandler<DropHandler>(current))
             Execute<DropHandler>(drop, [&](DropHandler& h) { h.OnDrop(data_); });
-        data_.pointerDrag = Alive(data_.pointerDrag, dragAlive_);
+        data_.pointerDrag = Alive(drag_);
         if (data_.pointerDrag)
             Execute<EndDragHandler>(data_.pointerDrag, [&](EndDragHandler& h) { h.OnEndDrag(data_); });
     }

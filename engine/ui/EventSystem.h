@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/WindowEvent.h"
 #include "engine/ui/PointerEventData.h"
@@ -73,7 +74,8 @@ private:
     void Up(Vector2 p);
     void BackKey();
     GameObject* HitObject(Vector2 p, PointerEventData* fill);
-    GameObject* Alive(GameObject* o, const std::weak_ptr<const void>& life) const;
+    // The referenced object while it lives and is not about to be destroyed, else nullptr.
+    static GameObject* Alive(const Ref<GameObject>& ref);
 
     Application& app_;
     int system_ = 0;
@@ -82,7 +84,7 @@ private:
     int nextListener_ = 1;
     std::vector<Key> keysThisFrame_;
     PointerEventData data_;
-    std::weak_ptr<const void> pressAlive_, dragAlive_;
+    Ref<GameObject> press_, drag_;  // data_.pointerPress and data_.pointerDrag, checked
     bool pointerDown_ = false;
     double lastPointerTime_ = 0;
     float dragThreshold_ = 8;

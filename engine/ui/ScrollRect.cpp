@@ -42,23 +42,19 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-RectTransform* ScrollRect::content() const { return content_ && !contentAlive_.expired() ? content_ : nullptr; }
+RectTransform* ScrollRect::content() const { return content_.get(); }
 
 void ScrollRect::SetContent(RectTransform* c) {
-    content_ = c;
-    contentAlive_ = c && c->gameObject() ? c->gameObject()->lifetime() : std::weak_ptr<const void>();
+    content_.reset(c);
     if (c) prevPosition_ = c->anchoredPosition();
 }
 
 RectTransform* ScrollRect::viewport() const {
-    if (viewport_ && !viewportAlive_.expired()) return viewport_;
+    if (RectTransform* v = viewport_.get()) return v;
     return dynamic_cast<RectTransform*>(transform());
 }
 
-void ScrollRect::SetViewport(RectTransform* v) {
-    viewport_ = v;
-    viewportAlive_ = v && v->gameObject() ? v->gameObject()->lifetime() : std::weak_ptr<const void>();
-}
+void ScrollRect::SetViewport(RectTransform* v) { viewport_.reset(v); }
 
 void ScrollRect::UpdateBounds() {
     RectTransform* view = viewport();

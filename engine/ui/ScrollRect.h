@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/BeginDragHandler.h"
 #include "engine/ui/DragHandler.h"
@@ -78,10 +79,8 @@ private:
     void SetNormalized(float value, int axis);
     float Normalized(int axis);
 
-    RectTransform* content_ = nullptr;
-    std::weak_ptr<const void> contentAlive_;
-    RectTransform* viewport_ = nullptr;
-    std::weak_ptr<const void> viewportAlive_;
+    Ref<RectTransform> content_;
+    Ref<RectTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movement_ = MovementType::Elastic;

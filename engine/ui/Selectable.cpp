@@ -15,15 +15,14 @@ bool Selectable::IsInteractable() const {
 }
 
 Graphic* Selectable::targetGraphic() const {
-    if (target_ && !targetAlive_.expired()) return target_;
+    if (Graphic* target = target_.get()) return target;
     if (!targetSet_ && gameObject()) return gameObject()->GetComponent<Graphic>();
     return nullptr;
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    target_ = graphic;
+    target_.reset(graphic);
     targetSet_ = true;
-    targetAlive_ = graphic && graphic->gameObject() ? graphic->gameObject()->lifetime() : std::weak_ptr<const void>();
 }
 
 Selectable::State Selectable::state() const {

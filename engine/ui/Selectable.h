@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
@@ -54,8 +55,7 @@ protected:
 private:
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
-    Graphic* target_ = nullptr;
-    std::weak_ptr<const void> targetAlive_;
+    Ref<Graphic> target_;
     bool targetSet_ = false;
     Colors colors_;
     std::shared_ptr<Sprite> pressedSprite_, disabledSprite_, normalSprite_;

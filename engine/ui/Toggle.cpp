@@ -10,12 +10,10 @@ Toggle::~Toggle() {
     if (group_) group_->Remove(this);
 }
 
-Graphic* Toggle::graphic() const { return graphic_ && !graphicAlive_.expired() ? graphic_ : nullptr; }
+Graphic* Toggle::graphic() const { return graphic_.get(); }
 
 void Toggle::SetGraphic(Graphic* checkmark) {
-    graphic_ = checkmark;
-    graphicAlive_ =
-        checkmark && checkmark->gameObject() ? checkmark->gameObject()->lifetime() : std::weak_ptr<const void>();
+    graphic_.reset(checkmark);
     ShowCheckmark();
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Signal.h"
@@ -38,8 +39,7 @@ private:
 
     bool isOn_ = false;
     Signal<bool> onValueChanged_;
-    Graphic* graphic_ = nullptr;
-    std::weak_ptr<const void> graphicAlive_;
+    Ref<Graphic> graphic_;
     ToggleGroup* group_ = nullptr;
 };
 

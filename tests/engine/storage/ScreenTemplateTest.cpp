@@ -108,8 +108,65 @@ TEST_F(ScreenTemplateTest, BadTemplatesAndPartsAreLoggedNotFatal) {
     EXPECT_NE(ScreenTemplate::Instantiate("Prefabs/Loop"), nullptr);
     const std::string log = Log::CaptureStop();
     EXPECT_NE(log.find("unknown component type 'NoSuchThing'"), std::string::npos);
-    EXPECT_NE(log.find("nests too deeply"), std::string::npos);
+    EXPECT_NE(log.find("which it is already inside"), std::string::npos);
     EXPECT_NE(log.find("leaves the resource folder"), std::string::npos);
+}
+
+// A value of the wrong JSON type anywhere in a node is logged and skipped; the rest of the node
+// and its siblings are still built.
+TEST_F(ScreenTemplateTest, ValuesOfTheWrongTypeAreLoggedAndSkipped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name":5})", "'name' of '?' should be a text"},
+        {R"({"name":"P","active":"yes"})", "'active' of 'P' should be true or false"},
+        {R"({"name":"P","rect":1})", "'rect' of 'P' should be true or false"},
+        {R"({"name":"P","components":[{"component":7}]})", "'component' of '?' should be a text"},
+        {R"({"name":"P","components":[{"type":[1]}]})", "'type' of '?' should be a text"},
+        {R"({"name":"P","components":{"component":"Marker"}})", "'components' of 'P' should be a list"},
+        {R"({"name":"P","components":[3]})", "a component of 'P' is not an object"},
+        {R"({"name":"P","children":{"name":"C"}})", "'children' of 'P' should be a list"},
+        {R"({"name":"P","children":[{"template":5}]})", "'template' of '?' should be a text"},
+        {R"({"name":"P","children":[{"template":"Prefabs/Leaf","name":false,"active":0}]})",
+         "'name' of '?' should be a text"},
+        {R"({"name":"P","components":[{"component":"Marker","value":"x","target":3}]})", "failed"},
+        {R"({"name":"P","position":[1,"2"],"pivot":"c","size":[1]})", "holds a non-number"},
+    };
+    Write("Prefabs/Leaf.json", R"({"name":"Leaf"})");
+    for (const auto& [text, expected] : cases) {
+        Write("Prefabs/Case.json", text);
+        ScreenTemplate::ClearCache();
+        Log::CaptureStart();
+        GameObject* made = nullptr;
+        EXPECT_NO_THROW(made = ScreenTemplate::Instantiate("Prefabs/Case")) << text;
+        const std::string log = Log::CaptureStop();
+        EXPECT_NE(made, nullptr) << text;
+        EXPECT_NE(log.find(expected), std::string::npos) << text << "\n" << log;
+    }
+}
+
+// Templates that include each other are refused at the first repeat, with one error line, however
+// many includes each holds; a deep chain of different templates still ends at the depth limit.
+TEST_F(ScreenTemplateTest, TemplatesThatIncludeEachOtherAreRefusedOnce) {
+    Write("Prefabs/A.json", R"({"name":"A","children":[{"template":"Prefabs/B"},{"template":"Prefabs/B"}]})");
+    Write("Prefabs/B.json", R"({"name":"B","children":[{"template":"Prefabs/A"},{"template":"Prefabs/A"}]})");
+    Log::CaptureStart();
+    GameObject* a = ScreenTemplate::Instantiate("Prefabs/A");
+    std::string log = Log::CaptureStop();
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->childCount(), 2u);
+    EXPECT_EQ(a->child(0)->name(), "B");
+    EXPECT_EQ(a->child(0)->childCount(), 0u);
+    size_t lines = 0;
+    for (size_t at = log.find("already inside"); at != std::string::npos; at = log.find("already inside", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 4u);  // one for each include of A inside B
+
+    for (int i = 0; i < 70; ++i)
+        Write("Prefabs/N" + std::to_string(i) + ".json",
+              R"({"name":"N","children":[{"template":"Prefabs/N)" + std::to_string(i + 1) + R"("}]})");
+    Log::CaptureStart();
+    EXPECT_NE(ScreenTemplate::Instantiate("Prefabs/N0"), nullptr);
+    log = Log::CaptureStop();
+    EXPECT_NE(log.find("nests too deeply"), std::string::npos);
 }
 
 TEST_F(ScreenTemplateTest, ResourcesFindFilesByPathWithoutEnding) {
