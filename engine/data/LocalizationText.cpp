@@ -105,11 +105,25 @@ std::string LocalizationText::RemoveColourTags(std::string_view text) {
     // Opening tags first, then closing ones, each pass left to right without overlaps.
     std::string open;
     open.reserve(text.size());
+    // The six are characters, not bytes: a tag holds six UTF-8 sequences (a stray byte counts as one).
+    auto charLength = [&](size_t at) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        const size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        if (at + len > text.size()) return size_t{1};
+        for (size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(text[at + k]) >> 6) != 2) return size_t{1};
+        return len;
+    };
     for (size_t i = 0; i < text.size();) {
-        bool tag = text[i] == '[' && i + 7 < text.size() && text[i + 7] == ']';
-        for (size_t k = 1; tag && k <= 6; ++k) tag = text[i + k] != '\n' && text[i + k] != '\r';
+        size_t end = i + 1;
+        bool tag = text[i] == '[';
+        for (int k = 0; tag && k < 6; ++k) {
+            tag = end < text.size() && text[end] != '\n' && text[end] != '\r';
+            if (tag) end += charLength(end);
+        }
+        tag = tag && end < text.size() && text[end] == ']';
         if (tag) {
-            i += 8;
+            i = end + 1;
         } else {
             open.push_back(text[i++]);
         }

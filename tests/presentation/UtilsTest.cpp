@@ -212,6 +212,14 @@ TEST(UtilsTest, ColourTagsAreRemovedLikeThePatterns) {
         {"[abc]short [1234567]long", "[abc]short [1234567]long"},
         {"[[ff0000]]", "[]"},
         {"a[12\n456]b", "a[12\n456]b"},
+        // Six characters, whatever their bytes: tags holding Chinese, Japanese, Korean or Cyrillic
+        // letters go, and six bytes of a wider alphabet are no tag.
+        {"[新游戏新游戏]开始", "开始"},
+        {"[ゲームゲーム][-]ok", "ok"},
+        {"[새게임새게임]", ""},
+        {"[Привет]мир[-]", "мир"},
+        {"[新游]x", "[新游]x"},
+        {"[Прив]x", "[Прив]x"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Utils::FormatColorText(text), expected) << text;
 }
