@@ -5,6 +5,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "sdk/ads/SdkComponents.h"
 #include "table/TableComponents.h"
 
 namespace fernhollow {
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     DemoTapCounter::Register();
     VantorGame::RegisterTableComponents();
     VantorGame::RegisterGameComponents();
+    VantorSDK::RegisterSdkComponents();
 }
 
 }  // namespace fernhollow

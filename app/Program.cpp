@@ -18,12 +18,14 @@
 #include "app/InputBridge.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/render/TextureRasterCache.h"
 #include "engine/render/Window.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -96,6 +98,7 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
     }
     engine::Resources::SetRoot(assets);
     engine::SpriteLoader::SetFolder(assets.string());
+    engine::TextureRasterCache::SetFolder((engine::DataFolder::Current().Root() / "rasters").string());
     engine::Fonts::SetFolder((assets / "Fonts").string());
     engine::Random::Global().Seed(options.seed ? *options.seed : std::random_device{}());
     RegisterGameComponents();
@@ -109,6 +112,14 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
             return 2;
         }
         driver.emplace(std::move(*script));
+    }
+
+    // The test clock (--start-time, --utc-offset): moves with game time and the script's clock command.
+    std::optional<engine::ManualClock> testClock;
+    if (options.startTime || options.utcOffset) {
+        testClock.emplace(options.startTime.value_or(engine::SystemClock().UtcSeconds()),
+                          options.utcOffset.value_or(0));
+        engine::Clock::Install(&*testClock);
     }
 
     int exitCode = 0;
@@ -174,6 +185,7 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
             if (driver) driver->Step(dt, target);
             if (app.quitRequested()) break;
 
+            if (testClock) testClock->Advance(dt);
             app.Frame(dt);
             window.Present();
             if (auto shot = target.TakePendingShot()) {
@@ -183,6 +195,11 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
             if (options.frames && frames >= *options.frames) app.Quit();
             if (driver && driver->finished() && options.headless && !options.frames) app.Quit();
 
+            if (options.headless && options.paced) {  // --paced: headless frames at real time
+                const auto due = last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
+                if (clock::now() < due) std::this_thread::sleep_until(due);
+                last = due;
+            }
             if (!options.headless && app.targetFrameRate() > 0) {
                 const auto budget = std::chrono::duration<double>(1.0 / app.targetFrameRate());
                 const auto spent = clock::now() - last;
@@ -193,6 +210,7 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
         spdlog::info("fernhollow: leaving after {} frames", frames);
     }
     engine::PlayerPrefs::CloseInstance();
+    engine::Clock::Install(nullptr);
     return exitCode;
 }
 

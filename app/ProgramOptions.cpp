@@ -19,7 +19,59 @@ bool ParseSize(const std::string& text, int& w, int& h) {
         return false;
     }
 }
+bool Digits(const std::string& text, size_t from, size_t count, int& out) {
+    if (from + count > text.size()) return false;
+    out = 0;
+    for (size_t i = from; i < from + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+bool WholeNumber(const std::string& text, int64_t& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
 }  // namespace
+
+std::optional<int64_t> ProgramOptions::ParseStartTime(const std::string& text) {
+    int64_t seconds = 0;
+    if (WholeNumber(text, seconds)) return seconds >= 0 ? std::optional<int64_t>(seconds) : std::nullopt;
+    int y, mo, d, h, mi, s;
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text[19] != 'Z' || !Digits(text, 0, 4, y) || !Digits(text, 5, 2, mo) ||
+        !Digits(text, 8, 2, d) || !Digits(text, 11, 2, h) || !Digits(text, 14, 2, mi) || !Digits(text, 17, 2, s))
+        return std::nullopt;
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1970 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    // Days since 1970 of the civil date (proleptic Gregorian).
+    const int yy = y - (mo <= 2);
+    const int era = yy / 400;
+    const int yoe = yy - era * 400;
+    const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t days = static_cast<int64_t>(era) * 146097 + doe - 719468;
+    return days * 86400 + h * 3600 + mi * 60 + s;
+}
+
+std::optional<int64_t> ProgramOptions::ParseUtcOffset(const std::string& text) {
+    int64_t seconds = 0;
+    if (!WholeNumber(text, seconds)) {
+        int h, m;
+        if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':' || !Digits(text, 1, 2, h) ||
+            !Digits(text, 4, 2, m) || m > 59)
+            return std::nullopt;
+        seconds = (text[0] == '-' ? -1 : 1) * (h * 3600 + m * 60);
+    }
+    if (seconds < -14 * 3600 || seconds > 14 * 3600) return std::nullopt;
+    return seconds;
+}
 
 std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, int& exitCode, std::string& message) {
     ProgramOptions o;
@@ -38,6 +90,10 @@ std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, int& 
     cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error, critical or off");
     cli.add_option("--log-file", o.logFile, "also write the log to this file");
     cli.add_option("--scene", o.scene, "show a screen template (e.g. Prefabs/Demo) instead of the game");
+    std::string startTime, utcOffset;
+    cli.add_option("--start-time", startTime, "the clock's start: UTC seconds or 2026-01-01T00:00:00Z");
+    cli.add_option("--utc-offset", utcOffset, "local time's offset from UTC: +HH:MM, -HH:MM or seconds");
+    cli.add_flag("--paced", o.paced, "headless frames keep to real time");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -49,6 +105,16 @@ std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, int& 
     if (!size.empty() && !ParseSize(size, o.width, o.height)) {
         exitCode = 2;
         message = "--size takes WxH in pixels, e.g. 720x1280\n";
+        return std::nullopt;
+    }
+    if (!startTime.empty() && !(o.startTime = ParseStartTime(startTime))) {
+        exitCode = 2;
+        message = "--start-time takes UTC seconds or YYYY-MM-DDTHH:MM:SSZ\n";
+        return std::nullopt;
+    }
+    if (!utcOffset.empty() && !(o.utcOffset = ParseUtcOffset(utcOffset))) {
+        exitCode = 2;
+        message = "--utc-offset takes +HH:MM, -HH:MM or seconds (at most 14 hours)\n";
         return std::nullopt;
     }
     if (framesOpt->count()) o.frames = frames;

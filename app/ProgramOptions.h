@@ -20,6 +20,15 @@ struct ProgramOptions {
     std::string logLevel = "info";
     std::string logFile;
     std::string scene;  // a screen template to show instead of the game (e.g. "Prefabs/Demo")
+    // The clock: a start in UTC seconds and an offset of local time; either one makes the program
+    // run on a clock that moves with game time (and the script's clock command).
+    std::optional<int64_t> startTime;
+    std::optional<int64_t> utcOffset;
+    bool paced = false;  // headless frames kept to real time (60 a second)
+
+    // "1767225600" or "2026-01-01T00:00:00Z"; "+02:00", "-05:30" or seconds.
+    static std::optional<int64_t> ParseStartTime(const std::string& text);
+    static std::optional<int64_t> ParseUtcOffset(const std::string& text);
 
     // Parses argv; on --help or an error, returns nothing with exitCode and message set.
     static std::optional<ProgramOptions> Parse(int argc, char** argv, int& exitCode, std::string& message);

@@ -88,6 +88,9 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
             c.kind = ScriptCommand::Kind::Resize;
             if (n != 2 || !ToInt(w[1], c.width) || !ToInt(w[2], c.height) || c.width <= 0 || c.height <= 0)
                 return fail("resize takes W H in pixels");
+        } else if (verb == "clock") {
+            c.kind = ScriptCommand::Kind::Clock;
+            if (n != 1 || !ToFloat(w[1], c.seconds) || c.seconds < 0) return fail("clock takes SECONDS");
         } else if (verb == "screenshot") {
             c.kind = ScriptCommand::Kind::Screenshot;
             if (n != 1) return fail("screenshot takes FILE");

@@ -11,12 +11,12 @@ namespace fernhollow {
 // One command a line; '#' starts a comment; coordinates are layout units of the interface canvas
 // with the origin at the top left:
 //   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 [SECONDS] | key escape | background | foreground
-//   resize W H | screenshot FILE | quit
+//   resize W H | screenshot FILE | quit | clock SECONDS (moves the clock on, no frames run)
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Drag, Key, Background, Foreground, Resize, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Drag, Key, Background, Foreground, Resize, Screenshot, Quit, Clock };
     Kind kind = Kind::Wait;
     int line = 0;
-    float seconds = 0;  // wait; drag's duration
+    float seconds = 0;  // wait; drag's duration; clock
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int width = 0, height = 0;  // resize
     std::string text;           // key name; screenshot file

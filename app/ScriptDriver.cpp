@@ -4,7 +4,18 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Clock.h"
+
 namespace fernhollow {
+
+void ScriptTarget::AdvanceClock(double seconds) {
+    if (auto* manual = dynamic_cast<engine::ManualClock*>(&engine::Clock::Current())) {
+        manual->Advance(seconds);
+        spdlog::info("script: the clock moved on {} s", seconds);
+    } else {
+        spdlog::warn("script: clock needs --start-time or --utc-offset; the system clock cannot move");
+    }
+}
 
 void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
     const float scale = target.LayoutScale();
@@ -61,6 +72,7 @@ void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
             case ScriptCommand::Kind::Resize: target.Resize(c.width, c.height); break;
             case ScriptCommand::Kind::Screenshot: target.Screenshot(c.text); return;
             case ScriptCommand::Kind::Quit: target.Quit(); return;
+            case ScriptCommand::Kind::Clock: target.AdvanceClock(c.seconds); break;
         }
     }
 }

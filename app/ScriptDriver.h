@@ -22,6 +22,9 @@ public:
     // Asks for a PNG of this frame once it has been drawn.
     virtual void Screenshot(const std::string& file) = 0;
     virtual void Quit() = 0;
+    // Moves the program's clock on without running frames; the default moves an installed
+    // engine::ManualClock (the program runs one when a start time or UTC offset is given).
+    virtual void AdvanceClock(double seconds);
     // Pixels per layout unit of the interface canvas (short side / 720).
     virtual float LayoutScale() const = 0;
 };

@@ -1,0 +1,9 @@
+// Makes the kit's components known to screen templates.
+#pragma once
+
+namespace VantorSDK {
+
+// "AdKitStartup", "UIGDPRConfirmDialog", "UIQuitWindow".
+void RegisterSdkComponents();
+
+}  // namespace VantorSDK
