@@ -12,6 +12,8 @@ public:
     // Values: "Winning Deal" / "Winning Continue", "Random Deal" / "Random Continue".
     static constexpr const char* GAME_START_NORMAL = "game_start_normal";
     static constexpr const char* GAME_START_RANDOM = "game_start_random";
+    // Values: "notice" (opened from the daily notice) or "menu".
+    static constexpr const char* GAME_START_DAILY = "game_start_daily";
     // Values: the level id text.
     static constexpr const char* GAME_TOTAL_NORMAL = "game_total_normal";
     static constexpr const char* GAME_TOTAL_DAILY = "game_total_daily";

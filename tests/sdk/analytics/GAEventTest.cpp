@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "sdk/bus/GAEvent.h"
 #include "tests/sdk/analytics/AnalyticsRun.h"
 #include "tests/support/LogCapture.h"
@@ -101,6 +103,62 @@ TEST_F(GAEventTest, EachOperationLogsItsLineAndRecordsOneEvent) {
         ASSERT_EQ(lines.size(), ++expected);
         EXPECT_EQ(lines.back(), Head() + c.line);
     }
+}
+
+// The names the analytics service receives for the game's level events and its ad events.
+TEST_F(GAEventTest, TheCatalogueRecordsEveryEventUnderItsExactName) {
+    SetLevel(Deal{12, "n12"}, 12);
+    const std::pair<const char*, const char*> level[] = {
+        {GAEvent::RS_UNDO, "RSUndo:MainLevel_01:n12"},
+        {GAEvent::RS_HINT, "RSHint:MainLevel_01:n12"},
+        {GAEvent::RV_WAND_SHOW, "RVWand:Show:MainLevel_01:n12"},
+        {GAEvent::RV_WAND_CLOSE, "RVWand:Close:MainLevel_01:n12"},
+        {GAEvent::RV_WAND_CLICK, "RVWand:Click:MainLevel_01:n12"},
+        {GAEvent::RV_WAND_WATCH, "RVWand:Watch:MainLevel_01:n12"},
+        {GAEvent::RV_WAND_FAILED, "RVWand:Failed:MainLevel_01:n12"},
+        {GAEvent::RV_WAND_FINISHED, "RVWand:Finished:MainLevel_01:n12"},
+        {GAEvent::RS_WAND_SOURCE_ADS, "RSWand:SourceAds:MainLevel_01:n12"},
+        {GAEvent::RS_WAND_SINK_GAME, "RSWand:SinkGame:MainLevel_01:n12"},
+        {GAEvent::RS_WAND_SINK_TIMES_1, "RSWand:SinkTimes_1:MainLevel_01:n12"},
+        {GAEvent::RS_WAND_SINK_TIMES_2, "RSWand:SinkTimes_2:MainLevel_01:n12"},
+        {GAEvent::RS_WAND_SINK_TIMES_3, "RSWand:SinkTimes_3:MainLevel_01:n12"},
+        {GAEvent::LV_UNFINISH_QUIT, "LVUnfinish:Quit:MainLevel_01:n12"},
+        {GAEvent::LV_UNFINISH_RESUME, "LVUnfinish:Resume:MainLevel_01:n12"},
+        {GAEvent::LV_DRAW, "LVDraw:MainLevel_01:n12"},
+        {GAEvent::LV_PLAY_STYLE_BACK_FROM_SITE, "LVPlayStyle:BackFromSite:MainLevel_01:n12"},
+        {GAEvent::LV_STEP, "LVStep:MainLevel_01:n12"},
+    };
+    const std::pair<const char*, const char*> ads[] = {
+        {GAEvent::AD_BANNER_LOADED, "ADBanner:Loaded:fb"},
+        {GAEvent::AD_BANNER_FAIL, "ADBanner:Fail:fb"},
+        {GAEvent::AD_BANNER_REQUEST, "ADBanner:Request:fb"},
+        {GAEvent::AD_INTERSTITIAL_LOADED, "ADInterstitial:Loaded:fb"},
+        {GAEvent::AD_INTERSTITIAL_FAIL, "ADInterstitial:Fail:fb"},
+        {GAEvent::AD_INTERSTITIAL_OPEN, "ADInterstitial:Open:fb"},
+        {GAEvent::AD_INTERSTITIAL_REQUEST, "ADInterstitial:Request:fb"},
+        {GAEvent::AD_REWARD_VIDEO_LOADED, "ADRewardVideo:Loaded:fb"},
+        {GAEvent::AD_REWARD_VIDEO_FAIL, "ADRewardVideo:Fail:fb"},
+        {GAEvent::AD_REWARD_VIDEO_OPEN, "ADRewardVideo:Open:fb"},
+        {GAEvent::AD_REWARD_VIDEO_FINISH, "ADRewardVideo:Finish:fb"},
+        {GAEvent::AD_REWARD_VIDEO_REQUEST, "ADRewardVideo:Request:fb"},
+    };
+    std::vector<std::string> expected;
+    for (auto [key, name] : level) {
+        ga().SendUserResources(key, 1);
+        expected.push_back(name);
+    }
+    for (auto [key, name] : ads) {
+        ga().SendFlow(key, "fb", "");
+        expected.push_back(name);
+    }
+    ga().SendCustom(GAEvent::QUEST_DAILY_REWARDED, 7);
+    ga().SendCustom(GAEvent::COUNT_QUEST_TODAY, 3);
+    ga().SendCustom(GAEvent::COUNT_CHENG_SKIN, 11);
+    expected.insert(expected.end(), {"QuestDaily:Rewarded:07", "Count:QuestToday:3", "Count:ChengSkin:11"});
+
+    std::vector<std::string> recorded;
+    for (const auto& line : Lines()) recorded.push_back(nlohmann::json::parse(line).at("eventId"));
+    EXPECT_EQ(recorded, expected);
 }
 
 TEST_F(GAEventTest, LevelEventsNameTheDealOnTheTableElseTheLastRecordedOne) {
