@@ -1,0 +1,148 @@
+#include "GameFlowFixture.h"
+
+#include <unistd.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/ScreenTemplate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiComponents.h"
+#include "presentation/AudioSourcePool.h"
+#include "sdk/bus/Messenger.h"
+#include "settings/GameSetting.h"
+#include "stats/Stats.h"
+#include "table/CardDeck.h"
+#include "table/CardSlotData.h"
+#include "table/MoveHistory.h"
+#include "table/MoveRule.h"
+#include "tests/support/CardNotation.h"
+#include "tests/support/TableSceneSetup.h"
+
+namespace VantorGame::test {
+
+namespace fs = std::filesystem;
+
+void GameFlowFixture::SetUp() {
+    dir_ = fs::temp_directory_path() / ("fh-flow-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    engine::DataFolder::Init(dir_);
+    fhtest::UseSourceAssetsWithTableComponents();
+    engine::RegisterUiComponents();
+    engine::Clock::Install(&clock_);
+    engine::Random::Global().Seed(7);
+    AudioSourcePool::SetPlayer([](const std::string&) {});
+}
+
+void GameFlowFixture::TearDown() {
+    Close();
+    AudioSourcePool::SetPlayer(nullptr);
+    engine::Clock::Install(nullptr);
+    fs::remove_all(dir_);
+}
+
+void GameFlowFixture::Open() {
+    app_ = std::make_unique<engine::Application>();
+    ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));
+    app_->Service<engine::Renderer>();
+    auto finished = finished_;
+    Messenger::AddListener("finish_game", BusListener<>(nullptr, [finished] { ++*finished; }));
+    ASSERT_NE(engine::ScreenTemplate::Instantiate("Prefabs/MainScene"), nullptr);
+    Frames(1);
+    ASSERT_NE(ctrl(), nullptr);
+    ASSERT_EQ(ctrl()->deck.size(), 52u);
+}
+
+void GameFlowFixture::Close() {
+    if (!app_) return;
+    Messenger::Cleanup();
+    app_.reset();
+    engine::PlayerPrefs::CloseInstance();
+}
+
+void GameFlowFixture::Leave() {
+    if (app_) app_->SetPaused(true);
+    Close();
+}
+
+void GameFlowFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        clock_.Advance(1.0 / 60);
+        app_->Frame(1.0f / 60);
+    }
+}
+
+bool GameFlowFixture::WaitDealt() {
+    for (int i = 0; i < 600; ++i) {
+        if (!ctrl()->gameInit && !ctrl()->Dealing() && !ctrl()->autoPlaying) return true;
+        Frames(1);
+    }
+    return false;
+}
+
+void GameFlowFixture::Lay(const std::map<int, std::string>& piles) {
+    ctrl()->ResetTable();
+    MoveRule* rule = MoveRule::Instance();
+    for (const auto& [index, text] : piles) {
+        CardSlotData data{index, fhtest::ParsePile(text)};
+        rule->allCardSlot[index]->FromJsonString(engine::ToJson(data), ctrl()->deck);
+    }
+    if (!piles.count(6)) {
+        std::vector<CardBase*> rest;
+        for (CardBase* c : ctrl()->deck)
+            if (!c->GetSourceSlot()) rest.push_back(c);
+        ctrl()->cardDeck->AddCards(rest, -1);
+    }
+    MoveHistory::Instance()->Clear();
+    Stats::Instance()->Reset();
+    ctrl()->RefreshCards();
+    Frames(1);
+}
+
+std::string GameFlowFixture::Pile(int index) const {
+    std::string out;
+    for (const CardBase* c : Slot(index)->cardStack) {
+        if (!out.empty()) out += ' ';
+        out += fhtest::CardName(c->ToCardData());
+    }
+    return out;
+}
+
+CardBase* GameFlowFixture::Card(const std::string& name) const {
+    const CardData d = fhtest::ParseCard(name);
+    for (CardBase* c : ctrl()->deck)
+        if (static_cast<int>(c->suit) == d.suit && c->rank == d.rank) return c;
+    ADD_FAILURE() << "no card " << name;
+    return nullptr;
+}
+
+CardSlot* GameFlowFixture::Slot(int index) const { return MoveRule::Instance()->allCardSlot[index]; }
+
+void GameFlowFixture::Touch() {
+    auto& events = app_->Service<engine::EventSystem>();
+    events.PushPointerDown(360, 900);
+    Frames(1);
+    events.PushPointerUp(360, 900);
+    Frames(1);
+}
+
+void GameFlowFixture::Press(const std::string& buttonPath) {
+    engine::GameObject* o = ctrl()->gameObject()->FindChild(buttonPath);
+    ASSERT_NE(o, nullptr) << buttonPath;
+    auto* button = o->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr) << buttonPath;
+    button->Press();
+}
+
+void GameFlowFixture::SetCardMode(int mode) { GameSetting::Instance()->cardMode = mode; }
+
+std::string GameFlowFixture::Stored(const std::string& key) const {
+    return engine::PlayerPrefs::Instance().GetString(key);
+}
+
+}  // namespace VantorGame::test

@@ -1,0 +1,371 @@
+// The game's flow on the real main screen: the first deal, leaving and coming back, damaged saved games,
+// restart, the win, automatic completion and hints.
+#include <gtest/gtest.h>
+
+#include "GameFlowFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/CardSolvableRound.h"
+#include "game/SavedGame.h"
+#include "game/UIAutoComplete.h"
+#include "game/UIHint.h"
+#include "stats/Stats.h"
+#include "table/CardAnchor.h"
+#include "table/CardDeck.h"
+#include "table/CardDraw.h"
+#include "tests/support/LogCapture.h"
+
+namespace VantorGame::test {
+namespace {
+
+const char* const kSavedKeys[] = {"Stats",
+                                  "SaveHistory_CardAnchor_7",
+                                  "SaveHistory_CardAnchor_8",
+                                  "SaveHistory_CardAnchor_9",
+                                  "SaveHistory_CardAnchor_10",
+                                  "SaveHistory_CardAnchor_11",
+                                  "SaveHistory_CardAnchor_12",
+                                  "SaveHistory_CardAnchor_13",
+                                  "SaveHistory_CardSite_0",
+                                  "SaveHistory_CardSite_1",
+                                  "SaveHistory_CardSite_2",
+                                  "SaveHistory_CardSite_3",
+                                  "SaveHistory_CardDraw",
+                                  "SaveHistory_CardDeck",
+                                  "SaveHistory_GameType",
+                                  "SaveHistory_DateTime"};
+
+std::map<std::string, std::string> SavedTexts() {
+    std::map<std::string, std::string> out;
+    for (const char* key : kSavedKeys) out[key] = engine::PlayerPrefs::Instance().GetString(key);
+    return out;
+}
+
+using GameFlowTest = GameFlowFixture;
+
+TEST_F(GameFlowTest, FirstDealComesAfterTheDelayRowByRowAndIgnoresTapsMeanwhile) {
+    Open();
+    Seconds(1.1);
+    for (int i = 7; i <= 13; ++i) EXPECT_EQ(Slot(i)->Count(), 0) << i;
+    EXPECT_TRUE(ctrl()->gameInit);
+    // Nothing is saved before the first deal.
+    app_->SetPaused(true);
+    app_->SetPaused(false);
+    EXPECT_FALSE(engine::PlayerPrefs::Instance().HasKey("SaveHistory_CardDeck"));
+
+    for (int i = 0; i < 60 && Slot(7)->Count() == 0; ++i) Frames(1);  // the deal's first card is out
+    ASSERT_TRUE(ctrl()->Dealing());
+    EXPECT_FALSE(ctrl()->Clickable());
+    CardBase* dealt = Slot(7)->GetTopCard();
+    ASSERT_NE(dealt, nullptr);
+    dealt->OnPointerClick();
+    Frames(1);
+    EXPECT_EQ(dealt->GetSourceSlot(), Slot(7)) << "a tap during the deal moved a card";
+
+    ASSERT_TRUE(WaitDealt());
+    for (int i = 7; i <= 13; ++i) {
+        const auto& cards = Slot(i)->cardStack;
+        ASSERT_EQ(static_cast<int>(cards.size()), i - 6) << i;
+        for (size_t k = 0; k + 1 < cards.size(); ++k) EXPECT_FALSE(cards[k]->flip) << i;
+        EXPECT_TRUE(cards.back()->flip) << i;
+    }
+    EXPECT_EQ(Slot(6)->Count(), 24);
+    EXPECT_TRUE(ctrl()->Clickable());
+    ASSERT_NE(ctrl()->currentRound, nullptr);
+    EXPECT_EQ(ctrl()->currentRound->roundType, CardSolvableRound::RoundType::normal);
+    // The restart snapshot is stored and no stale game is left to resume.
+    EXPECT_EQ(Stored("CardDeck"), Slot(6)->ToJsonString());
+    EXPECT_EQ(Stored("CardAnchor_13"), Slot(13)->ToJsonString());
+    EXPECT_EQ(Stored("Stats"), "");
+}
+
+TEST_F(GameFlowTest, ProvenDealsOrderTheStockNextCardFirst) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    const auto round = ctrl()->currentRound;
+    ASSERT_NE(round, nullptr);
+    ASSERT_TRUE(round->HasStockOrder()) << round->roundId;
+    const auto& stock = ctrl()->cardDeck->cardStack;
+    ASSERT_EQ(stock.size(), round->stockOrder.size());
+    for (size_t i = 0; i < stock.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(stock[i]->suit), static_cast<int>(round->stockOrder[i].suit)) << i;
+        EXPECT_EQ(stock[i]->rank, round->stockOrder[i].rank) << i;
+    }
+}
+
+TEST_F(GameFlowTest, LeavingSavesTheGameAndTheNextStartLaysItOutAgain) {
+    struct Case {
+        const char* name;
+        bool daily;
+    };
+    for (const Case& c : {Case{"winning deal", false}, Case{"daily challenge of another day", true}}) {
+        SCOPED_TRACE(c.name);
+        Open();
+        ASSERT_TRUE(WaitDealt());
+        engine::LocalDate day = engine::Clock::DateOf(engine::Clock::DayStamp(2026, 11, 3));
+        if (c.daily) {
+            ctrl()->StartDailyGame(day);
+            ASSERT_TRUE(WaitDealt());
+        }
+        ctrl()->cardDeck->OnTapCard(ctrl()->cardDeck->GetTopCard());
+        ctrl()->cardDeck->OnTapCard(ctrl()->cardDeck->GetTopCard());
+        Seconds(3);
+        std::vector<std::string> piles;
+        for (int i = 0; i < 14; ++i) piles.push_back(Pile(i));
+        const int score = Stats::Instance()->score, moves = Stats::Instance()->moves;
+        Leave();
+
+        const auto texts = SavedTexts();
+        for (const auto& [key, text] : texts) EXPECT_FALSE(text.empty()) << key;
+        EXPECT_EQ(texts.at("SaveHistory_GameType"), c.daily ? "1" : "0");
+        EXPECT_EQ(texts.at("SaveHistory_DateTime"), c.daily ? "11/03/2026" : "12/24/2026");
+
+        Open();
+        Frames(3);
+        EXPECT_FALSE(ctrl()->gameInit);
+        for (int i = 0; i < 14; ++i) EXPECT_EQ(Pile(i), piles[i]) << i;
+        EXPECT_EQ(Stats::Instance()->score, score);
+        EXPECT_EQ(Stats::Instance()->moves, moves);
+        EXPECT_TRUE(Stats::Instance()->pause) << "the clock waits for the next move";
+        EXPECT_EQ(ctrl()->currentRound, nullptr);
+        EXPECT_EQ(ctrl()->gameType, c.daily ? GameControl::GameType::daily : GameControl::GameType::normal);
+        if (c.daily) {
+            EXPECT_EQ(ctrl()->gameDateTime.dayOfYear, day.dayOfYear);
+        }
+        Seconds(2);
+        EXPECT_EQ(Pile(13), piles[13]) << "a resumed game is not dealt over";
+        Close();
+        engine::PlayerPrefs::Instance().DeleteAll();
+        engine::PlayerPrefs::Instance().Save();
+        engine::PlayerPrefs::CloseInstance();
+    }
+}
+
+TEST_F(GameFlowTest, AGameDealtAndLeftWithoutASaveIsNotResumed) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    const std::string firstColumn = Pile(13);
+    Close();  // killed: no pause path
+    Open();
+    Frames(5);
+    EXPECT_TRUE(ctrl()->gameInit);
+    ASSERT_TRUE(WaitDealt());
+    EXPECT_NE(Pile(13), firstColumn);
+}
+
+TEST_F(GameFlowTest, ASavedGameThatIsNotAWholeLegalTableIsLoggedAndNotResumed) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    Leave();
+    const auto good = SavedTexts();
+    const std::string column7 = good.at("SaveHistory_CardAnchor_7");
+    // The card of column 7 a second time, on a foundation.
+    const std::string twice = "{\"anchorIndex\":0,\"cards\":" + column7.substr(column7.find('['));
+    struct Case {
+        const char* key;
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"SaveHistory_DateTime", "13/01/2026", "Loadgame datetime parse error. datetime = 13/01/2026"},
+        {"SaveHistory_DateTime", "02/30/2026", "Loadgame datetime parse error"},
+        {"SaveHistory_GameType", "x", "SaveHistory_GameType"},
+        {"SaveHistory_CardSite_2", "{\"anchorIndex\":2,\"cards\":[", "SaveHistory_CardSite_2"},
+        {"SaveHistory_CardSite_0", twice, "SaveHistory_CardSite_0"},
+        {"SaveHistory_CardDraw", "{\"anchorIndex\":5,\"cards\":[{\"suit\":7,\"rank\":1,\"flip\":true}]}",
+         "SaveHistory_CardDraw"},
+        {"Stats", "[1,2]", "Stats"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + (" = " + c.text));
+        for (const auto& [key, text] : good) engine::PlayerPrefs::Instance().SetString(key, text);
+        engine::PlayerPrefs::Instance().SetString(c.key, c.text);
+        engine::PlayerPrefs::Instance().Save();
+        engine::PlayerPrefs::CloseInstance();
+        LogCapture log;
+        Open();
+        Frames(5);
+        EXPECT_TRUE(ctrl()->gameInit) << "resumed";
+        EXPECT_TRUE(log.Has(c.logged)) << log.Text();
+        EXPECT_TRUE(log.Has("error")) << log.Text();
+        EXPECT_EQ(Stored(c.key), c.text) << "the bad text stays in the store";
+        ASSERT_TRUE(WaitDealt()) << "a first game is dealt instead";
+        Close();
+    }
+}
+
+TEST_F(GameFlowTest, RestartDealsTheSameDealAgainAndClearsTheSavedGame) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    std::vector<std::string> dealt;
+    for (int i = 0; i < 14; ++i) dealt.push_back(Pile(i));
+    ctrl()->cardDeck->OnTapCard(ctrl()->cardDeck->GetTopCard());
+    Seconds(1);
+    ctrl()->SaveGameState();
+    ASSERT_NE(Stored("SaveHistory_CardDeck"), "");
+    Press("uiBottom/Restart");
+    EXPECT_FALSE(ctrl()->Clickable());
+    ASSERT_TRUE(WaitDealt());
+    Frames(2);
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(Pile(i), dealt[i]) << i;
+    EXPECT_EQ(Stats::Instance()->moves, 0);
+    EXPECT_EQ(Stored("SaveHistory_CardDeck"), "");
+    EXPECT_EQ(Stored("Stats"), "");
+}
+
+TEST_F(GameFlowTest, TheFourthKingEndsTheGameOnceAndLeavesNoSavedGame) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    ctrl()->SaveGameState();
+    std::string d, h, s, c;
+    for (int r = 1; r <= 13; ++r) {
+        d += " D" + std::to_string(r);
+        h += " H" + std::to_string(r);
+        s += " S" + std::to_string(r);
+        if (r < 13) c += " C" + std::to_string(r);
+    }
+    Lay({{0, d}, {1, h}, {2, s}, {3, c}, {7, "C13"}, {6, ""}});
+    Card("C13")->OnPointerClick();
+    Seconds(1);
+    EXPECT_TRUE(ctrl()->isWin);
+    EXPECT_EQ(*finished_, 1);
+    EXPECT_EQ(ctrl()->currentRound, nullptr);
+    EXPECT_TRUE(ctrl()->CheckGameWin());
+    EXPECT_EQ(*finished_, 1) << "a win is handled once";
+    for (const auto& [key, text] : SavedTexts()) EXPECT_EQ(text, "") << key;
+    ctrl()->SaveGameState();
+    EXPECT_EQ(Stored("SaveHistory_CardDeck"), "") << "a won game is not saved";
+    // Then the next deal follows.
+    Seconds(GameControl::kNextDealAfterWin + 0.5);
+    ASSERT_TRUE(WaitDealt());
+    EXPECT_FALSE(ctrl()->isWin);
+    EXPECT_EQ(Slot(6)->Count(), 24);
+}
+
+// Every tableau card face up; the rest of the deck in the stock (draw one) or played down to two
+// cards on the waste (draw three).
+TEST_F(GameFlowTest, TheAutomaticCompletionIsOfferedAtItsPointInEachDrawMode) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    auto prompt = [&] { return ctrl()->uiAutoComplete->IsShow(); };
+
+    SetCardMode(1);
+    Lay({{7, "S13 H12 C11"}, {8, "D13 C12"}, {9, "d5 H2"}});
+    ctrl()->CheckGamePoint();
+    EXPECT_FALSE(prompt()) << "a face-down card is left";
+    Lay({{7, "S13 H12 C11"}, {8, "D13 C12"}});
+    EXPECT_EQ(Slot(6)->Count(), 47);
+    ctrl()->CheckGamePoint();
+    EXPECT_TRUE(prompt()) << "draw one offers at once, whatever the stock holds";
+
+    SetCardMode(3);
+    std::string down, up;
+    for (int r = 1; r <= 13; ++r) {
+        down += " D" + std::to_string(r);
+        up += " H" + std::to_string(r);
+    }
+    std::string spades, clubs;
+    for (int r = 1; r <= 12; ++r) spades += " S" + std::to_string(r);
+    for (int r = 1; r <= 11; ++r) clubs += " C" + std::to_string(r);
+    Lay({{0, down}, {1, up}, {2, spades}, {3, clubs}, {6, ""}, {5, "C13 C12"}, {7, "S13"}});
+    ctrl()->CheckGamePoint();
+    EXPECT_FALSE(prompt()) << "draw three with two cards on the waste";
+    Card("C12")->OnPointerClick();
+    Seconds(1);
+    EXPECT_EQ(Slot(3)->Count(), 12);
+    EXPECT_TRUE(prompt()) << "one card left on the waste";
+    SetCardMode(1);
+}
+
+TEST_F(GameFlowTest, ConfirmedCompletionTurnsAndRecyclesTheStockToAWin) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    ctrl()->SaveGameState();
+    SetCardMode(1);
+    // Kings and queens in the columns; in the stock each suit's ace comes after its other cards, so
+    // only the aces go up on the first pass and the waste is turned back for the rest.
+    std::string stock;
+    for (const char* suit : {"d", "h", "s", "c"}) {
+        for (int r = 2; r <= 11; ++r) stock += std::string(" ") + suit + std::to_string(r);
+        stock += std::string(" ") + suit + "1";
+    }
+    Lay({{6, stock}, {7, "S13 H12"}, {8, "H13 S12"}, {9, "D13 C12"}, {10, "C13 D12"}});
+    ctrl()->CheckGamePoint();
+    ASSERT_TRUE(ctrl()->uiAutoComplete->IsShow());
+    Press("uiAutoComplete/Confirm");
+    EXPECT_FALSE(ctrl()->uiAutoComplete->IsShow());
+    EXPECT_TRUE(ctrl()->autoPlaying);
+    EXPECT_EQ(Stored("SaveHistory_CardDeck"), "") << "an accepted completion removes the saved game";
+    EXPECT_FALSE(engine::PlayerPrefs::Instance().HasKey("SaveHistory_CardDeck"));
+    for (int i = 0; i < 60 * 120 && !ctrl()->isWin; ++i) Frames(1);
+    EXPECT_TRUE(ctrl()->isWin);
+    EXPECT_EQ(*finished_, 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Slot(i)->Count(), 13) << i;
+}
+
+TEST_F(GameFlowTest, TheIdleHintShinesOncePerIdleSpellAndNotBeforeTheFirstMove) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    Lay({{7, "S1"}, {8, "H9"}});
+    UIHint* hint = ctrl()->uiHint;
+    Touch();
+    Seconds(8);
+    EXPECT_FALSE(hint->IsShowing()) << "the clock has not started";
+
+    ctrl()->cardDeck->OnTapCard(ctrl()->cardDeck->GetTopCard());  // the first move starts the clock
+    Touch();
+    Seconds(4);
+    EXPECT_FALSE(hint->IsShowing()) << "too early";
+    Seconds(3);
+    ASSERT_TRUE(hint->IsShowing());
+    EXPECT_TRUE(hint->playAni);
+    Seconds(8.5);
+    EXPECT_FALSE(hint->IsShowing()) << "the shine ends after about 7 seconds";
+    Seconds(10);
+    EXPECT_FALSE(hint->IsShowing()) << "the next idle hint needs a touch first";
+    Touch();
+    Seconds(7);
+    ASSERT_TRUE(hint->IsShowing());
+    Touch();
+    EXPECT_FALSE(hint->IsShowing()) << "a touch hides the frame";
+}
+
+TEST_F(GameFlowTest, TheHintButtonGlidesAGhostAndLeavesTheRealCardsInPlace) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    Lay({{7, "h4 S6"}, {8, "c2 H7"}, {9, "D13"}});
+    CardBase* six = Card("S6");
+    const engine::Vector3 at = six->GetPosition();
+    Press("uiBottom/Hint");
+    EXPECT_TRUE(ctrl()->uiHint->IsShowing());
+    EXPECT_FALSE(ctrl()->uiHint->playAni);
+    EXPECT_FALSE(ctrl()->Clickable()) << "the player waits for the glide";
+    Seconds(0.8);
+    EXPECT_EQ(six->GetPosition().x, at.x);
+    EXPECT_EQ(six->GetPosition().y, at.y);
+    Seconds(2);
+    EXPECT_FALSE(ctrl()->uiHint->IsShowing());
+    EXPECT_TRUE(ctrl()->Clickable());
+    EXPECT_EQ(Pile(7), "h4 S6");
+    EXPECT_EQ(Pile(8), "c2 H7");
+    EXPECT_EQ(ctrl()->uiCardsContainerGo->childCount(), 52u) << "the ghost copies are gone";
+}
+
+TEST_F(GameFlowTest, TheHintButtonPointsAtTheEmptyStockWhenOnlyTheWasteCanTurnBack) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    std::string waste;
+    for (int r = 2; r <= 11; ++r) waste += " D" + std::to_string(r);
+    Lay({{6, ""}, {5, waste}, {7, "h1 S13"}});
+    ctrl()->ShowHint();
+    ASSERT_TRUE(ctrl()->uiHint->IsShowing());
+    EXPECT_TRUE(ctrl()->uiHint->playAni);
+    const engine::Vector3 frame = ctrl()->uiHint->transform()->position();
+    const engine::Vector3 stock = ctrl()->cardDeck->GetPosition();
+    EXPECT_NEAR(frame.x, stock.x, 1e-4);
+    EXPECT_NEAR(frame.y, stock.y, 1e-4);
+}
+
+}  // namespace
+}  // namespace VantorGame::test
