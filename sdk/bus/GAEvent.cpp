@@ -55,10 +55,10 @@ std::string GAEvent::TagFor(int wins) {
 engine::AnalyticsClient& GAEvent::Client() const { return client_ ? *client_ : engine::AnalyticsClient::Current(); }
 
 std::optional<GAEvent::Deal> GAEvent::CurrentDeal() const {
-    return levelSource_.currentDeal ? levelSource_.currentDeal() : std::nullopt;
+    return SourceLive() && levelSource_.currentDeal ? levelSource_.currentDeal() : std::nullopt;
 }
 
-int GAEvent::LastRoundId() const { return levelSource_.lastRoundId ? levelSource_.lastRoundId() : -1; }
+int GAEvent::LastRoundId() const { return SourceLive() && levelSource_.lastRoundId ? levelSource_.lastRoundId() : -1; }
 
 void GAEvent::SendProgression(ProgressionStatus status, const std::string& group, const Deal* deal) {
     const char* name = engine::AnalyticsClient::Name(status);

@@ -14,6 +14,7 @@
 // for the user-resource events; {0:00} a two-digit number.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -75,7 +76,16 @@ public:
     static constexpr const char* AD_REWARD_VIDEO_FINISH = "ADRewardVideo:Finish:{0}";
     static constexpr const char* AD_REWARD_VIDEO_REQUEST = "ADRewardVideo:Request:{0}";
 
-    void SetLevelSource(LevelSource source) { levelSource_ = std::move(source); }
+    void SetLevelSource(LevelSource source) {
+        levelSource_ = std::move(source);
+        owned_ = false;
+    }
+    // The same, read only while owner (a GameObject's lifetime()) lives; afterwards: none.
+    void SetLevelSource(LevelSource source, std::weak_ptr<const void> owner) {
+        levelSource_ = std::move(source);
+        owner_ = std::move(owner);
+        owned_ = true;
+    }
     // nullptr: the program's client.
     void SetClient(engine::AnalyticsClient* client) { client_ = client; }
 
@@ -111,7 +121,11 @@ private:
     std::optional<Deal> CurrentDeal() const;
     int LastRoundId() const;
 
+    bool SourceLive() const { return !owned_ || !owner_.expired(); }
+
     LevelSource levelSource_;
+    std::weak_ptr<const void> owner_;
+    bool owned_ = false;
     engine::AnalyticsClient* client_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "sdk/bus/GAEvent.h"
 #include "tests/sdk/analytics/AnalyticsRun.h"
 #include "tests/support/LogCapture.h"
@@ -240,6 +241,22 @@ TEST_F(GAEventTest, PurchasesAreSentInWholeCents) {
         ga().SendPurchase(amount, "shop", "id", "type");
         EXPECT_TRUE(log.Has(std::string("GA BusinessEvent amount=") + cents + ";")) << amount;
     }
+}
+
+TEST_F(GAEventTest, ASourceBoundToAnObjectIsNotReadOnceTheObjectIsGone) {
+    auto* owner = engine::GameObject::Create("controller");
+    int reads = 0;
+    ga().SetLevelSource({[&reads] {
+                             ++reads;
+                             return std::optional<Deal>(Deal{12, "n12"});
+                         },
+                         [] { return 12; }},
+                        owner->lifetime());
+    ga().SendUserResources(GAEvent::RS_UNDO, 1);
+    engine::GameObject::DestroyImmediate(owner);
+    ga().SendUserResources(GAEvent::RS_UNDO, 1);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(Lines().size(), 1u);
 }
 
 }  // namespace
