@@ -8,6 +8,8 @@
 #include "engine/core/Application.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/DesktopUrlOpener.h"
+#include "engine/platform/Platform.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 
@@ -73,6 +75,7 @@ const ServicesSettings& ServicesConfig::Load() {
     }
     for (const auto& [name, value] : s.keys) spdlog::info("services: key {} = {}", name, Redact(value));
     spdlog::info("services: app {} {}, ads {}", s.appId, s.appVersion, s.adsEnabled ? "on" : "off");
+    Platform::DesktopUrls().SetHandOff(s.openUrlsOnDesktop);
     return s;
 }
 
@@ -95,6 +98,12 @@ HttpPolicy ServicesConfig::Policy(const ServicesSettings& s) {
 
 HttpClient& ServicesConfig::Http() {
     Application* app = Application::Instance();
+    if (!app) {
+        // Outside a running application (tools, some tests) the client is pumped by its user.
+        static HttpClient loose;
+        loose.SetPolicy(Policy(Stored()));
+        return loose;
+    }
     const bool fresh = app->FindService<HttpClient>() == nullptr;
     HttpClient& http = app->Service<HttpClient>();
     if (fresh) http.SetPolicy(Policy(Stored()));

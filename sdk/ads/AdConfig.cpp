@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/platform/ServicesConfig.h"
+#include "sdk/ads/AdKeys.h"
 #include "sdk/bus/PubSub.h"
 #include "sdk/promo/RemoteSettingsConfig.h"
 #include "sdk/promo/VantorUtils.h"
@@ -11,12 +12,6 @@
 namespace VantorSDK {
 
 namespace {
-
-// Every key this configuration reads; a change in any of them is announced.
-const char* const kKeys[] = {
-    "bidding_opts",     "ad_provider", "ad_provider_abid", "ad_opts",    "full_opts_extra", "banner_opts",
-    "banner_opts_abid", "full_opts",   "full_opts_abid",   "video_opts", "video_opts_abid", "app_opts",
-    "in_game_opts",     "ip_filter",   "notification",     "fb_share",   "own_opts"};
 
 int Clamp(const std::string& what, int value, int low, int high) {
     const int out = std::clamp(value, low, high);
@@ -106,7 +101,7 @@ void AdConfig::Init() {
     ParseProvider();
     ParseAdOpts();
 
-    for (const char* key : kKeys) {
+    for (const char* key : AdKeys::ALL) {
         const std::string value = GetValue(key);
         auto [it, fresh] = loggedValues_.try_emplace(key, value);
         if (!fresh && it->second == value) continue;
@@ -143,16 +138,31 @@ void AdConfig::ParseAdOpts() {
     }
     for (const auto& [key, value] : GetAdConfiguration("full_opts_extra")) {
         if (key == "times")
-            showInterval_ = Clamp("times", VantorUtils::ParserInt(value, 3), 0, 1000);
+            showInterval_ = Clamp("times", VantorUtils::ParserInt(value, AdKeys::TIMES_UNPARSABLE), 0, 1000);
         else if (key == "video_cap")
-            showVideoTimes_ = Clamp("video_cap", VantorUtils::ParserInt(value, 100), 0, 10000);
+            showVideoTimes_ = Clamp("video_cap", VantorUtils::ParserInt(value, AdKeys::VIDEO_CAP_UNPARSABLE), 0, 10000);
         else if (key == "video_menu")
-            menuVideoInterval_ = Clamp("video_menu", VantorUtils::ParserInt(value, 10), 0, 10080);
+            menuVideoInterval_ =
+                Clamp("video_menu", VantorUtils::ParserInt(value, AdKeys::VIDEO_MENU_UNPARSABLE), 0, 10080);
         else if (key == "delay")
             delay_ = Clamp("delay", VantorUtils::ParserInt(value, 0), 0, 60);
         else if (key == "rewardedvideo")
             resumeVideo_ = Clamp("rewardedvideo", VantorUtils::ParserInt(value, 0), 0, 1000);
     }
+}
+
+std::string AdConfig::FindValue(const Params& params, const std::string& key, const std::string& fallback, bool last) {
+    const std::string* found = nullptr;
+    for (const auto& [k, v] : params)
+        if (k == key) {
+            found = &v;
+            if (!last) break;
+        }
+    return found ? *found : fallback;
+}
+
+int AdConfig::FindInt(const Params& params, const std::string& key, int fallback, bool last) {
+    return VantorUtils::ParserInt(FindValue(params, key, "", last), fallback);
 }
 
 AdConfig::Params AdConfig::GetOwnOpts() const {
@@ -190,7 +200,7 @@ std::string AdConfig::Snapshot() const {
     s += "|" + std::to_string(showBanner_) + std::to_string(showInterstitial_) + std::to_string(showRewardedVideo_);
     for (int n : {showInterval_, showVideoTimes_, menuVideoInterval_, resumeVideo_, delay_})
         s += "|" + std::to_string(n);
-    for (const char* key : kKeys) s += "|" + GetValue(key);
+    for (const char* key : AdKeys::ALL) s += "|" + GetValue(key);
     return s;
 }
 

@@ -79,6 +79,12 @@ public:
     // Broadcasts made so far (tests check that an unchanged configuration stays quiet).
     int broadcasts() const { return broadcasts_; }
 
+    // One sub-key of a group: its first (or last) occurrence, or fallback when absent (or, for
+    // FindInt, unparsable). Defaults of the catalogue are in AdKeys.
+    static std::string FindValue(const Params& params, const std::string& key, const std::string& fallback = "",
+                                 bool last = false);
+    static int FindInt(const Params& params, const std::string& key, int fallback, bool last = false);
+
     // A value for a log line: unit ids and keys show their length only.
     static std::string Redacted(const std::string& key, const std::string& value);
 

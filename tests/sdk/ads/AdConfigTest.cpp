@@ -6,6 +6,7 @@
 
 #include "engine/platform/ServicesConfig.h"
 #include "sdk/ads/AdConfig.h"
+#include "sdk/ads/AdKeys.h"
 #include "sdk/bus/PubSub.h"
 #include "sdk/promo/RemoteConfigProvider.h"
 #include "tests/support/LogCapture.h"
@@ -117,6 +118,11 @@ TEST_F(AdConfigTest, RemoteAddressesMustPassTheHostRuleAndTuningIsClamped) {
     EXPECT_EQ(config.GetAppOpts(), (Params{{"rate_pop", "3"}}));
     EXPECT_EQ(config.GetGameOpts(), (Params{{"success_dp", "-1000"}, {"fail_dp", "abc"}, {"novice", "1000"}}));
     EXPECT_TRUE(log.Has("icon_url refused (host not allowed)"));
+    const Params app = config.GetAppOpts();
+    EXPECT_EQ(AdConfig::FindInt(app, "rate_pop", AdKeys::RATE_POP_DEFAULT), 3);
+    EXPECT_EQ(AdConfig::FindInt(app, "switch_menu", AdKeys::SWITCH_MENU_DEFAULT), 1);
+    EXPECT_EQ(AdConfig::FindValue({{"a", "1"}, {"a", "2"}}, "a"), "1");
+    EXPECT_EQ(AdConfig::FindValue({{"a", "1"}, {"a", "2"}}, "a", "", true), "2");
     engine::ServicesConfig::Set({});
 }
 
