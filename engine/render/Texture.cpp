@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/TextureImpl.h"
 
@@ -36,11 +37,37 @@ bool TakeRasterBudget(bool force) {
     return true;
 }
 
-bool EndsWithSvg(std::string_view name) {
-    if (name.size() < 4) return false;
-    std::string tail(name.substr(name.size() - 4));
-    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
-    return tail == ".svg";
+// The scale art is expected to be drawn at: the default canvas scaler's, the screen's short side
+// over 720 units (1 before a renderer is open).
+float ExpectedScale() {
+    int w = 0, h = 0;
+    if (!SdlBackend::renderer() || SDL_GetRendererOutputSize(SdlBackend::renderer(), &w, &h) != 0) return 1;
+    const int shortSide = std::min(w, h);
+    return shortSide > 0 ? static_cast<float>(shortSide) / 720.0f : 1.0f;
+}
+
+// Rasters made ahead that nothing drew within a while are let go (their memory is the point).
+struct Prefetch {
+    std::weak_ptr<TextureRasterizer::Job> job;
+    int64_t frame = 0;
+};
+std::vector<Prefetch>& Prefetched() {
+    static std::vector<Prefetch> list;
+    return list;
+}
+constexpr int64_t kPrefetchKeepFrames = 120;
+
+void DropStalePrefetches(int64_t frame) {
+    static int64_t swept = -1;
+    if (frame == swept) return;
+    swept = frame;
+    std::erase_if(Prefetched(), [&](const Prefetch& p) {
+        auto job = p.job.lock();
+        if (!job) return true;
+        if (frame - p.frame <= kPrefetchKeepFrames) return false;
+        TextureRasterizer::Discard(job);
+        return true;
+    });
 }
 
 }  // namespace
@@ -50,7 +77,7 @@ Texture::~Texture() = default;
 
 int Texture::width() const { return impl_->width; }
 int Texture::height() const { return impl_->height; }
-bool Texture::isVector() const { return !impl_->svg.empty(); }
+bool Texture::isVector() const { return impl_->svg != nullptr; }
 const std::string& Texture::name() const { return impl_->name; }
 size_t Texture::rasterCount() const { return impl_->rasters.size(); }
 
@@ -69,14 +96,22 @@ std::shared_ptr<Texture> Texture::LoadMemory(const void* data, size_t size, std:
         spdlog::warn("render: picture '{}' is empty", nameHint);
         return nullptr;
     }
-    if (EndsWithSvg(nameHint)) {
+    // The size is known before anything is decoded: a huge picture costs nothing but this line.
+    const ImageHeader header = ImageHeader::Read(data, size, nameHint);
+    if (!header.ok()) {
+        spdlog::warn("render: picture '{}' is left out: it {}", nameHint, header.problem);
+        return nullptr;
+    }
+    if (header.format == ImageHeader::Format::Svg) {
         const auto* p = static_cast<const uint8_t*>(data);
-        return Impl::FromSvg(std::vector<uint8_t>(p, p + size), std::string(nameHint));
+        return Impl::FromSvg(std::vector<uint8_t>(p, p + size), std::string(nameHint), header.width, header.height);
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) {
-        spdlog::warn("render: picture '{}' cannot be read: {}", nameHint, IMG_GetError());
+    SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, header.typeName()) : nullptr;
+    if (!s || s->w != header.width || s->h != header.height) {
+        spdlog::warn("render: picture '{}' cannot be read: {}", nameHint,
+                     s ? "its pixels do not match its header" : IMG_GetError());
+        if (s) SDL_FreeSurface(s);
         return nullptr;
     }
     return Impl::FromSurface(s, std::string(nameHint));
@@ -169,21 +204,19 @@ std::shared_ptr<Texture> Texture::Impl::FromSurface(SDL_Surface* s, std::string 
     return std::shared_ptr<Texture>(new Texture(std::move(impl)));
 }
 
-std::shared_ptr<Texture> Texture::Impl::FromSvg(std::vector<uint8_t> svg, std::string name) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* natural = rw ? IMG_LoadSVG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    if (!natural || natural->w <= 0 || natural->h <= 0) {
-        spdlog::warn("render: vector picture '{}' cannot be read: {}", name, IMG_GetError());
-        if (natural) SDL_FreeSurface(natural);
-        return nullptr;
-    }
+std::shared_ptr<Texture> Texture::Impl::FromSvg(std::vector<uint8_t> svg, std::string name, int width, int height) {
     auto impl = std::make_unique<Impl>();
     impl->name = std::move(name);
-    impl->width = natural->w;
-    impl->height = natural->h;
-    impl->svg = std::move(svg);
-    SDL_FreeSurface(natural);
+    impl->width = width;
+    impl->height = height;
+    impl->svgHash = TextureRasterCache::Hash(svg.data(), svg.size());
+    impl->svg = std::make_shared<const std::vector<uint8_t>>(std::move(svg));
+    // Most art is first drawn at its document size times the screen's scale: start on that now,
+    // on a worker, so that the first frame finds it ready (or read back from the cache).
+    impl->prefetchWidth = impl->RasterWidth(ExpectedScale());
+    impl->prefetch = TextureRasterizer::Start(impl->svg, impl->svgHash, impl->prefetchWidth,
+                                              impl->RasterHeight(impl->prefetchWidth));
+    Prefetched().push_back({impl->prefetch, Time::frameCount()});
     return std::shared_ptr<Texture>(new Texture(std::move(impl)));
 }
 
@@ -200,7 +233,7 @@ void Texture::Impl::ReplaceSurface(SDL_Surface* s) {
 
 Texture::Impl::Drawable Texture::Impl::Acquire(float scale) {
     if (!SdlBackend::renderer()) return {};
-    return svg.empty() ? AcquireBitmap() : AcquireVector(scale);
+    return svg ? AcquireVector(scale) : AcquireBitmap();
 }
 
 Texture::Impl::Drawable Texture::Impl::AcquireBitmap() {
@@ -218,16 +251,31 @@ Texture::Impl::Drawable Texture::Impl::AcquireBitmap() {
     return {uploaded, width, height, opaque};
 }
 
-bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
+int Texture::Impl::RasterWidth(float scale) const {
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1, kMaxRasterSide);
+}
+
+int Texture::Impl::RasterHeight(int rasterWidth) const {
     const float s = static_cast<float>(rasterWidth) / static_cast<float>(width);
+    return std::clamp(static_cast<int>(std::ceil(static_cast<float>(height) * s)), 1, kMaxRasterSide);
+}
+
+bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
+    if (svgBroken) return false;
     const int w = std::clamp(rasterWidth, 1, kMaxRasterSide);
-    const int h = std::clamp(static_cast<int>(std::ceil(static_cast<float>(height) * s)), 1, kMaxRasterSide);
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* pixels = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    pixels = SdlBackend::ToFormat(pixels);
+    const int h = RasterHeight(w);
+    TextureRasterCache::Pixels px;
+    if (prefetch && prefetchWidth == w) {
+        px = TextureRasterizer::Take(prefetch);
+        prefetch.reset();
+    }
+    if (px.width != w || px.height != h) px = TextureRasterizer::Run(svg, svgHash, w, h);
+    SDL_Surface* pixels = px.width == w && px.height == h
+                              ? SDL_CreateRGBSurfaceWithFormatFrom(px.argb.data(), w, h, 32, w * 4, SdlBackend::kFormat)
+                              : nullptr;
     if (!pixels) {
         spdlog::error("render: vector picture '{}' cannot be drawn at {}x{}", name, w, h);
+        svgBroken = true;
         return false;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(SdlBackend::renderer(), pixels);
@@ -249,7 +297,8 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
     }
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
     const int64_t frame = Time::frameCount();
-    const int wanted = std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1, kMaxRasterSide);
+    DropStalePrefetches(frame);
+    const int wanted = RasterWidth(scale);
 
     Raster* nearest = nullptr;
     for (Raster& r : rasters)

@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TextureRasterizer.h"
 
 namespace engine {
 
@@ -27,7 +28,8 @@ struct Texture::Impl {
     ~Impl();
     // Takes ownership of a bitmap surface (any format; converted).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
-    static std::shared_ptr<Texture> FromSvg(std::vector<uint8_t> svg, std::string name);
+    // Vector art of the given document size (read from its header); rasterized only when drawn.
+    static std::shared_ptr<Texture> FromSvg(std::vector<uint8_t> svg, std::string name, int width, int height);
 
     // The renderer's texture for drawing at the given scale (pixels drawn per texture pixel);
     // bitmaps ignore the scale. Empty when no renderer is open or the texture cannot be made.
@@ -57,7 +59,12 @@ struct Texture::Impl {
         int width = 0;
         int64_t frame = -10;
     };
-    std::vector<uint8_t> svg;
+    TextureRasterizer::Art svg;  // the document; null for bitmaps
+    uint64_t svgHash = 0;
+    bool svgBroken = false;  // it could not be drawn once: not tried again
+    // The raster started on a worker when the art was loaded, at the size it is expected to be drawn.
+    TextureRasterizer::JobPtr prefetch;
+    int prefetchWidth = 0;
     std::vector<Raster> rasters;
     int rasterGeneration = 0;
     std::array<Request, 4> recent{};
@@ -66,6 +73,8 @@ private:
     Drawable AcquireBitmap();
     Drawable AcquireVector(float scale);
     bool Rasterize(int width, Raster& out);
+    int RasterWidth(float scale) const;
+    int RasterHeight(int rasterWidth) const;
     void DropRendererCopies();
 };
 

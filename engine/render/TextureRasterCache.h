@@ -1,0 +1,43 @@
+// Rasters of vector art kept on disk between runs, so that a start does not rasterize the same art again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One file per raster, "<content hash>-<width>x<height>.raster" in the folder: a header (magic,
+// version, size, the art's content hash, a checksum of the pixels) and the pixels, 4 bytes each,
+// rows from the top. Written to a temporary name and renamed, so a reader never sees half a file;
+// a file that fails any check is logged, deleted and rasterized again. When the folder holds more
+// than the size cap, the least recently written files go first. Without a folder nothing is kept.
+// Safe to call from several threads.
+class TextureRasterCache {
+public:
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> argb;  // width × height, in SdlBackend::kFormat
+    };
+
+    // Empty: off (the default).
+    static void SetFolder(std::string folder);
+    static std::string folder();
+    static void SetSizeCap(uint64_t bytes);
+    static uint64_t sizeCap();
+
+    // The content hash the files are keyed by.
+    static uint64_t Hash(const void* data, size_t size);
+    // The kept raster of that art at that size, or nothing (missing, or rejected and logged).
+    static std::optional<Pixels> Read(uint64_t contentHash, int width, int height);
+    // Keeps the raster (false, logged, when it cannot be written).
+    static bool Write(uint64_t contentHash, const Pixels& pixels);
+    // The file a raster is kept in (empty without a folder).
+    static std::string PathOf(uint64_t contentHash, int width, int height);
+};
+
+}  // namespace engine
