@@ -701,6 +701,7 @@ bool GameControl::CheckGameWin() {
 }
 
 void GameControl::OnWin() {
+    const std::string level = LevelIdText();  // before the progress record forgets the last deal
     const bool daily = currentRound && currentRound->roundType == CardSolvableRound::RoundType::daily;
     DataStatistics* progress = DataStatistics::Instance();
     if (progress && progress->IsNewPlayer()) progress->SetWinResult(daily);
@@ -714,7 +715,7 @@ void GameControl::OnWin() {
         total->SetGameStats(setting ? setting->cardMode : 1, true, stats->score, stats->moves, stats->timeElapse);
     }
     SetEmptyHistory();
-    spdlog::info("fernhollow: game won: {}, score {}, moves {}, time {}", LevelIdText(), stats->score, stats->moves,
+    spdlog::info("fernhollow: game won: {}, score {}, moves {}, time {}", level, stats->score, stats->moves,
                  Stats::FormatElapsed(stats->timeElapse));
     currentRound = nullptr;
     const LevelType next = levelType;

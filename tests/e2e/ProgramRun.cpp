@@ -23,7 +23,8 @@ fs::path ProgramRun::NewFolder(const std::string& name) {
     return dir;
 }
 
-ProgramRun ProgramRun::Start(const fs::path& folder, const std::vector<std::string>& args, double killAfterSeconds) {
+ProgramRun ProgramRun::Start(const fs::path& folder, const std::vector<std::string>& args, double killAfterSeconds,
+                             int signal) {
     ProgramRun run;
     const fs::path logFile = folder / "output.txt";
     const std::string binary = Binary().string();
@@ -47,7 +48,7 @@ ProgramRun ProgramRun::Start(const fs::path& folder, const std::vector<std::stri
     }
     if (killAfterSeconds > 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(killAfterSeconds));
-        kill(pid, SIGTERM);
+        kill(pid, signal);
     }
     int status = 0;
     waitpid(pid, &status, 0);

@@ -11,9 +11,9 @@ struct ProgramRun {
     int exitCode = -1;
     std::string log;  // standard error and standard output
 
-    // Runs fernhollow with the arguments in the folder; killAfterSeconds > 0 sends SIGTERM then.
+    // Runs fernhollow with the arguments in the folder; killAfterSeconds > 0 sends the signal then.
     static ProgramRun Start(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                            double killAfterSeconds = 0);
+                            double killAfterSeconds = 0, int signal = 15 /* SIGTERM */);
     static std::filesystem::path Binary();
     static std::filesystem::path NewFolder(const std::string& name);
 };

@@ -1,0 +1,312 @@
+// The real program playing whole games headless: the first deal, taps and drags, leaving and coming back,
+// restart, a win, and kills while it saves.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/SavedGame.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 2026-12-24 12:00 UTC: the clock moves with game time, so runs repeat exactly.
+constexpr const char* kStart = "1798113600";
+
+const char* const kSavedKeys[] = {"Stats",
+                                  "SaveHistory_CardAnchor_7",
+                                  "SaveHistory_CardAnchor_8",
+                                  "SaveHistory_CardAnchor_9",
+                                  "SaveHistory_CardAnchor_10",
+                                  "SaveHistory_CardAnchor_11",
+                                  "SaveHistory_CardAnchor_12",
+                                  "SaveHistory_CardAnchor_13",
+                                  "SaveHistory_CardSite_0",
+                                  "SaveHistory_CardSite_1",
+                                  "SaveHistory_CardSite_2",
+                                  "SaveHistory_CardSite_3",
+                                  "SaveHistory_CardDraw",
+                                  "SaveHistory_CardDeck",
+                                  "SaveHistory_GameType",
+                                  "SaveHistory_DateTime"};
+
+// Layout positions of the main screen (720 x 1280): the piles' places and the controls.
+constexpr float kColumnX[] = {51.43f, 154.29f, 257.14f, 360.0f, 462.86f, 565.71f, 668.57f};
+constexpr float kTopRowY = 163, kColumnTopEdge = 256;
+constexpr float kStockX = 668.57f, kWasteX = 565.71f;
+constexpr float kRestartX = 224, kButtonsY = 1214, kConfirmY = 1086;
+constexpr int kCaptionLeft = 450, kCaptionBottom = 90, kBottomBarTop = 1148;  // pixels at 720 x 1280
+
+std::map<std::string, std::string> Stored(const fs::path& data) {
+    std::map<std::string, std::string> out;
+    engine::PlayerPrefs prefs(data / engine::PlayerPrefs::kFileName);
+    for (const char* key : kSavedKeys) out[key] = prefs.GetString(key);
+    out["CardDeck"] = prefs.GetString("CardDeck");
+    out["CardAnchor_13"] = prefs.GetString("CardAnchor_13");
+    return out;
+}
+
+int CardsIn(const std::string& pileText) {
+    const auto j = nlohmann::json::parse(pileText, nullptr, false);
+    return j.is_object() && j.contains("cards") ? static_cast<int>(j["cards"].size()) : -1;
+}
+
+int MovesIn(const std::string& statsText) {
+    const auto j = nlohmann::json::parse(statsText, nullptr, false);
+    return j.is_object() && j.contains("moves") ? j["moves"].get<int>() : -1;
+}
+
+bool WholeTable(const std::map<std::string, std::string>& stored, std::string& why) {
+    std::vector<std::pair<std::string, std::string>> piles;
+    for (const auto& [key, text] : stored)
+        if (key.rfind("SaveHistory_Card", 0) == 0) piles.emplace_back(key, text);
+    std::string badKey;
+    const bool whole = VantorGame::SavedGame::CheckTable(piles, badKey, why);
+    why = badKey + ": " + why;
+    return whole;
+}
+
+// Whether two PNGs show the same table and top bar: the score, moves and time exactly, the table
+// (between the bars) but for a few hundred stray pixels, a card's width nowhere near. The deal's
+// caption and the bottom bar's tip are left out: a resumed game names no deal, and the tip shows
+// from the second start on.
+bool SameTable(const fs::path& a, const fs::path& b) {
+    SDL_Surface* x = IMG_Load(a.c_str());
+    SDL_Surface* y = IMG_Load(b.c_str());
+    bool same = x && y && x->w == y->w && x->h == y->h;
+    if (same) {
+        SDL_Surface* xs = SDL_ConvertSurfaceFormat(x, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* ys = SDL_ConvertSurfaceFormat(y, SDL_PIXELFORMAT_RGBA32, 0);
+        int tableDifferences = 0;
+        for (int row = 0; row < kBottomBarTop && row < xs->h; ++row)
+            for (int col = 0; col < xs->w; ++col) {
+                if (row < kCaptionBottom && col >= kCaptionLeft) continue;
+                const auto* p = static_cast<const uint8_t*>(xs->pixels) + row * xs->pitch + col * 4;
+                const auto* q = static_cast<const uint8_t*>(ys->pixels) + row * ys->pitch + col * 4;
+                if (std::memcmp(p, q, 4) == 0) continue;
+                if (row < kCaptionBottom) same = false;
+                ++tableDifferences;
+            }
+        same = same && tableDifferences < 400;
+        SDL_FreeSurface(xs);
+        SDL_FreeSurface(ys);
+    }
+    if (x) SDL_FreeSurface(x);
+    if (y) SDL_FreeSurface(y);
+    return same;
+}
+
+// The resource folder with a winning list of one easy deal under every beginners' id: the columns
+// hold the aces to sevens so that tapping the column tops in order plays them all up, and the
+// stock holds the eights to kings, so the automatic completion finishes the game.
+struct EasyDeal {
+    // Game suits: 0 diamonds, 1 hearts, 2 spades, 3 clubs; the deal lines code spades 0, hearts 1,
+    // clubs 2 and diamonds 3.
+    static std::string Token(int suit, int rank) {
+        static const int code[] = {3, 1, 0, 2};
+        return std::to_string(code[suit]) + "-" + std::to_string(rank);
+    }
+    // The column and layer (0 the top) of each tap in play order.
+    static std::vector<std::pair<int, int>> Taps() {
+        std::vector<std::pair<int, int>> out;
+        for (int layer = 0; layer < 7; ++layer)
+            for (int column = layer; column < 7; ++column) out.emplace_back(column, layer);
+        return out;
+    }
+    static std::string Line() {
+        std::vector<std::vector<std::string>> columns(7);  // top first while building
+        int next = 0;
+        for (auto [column, layer] : Taps()) {
+            columns[static_cast<size_t>(column)].push_back(Token(next % 4, next / 4 + 1));
+            ++next;
+        }
+        std::string line;
+        for (auto& column : columns) {
+            for (auto it = column.rbegin(); it != column.rend(); ++it) line += *it + " ";
+            line += "|";
+        }
+        for (int rank = 8; rank <= 13; ++rank)
+            for (int suit = 0; suit < 4; ++suit) line += Token(suit, rank) + " ";
+        return line;
+    }
+    static fs::path Assets(const fs::path& dir) {
+        const fs::path assets = dir / "assets";
+        fs::copy(ProgramRun::Binary().parent_path() / "assets", assets, fs::copy_options::recursive);
+        nlohmann::json list = nlohmann::json::object();
+        for (int id : {2014, 386, 2702, 621, 1426, 2114, 1009, 1482, 2007, 2661, 411, 469, 216, 1747, 1595})
+            list[std::to_string(id)] = {{"id", id}, {"data", Line()}, {"lv", 0}};
+        std::ofstream(assets / "Levels" / "winningLevel.json") << list.dump();
+        return assets;
+    }
+    // The tap (or, for the first card, a drag onto the first foundation) that plays the top card.
+    static std::string Play(int column, int layer, bool drag) {
+        const int cards = column + 1 - layer;
+        const float x = kColumnX[column];
+        const float y = kColumnTopEdge + 15.0f * static_cast<float>(cards - 1) + 60;
+        std::ostringstream out;
+        if (drag)
+            out << "drag " << x << " " << y << " " << kColumnX[0] << " " << kTopRowY << " 0.4\n";
+        else
+            out << "tap " << x << " " << y << "\n";
+        out << "wait 0.35\n";
+        return out.str();
+    }
+};
+
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+
+    ProgramRun Run(const std::string& name, const std::string& script, std::vector<std::string> more = {}) {
+        std::ofstream(dir_ / (name + ".script")) << script;
+        std::vector<std::string> args = {"--headless",
+                                         "--data-dir",
+                                         (dir_ / "data").string(),
+                                         "--log-level",
+                                         "info",
+                                         "--seed",
+                                         "11",
+                                         "--start-time",
+                                         kStart,
+                                         "--script",
+                                         (dir_ / (name + ".script")).string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return ProgramRun::Start(dir_, args);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(GameRunTest, DealPlayLeaveResumeRestartAndWin) {
+    const fs::path assets = EasyDeal::Assets(dir_);
+    const std::vector<std::string> easy = {"--assets", assets.string()};
+    const auto taps = EasyDeal::Taps();
+
+    // First run: nothing before 1.2 s, then the deal; four cards played, one by a drag; leave.
+    std::string script = "wait 1.15\nscreenshot before.png\nwait 1.25\nscreenshot dealt.png\n";
+    for (size_t i = 0; i < 4; ++i) script += EasyDeal::Play(taps[i].first, taps[i].second, i == 0);
+    script += "background\nscreenshot left.png\nquit\n";
+    const ProgramRun first = Run("first", script, easy);
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    EXPECT_NE(first.log.find("fernhollow: dealt n"), std::string::npos) << first.log;
+    auto stored = Stored(dir_ / "data");
+    for (const char* key : kSavedKeys) EXPECT_FALSE(stored[key].empty()) << key;
+    EXPECT_EQ(stored["SaveHistory_GameType"], "0");
+    EXPECT_EQ(stored["SaveHistory_DateTime"], "12/24/2026");
+    EXPECT_EQ(MovesIn(stored["Stats"]), 4) << stored["Stats"];
+    EXPECT_EQ(CardsIn(stored["SaveHistory_CardSite_0"]) + CardsIn(stored["SaveHistory_CardSite_1"]) +
+                  CardsIn(stored["SaveHistory_CardSite_2"]) + CardsIn(stored["SaveHistory_CardSite_3"]),
+              4);
+    EXPECT_EQ(CardsIn(stored["SaveHistory_CardAnchor_7"]), 0) << "the first card went up by a drag";
+    EXPECT_EQ(CardsIn(stored["SaveHistory_CardDeck"]), 24);
+    EXPECT_EQ(stored["SaveHistory_CardDeck"].find("\"flip\":true"), std::string::npos);
+    EXPECT_FALSE(SameTable(dir_ / "before.png", dir_ / "dealt.png"));
+    std::string why;
+    EXPECT_TRUE(WholeTable(stored, why)) << why;
+
+    // Second run: the same table, score, moves and time; then a restart deals the same deal.
+    const ProgramRun second =
+        Run("second",
+            "wait 0.3\nscreenshot resumed.png\ntap " + std::to_string(kRestartX) + " " + std::to_string(kButtonsY) +
+                "\nwait 1\nscreenshot restarted.png\nbackground\nquit\n",
+            easy);
+    ASSERT_EQ(second.exitCode, 0) << second.log;
+    EXPECT_NE(second.log.find("resumed the saved game"), std::string::npos) << second.log;
+    EXPECT_TRUE(SameTable(dir_ / "left.png", dir_ / "resumed.png")) << "the resumed table looks different";
+    EXPECT_TRUE(SameTable(dir_ / "dealt.png", dir_ / "restarted.png")) << "the restart is not the deal";
+    EXPECT_NE(second.log.find("fernhollow: restarted"), std::string::npos) << second.log;
+    stored = Stored(dir_ / "data");
+    EXPECT_EQ(stored["SaveHistory_CardAnchor_13"].substr(stored["SaveHistory_CardAnchor_13"].find("\"cards\"")),
+              stored["CardAnchor_13"].substr(stored["CardAnchor_13"].find("\"cards\"")));
+    EXPECT_EQ(MovesIn(stored["Stats"]), 0);
+
+    // Third run: every card played, the offer confirmed, the game finishes by itself; then leave.
+    script = "wait 0.3\n";
+    for (size_t i = 0; i < taps.size(); ++i) script += EasyDeal::Play(taps[i].first, taps[i].second, false);
+    script += "screenshot prompt.png\ntap 360 " + std::to_string(kConfirmY) + "\nwait 5\nbackground\nquit\n";
+    const ProgramRun third = Run("third", script, easy);
+    ASSERT_EQ(third.exitCode, 0) << third.log;
+    EXPECT_NE(third.log.find("fernhollow: game won"), std::string::npos) << third.log;
+    stored = Stored(dir_ / "data");
+    for (const char* key : kSavedKeys) EXPECT_TRUE(stored[key].empty()) << key << " = " << stored[key];
+
+    // Fourth run: a new game is dealt.
+    const ProgramRun fourth = Run("fourth", "wait 2.5\nquit\n", easy);
+    ASSERT_EQ(fourth.exitCode, 0) << fourth.log;
+    EXPECT_EQ(fourth.log.find("resumed the saved game"), std::string::npos) << fourth.log;
+    EXPECT_NE(fourth.log.find("fernhollow: dealt n"), std::string::npos) << fourth.log;
+
+    // The analytics file holds the game's events under their names.
+    std::ifstream in(dir_ / "data" / "analytics.jsonl");
+    std::stringstream events;
+    events << in.rdbuf();
+    for (const char* event : {"\"status\":\"Start\"", "\"status\":\"Complete\"", "LVUnfinish:Quit:MainLevel_"})
+        EXPECT_NE(events.str().find(event), std::string::npos) << event << "\n" << events.str();
+    for (const char* line :
+         {"game_start_normal:Winning Deal", "game_total_normal:n", "game_replay_normal:n", "game_sucess_normal:"})
+        EXPECT_NE((first.log + second.log + third.log).find(line), std::string::npos) << line;
+}
+
+// Kills at random instants while the program plays and saves: every start finds the older saved
+// game or the newer one, whole, with its score matching its piles.
+TEST_F(GameRunTest, KillsWhileSavingLeaveAWholeSavedGame) {
+    std::string script = "wait 2.4\n";
+    for (int i = 0; i < 12; ++i)
+        script += "tap " + std::to_string(kStockX) + " " + std::to_string(kTopRowY) + "\nbackground\nforeground\n";
+    script += "quit\n";
+    std::ofstream(dir_ / "play.script") << script;
+    const std::vector<std::string> args = {"--headless", "--data-dir", (dir_ / "data").string(),
+                                           "--seed",     "3",          "--log-level",
+                                           "info",       "--script",   (dir_ / "play.script").string()};
+    std::mt19937 random(20261224);
+    std::uniform_real_distribution<double> when(0.05, 0.9);
+    const int kills = 30;
+    int resumed = 0, whole = 0;
+    std::map<std::string, std::string> previous;
+    for (int k = 0; k < kills; ++k) {
+        const ProgramRun run = ProgramRun::Start(dir_, args, when(random), SIGKILL);
+        EXPECT_EQ(run.log.find("is not resumed"), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("[critical]"), std::string::npos) << run.log;
+        if (run.log.find("resumed the saved game") != std::string::npos) ++resumed;
+        const auto stored = Stored(dir_ / "data");
+        if (stored.at("Stats").empty()) continue;
+        ++whole;
+        std::string why;
+        ASSERT_TRUE(WholeTable(stored, why)) << "kill " << k << ": " << why;
+        // Only the stock is ever tapped: the waste holds the moves since the last recycling.
+        const int moves = MovesIn(stored.at("Stats"));
+        EXPECT_EQ(CardsIn(stored.at("SaveHistory_CardDraw")), moves % 25) << "kill " << k << ": a mixture";
+        EXPECT_EQ(CardsIn(stored.at("SaveHistory_CardDraw")) + CardsIn(stored.at("SaveHistory_CardDeck")), 24);
+        previous = stored;
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(resumed, 0);
+    const ProgramRun last = ProgramRun::Start(
+        dir_, {"--headless", "--data-dir", (dir_ / "data").string(), "--log-level", "info", "--frames", "30"});
+    EXPECT_EQ(last.exitCode, 0) << last.log;
+    if (!previous.empty()) {
+        EXPECT_NE(last.log.find("resumed the saved game"), std::string::npos) << last.log;
+    }
+}
+
+}  // namespace
+}  // namespace e2e
