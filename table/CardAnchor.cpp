@@ -36,14 +36,29 @@ void CardAnchor::Refactory() {
 
 void CardAnchor::Refresh() {
     Refactory();
-    float offset = 0;
+    const std::vector<Vector3> places = GetRestPositions();
     for (size_t i = 0; i < cardStack.size(); ++i) {
         CardBase* c = cardStack[i];
-        c->SetPosition(MoveRule::OffsetPosition(transform(), {0, -offset, 0}));
+        if (c->state == CardBase::State::drag) continue;
+        c->SetPosition(places[i]);
         c->SetDepth(static_cast<int>(i));
         if (c->flip) c->clickable = true;
-        offset += c->flip ? flipCardSpace : unflipCardSpace;
     }
+}
+
+std::vector<float> CardAnchor::Offsets() const {
+    std::vector<float> out{0};
+    for (const CardBase* c : cardStack) out.push_back(out.back() + (c->flip ? flipCardSpace : unflipCardSpace));
+    return out;
+}
+
+Vector3 CardAnchor::PlaceAt(float offset) const { return MoveRule::OffsetPosition(transform(), {0, -offset, 0}); }
+
+std::vector<Vector3> CardAnchor::GetRestPositions() const {
+    const std::vector<float> offsets = Offsets();
+    std::vector<Vector3> out;
+    for (size_t i = 0; i < cardStack.size(); ++i) out.push_back(PlaceAt(offsets[i]));
+    return out;
 }
 
 void CardAnchor::FlipTopCard(bool flip) {
@@ -62,31 +77,15 @@ bool CardAnchor::CanDropCard(const CardBase* card) const {
 
 std::vector<Vector3> CardAnchor::GetEmptyPosition(int num) const {
     std::vector<Vector3> out;
-    if (num <= 0) return out;
-    const CardBase* top = GetTopCard();
-    Vector3 first;
-    const engine::Transform* space;
-    if (top) {
-        space = top->transform();
-        first = MoveRule::OffsetPosition(space, {0, -(top->flip ? flipCardSpace : unflipCardSpace), 0});
-    } else {
-        space = transform();
-        first = GetPosition();
-    }
-    out.push_back(first);
-    // Further positions step down by flipCardSpace in the same parent space.
-    const engine::Transform* parent = space->parent();
-    Vector3 local = parent ? parent->InverseTransformPoint(first) : first;
-    for (int i = 1; i < num; ++i) {
-        local.y -= flipCardSpace;
-        out.push_back(parent ? parent->TransformPoint(local) : local);
+    float offset = Offsets().back();
+    for (int i = 0; i < num; ++i) {
+        out.push_back(PlaceAt(offset));
+        offset += flipCardSpace;
     }
     return out;
 }
 
-Vector3 CardAnchor::GetDealPosition() const {
-    return MoveRule::OffsetPosition(transform(), {0, -unflipCardSpace * static_cast<float>(Count()), 0});
-}
+Vector3 CardAnchor::GetDealPosition() const { return PlaceAt(unflipCardSpace * static_cast<float>(Count())); }
 
 bool CardAnchor::HaveUnflipCard() const {
     for (const CardBase* c : cardStack)

@@ -19,7 +19,9 @@ public:
     void Refresh() override;
     void FlipTopCard(bool flip) override;
     bool CanDropCard(const CardBase* card) const override;
+    // Incoming cards go below the place the top card will have, not where a flying top card is now.
     std::vector<engine::Vector3> GetEmptyPosition(int num) const override;
+    std::vector<engine::Vector3> GetRestPositions() const override;
 
     engine::Vector3 GetDealPosition() const;
     // Sets flipCardSpace so that the column fits the height limit of the current orientation.
@@ -29,6 +31,11 @@ public:
 
     // The face-up spacing for a column of that card height and counts under that height limit.
     static float FitSpacing(float cardHeight, int faceUp, int faceDown, float unflipSpace, float limit);
+
+private:
+    // The offset below the column's own place of each card at rest, and last that of the next card.
+    std::vector<float> Offsets() const;
+    engine::Vector3 PlaceAt(float offset) const;
 };
 
 }  // namespace VantorGame

@@ -1,5 +1,7 @@
 #include "table/CardBase.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/anim/Animation.h"
@@ -51,6 +53,7 @@ CardBase* CardBase::Create(GameObject* parent) {
     go->transform()->SetLocalPosition({});
     go->transform()->SetLocalScale(Vector3::One());
     card->Bind();
+    card->SetStyle(card->style);
     card->myPosition = go->transform()->position();
     return card;
 }
@@ -114,16 +117,18 @@ void CardBase::SetCard(Suit s, int r, bool f) {
     const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
     if (!theme) return;  // no current theme: identity and face only (the theme table logs why)
     const std::string suitName = SuitName(s);
-    if (!cardColorStyle.empty())
-        SetImageSprite(cardColorStyle[0], engine::Format(suitSprite, theme->pokerColor, suitName));
-    if (!cardNumberStyle.empty())
-        SetImageSprite(cardNumberStyle[0], engine::Format(IsRed(s) ? cardRedNum : cardBlackNum, theme->pokerNumber, r));
-    if (!cardColorBigStyle.empty()) {
-        std::string format = "{0}_{1}";
-        if (theme->portrait == 1 && r == 11) format = cardJack;
-        if (theme->portrait == 1 && r == 12) format = cardQueen;
-        if (theme->portrait == 1 && r == 13) format = cardKing;
-        SetImageSprite(cardColorBigStyle[0], engine::Format(format, theme->pokerFront, suitName));
+    std::string big = "{0}_{1}";
+    if (theme->portrait == 1 && r == 11) big = cardJack;
+    if (theme->portrait == 1 && r == 12) big = cardQueen;
+    if (theme->portrait == 1 && r == 13) big = cardKing;
+    const std::string symbol = engine::Format(suitSprite, theme->pokerColor, suitName);
+    const std::string number = engine::Format(IsRed(s) ? cardRedNum : cardBlackNum, theme->pokerNumber, r);
+    const std::string centre = engine::Format(big, theme->pokerFront, suitName);
+    // Every style variant shows the theme's art, so a change of style needs no new sprites.
+    for (size_t i = 0; i < styleGo.size(); ++i) {
+        if (i < cardColorStyle.size()) SetImageSprite(cardColorStyle[i], symbol);
+        if (i < cardNumberStyle.size()) SetImageSprite(cardNumberStyle[i], number);
+        if (i < cardColorBigStyle.size()) SetImageSprite(cardColorBigStyle[i], centre);
     }
     SetCardBack();
 }
@@ -131,29 +136,40 @@ void CardBase::SetCard(Suit s, int r, bool f) {
 void CardBase::SetCardBack() {
     ThemeManager* themes = ThemeManager::Instance();
     const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
-    if (!theme || cardBackStyle.empty()) return;
-    SetImageSprite(cardBackStyle[0], engine::Format(cardBackString, theme->pokerBack));
+    if (!theme) return;
+    const std::string back = engine::Format(cardBackString, theme->pokerBack);
+    for (engine::Image* image : cardBackStyle) SetImageSprite(image, back);
 }
 
 void CardBase::UpdateCard() { SetCard(suit, rank, flip); }
 
 void CardBase::SetStyle(int s) {
+    if (styleGo.empty()) {  // a bare card (its template's absence is logged) has no variants to show
+        style = s;
+        return;
+    }
+    if (s < 0 || s >= static_cast<int>(styleGo.size()) || !styleGo[s]) {
+        // A stored style the template does not have would hide the card: show the first one.
+        spdlog::error("fernhollow: the card template has no style {}; showing style 0", s);
+        s = 0;
+    }
     for (GameObject* o : styleGo)
         if (o) o->SetActive(false);
-    if (s >= 0 && s < static_cast<int>(styleGo.size()) && styleGo[s]) styleGo[s]->SetActive(true);
+    if (s < static_cast<int>(styleGo.size()) && styleGo[s]) styleGo[s]->SetActive(true);
     style = s;
 }
 
 void CardBase::Flip(bool f, bool ani) {
     flip = f;
-    if (!cardBackStyle.empty() && cardBackStyle[0]) cardBackStyle[0]->gameObject()->SetActive(!f);
+    for (engine::Image* back : cardBackStyle)
+        if (back) back->gameObject()->SetActive(!f);
     for (GameObject* o : frontShadowStyle)
         if (o) o->SetActive(f);
     for (GameObject* o : backShadowStyle)
         if (o) o->SetActive(f);
     if (f && ani) {
         state = State::flip;
-        engine::Animation* player = style < static_cast<int>(aniStyle.size()) ? aniStyle[style] : nullptr;
+        engine::Animation* player = StylePlayer();
         if (player && player->GetState(kFlipClip)) {
             player->Rewind(kFlipClip);
             player->Play(kFlipClip);
@@ -198,7 +214,29 @@ void CardBase::SetPosition(Vector3 position) {
 
 Vector3 CardBase::GetPosition() const { return transform()->position(); }
 
-void CardBase::SetDepth(int d) { gameObject()->SetSiblingIndex(d); }
+void CardBase::SetDepth(int d) {
+    gameObject()->SetSiblingIndex(d);
+    KeepLiftedOnTop();
+}
+
+void CardBase::KeepLiftedOnTop() {
+    GameObject* parent = gameObject()->parent();
+    if (!parent) return;
+    std::vector<GameObject*> lifted[3];
+    int highest = 0;
+    bool inOrder = true;
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        GameObject* child = parent->child(i);
+        const CardBase* card = child->GetComponent<CardBase>();
+        const int lift = card ? card->Lift() : 0;
+        if (lift < highest) inOrder = false;
+        highest = std::max(highest, lift);
+        lifted[lift].push_back(child);
+    }
+    if (inOrder) return;
+    for (int lift = 1; lift < 3; ++lift)
+        for (GameObject* o : lifted[lift]) o->SetAsLastSibling();
+}
 
 int CardBase::GetDepth() const { return gameObject()->siblingIndex(); }
 
@@ -215,6 +253,8 @@ void CardBase::MoveTo(Vector3 position, float speed, engine::Ease ease, bool ref
 
 bool CardBase::IsMoving() const { return move_.active(); }
 
+void CardBase::StopMoving() { move_.Kill(); }
+
 CardBase* CardBase::Duplicate() const {
     CardBase* copy = Create(gameObject()->parent());
     copy->transform()->SetPosition(GetPosition());
@@ -227,9 +267,19 @@ CardBase* CardBase::Duplicate() const {
 
 CardData CardBase::ToCardData() const { return CardData{static_cast<int>(suit), rank, flip}; }
 
+engine::Animation* CardBase::StylePlayer() const {
+    return style >= 0 && style < static_cast<int>(aniStyle.size()) ? aniStyle[style] : nullptr;
+}
+
+bool CardBase::IsShaking() const {
+    if (state == State::shake) return true;
+    const engine::Animation* player = StylePlayer();
+    return player && player->IsPlaying(kShakeClip);
+}
+
 void CardBase::ShakeCard() {
     state = State::shake;
-    engine::Animation* player = style < static_cast<int>(aniStyle.size()) ? aniStyle[style] : nullptr;
+    engine::Animation* player = StylePlayer();
     if (player && player->GetState(kShakeClip)) {
         player->Rewind(kShakeClip);
         player->Play(kShakeClip);
@@ -238,11 +288,12 @@ void CardBase::ShakeCard() {
 
 void CardBase::StopShaking() {
     state = State::ide;
-    engine::Animation* player = style < static_cast<int>(aniStyle.size()) ? aniStyle[style] : nullptr;
-    if (player) player->Stop();
-    // The clip moves the style variant; put it and the card back.
-    if (style < static_cast<int>(styleGo.size()) && styleGo[style]) styleGo[style]->transform()->SetLocalPosition({});
-    transform()->SetPosition(myPosition);
+    if (engine::Animation* player = StylePlayer()) player->Stop();
+    // The clip moves the style variant; put it back, and the card too unless it is on its way
+    // somewhere else.
+    if (style >= 0 && style < static_cast<int>(styleGo.size()) && styleGo[style])
+        styleGo[style]->transform()->SetLocalPosition({});
+    if (!IsMoving()) transform()->SetPosition(myPosition);
 }
 
 std::string CardBase::ToString() const {
@@ -265,7 +316,8 @@ void CardBase::OnPointerClick() {
 }
 
 void CardBase::OnBeginDrag() {
-    if (!clickable || state != State::ide || !ControllerClickable() || !slot) return;
+    // A shaking card may be picked up (its pile stops the shake).
+    if (!Dragable() || !ControllerClickable() || !slot) return;
     slot->OnDragCard(this);
 }
 

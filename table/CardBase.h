@@ -30,7 +30,8 @@ class CardSlot;
 // The card never checks a rule: taps and drags go to its pile. Looks come from the current theme
 // through the sprite cache; the picture tree is Prefabs/CardBase (style variants "Style0", ...,
 // each with Shadow, Face, Number, Suit, Big and Back). Depth is the sibling order in the cards
-// container (higher is drawn later).
+// container (higher is drawn later); a lifted card (dragged or flying) stays above every card at
+// rest, whatever depth those are given, until it lands.
 class CardBase : public engine::Behaviour,
                  public engine::PointerClickHandler,
                  public engine::BeginDragHandler,
@@ -96,6 +97,11 @@ public:
     void SetHighestDepth();
     void MoveTo(engine::Vector3 position, float speed, engine::Ease ease, bool refresh);
     bool IsMoving() const;
+    // Ends the card's flight where it is (a drag takes the card over).
+    void StopMoving();
+    // How the card lies for drawing: 0 at rest, 1 flying, 2 dragged. Higher lifts are drawn above
+    // lower ones, whatever depth the cards at rest are given.
+    int Lift() const { return state == State::drag ? 2 : IsMoving() ? 1 : 0; }
     void SetSlot(CardSlot* pile) { slot = pile; }
     CardSlot* GetSourceSlot() const { return slot; }
     CardBase* Duplicate() const;
@@ -103,8 +109,15 @@ public:
     void ShakeCard();
     void StopShaking();
     void SetIdle() { state = State::ide; }
-    void ShakeStop() { state = State::ide; }
-    void FlipStop() { state = State::ide; }
+    // The clips' end events return a shaking or turning card to idle; they never cancel a drag.
+    void ShakeStop() {
+        if (state == State::shake) state = State::ide;
+    }
+    void FlipStop() {
+        if (state == State::flip) state = State::ide;
+    }
+    // In the shake state, or its shake clip still plays (a refused tap leaves the tapped card idle).
+    bool IsShaking() const;
     bool Clickable() const { return clickable && state == State::ide; }
     bool Dragable() const { return clickable && (state == State::ide || state == State::shake); }
     std::string ToString() const;
@@ -127,6 +140,10 @@ public:
 private:
     void SetImageSprite(engine::Image* image, const std::string& name);
     bool ControllerClickable() const;
+    engine::Animation* StylePlayer() const;
+    // Puts the sibling cards back in order of Lift (flying above resting, dragged above both),
+    // keeping the order within each.
+    void KeepLiftedOnTop();
 
     bool bound_ = false;
     engine::TweenHandle move_;

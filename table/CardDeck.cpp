@@ -10,6 +10,7 @@
 #include "table/MoveCardCtrl.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
+#include "table/TableHost.h"
 
 namespace VantorGame {
 
@@ -35,6 +36,7 @@ void CardDeck::AddCards(const std::vector<CardBase*>& cards, int index) {
 void CardDeck::Refresh() {
     const Vector3 here = GetPosition();
     for (CardBase* c : cardStack) {
+        if (c->state == CardBase::State::drag) continue;  // never, as the stock's cards are not dragged
         c->SetPosition(here);
         c->SetDepth(0);
         c->clickable = false;
@@ -83,9 +85,15 @@ void CardDeck::OnDraging(CardBase*, Vector3) {}
 
 bool CardDeck::OnDropCard(CardBase*) { return false; }
 
-void CardDeck::OnPointerClick() { OnPress(); }
+void CardDeck::OnPointerClick() {
+    // The player's tap on the place is held back like a tap on a card while the game deals, plays
+    // by itself or is won; the automatic completion calls OnPress itself.
+    const TableHost* host = TableHost::Current();
+    if (!host || !host->Clickable()) return;
+    OnPress();
+}
 
-void CardDeck::OnPointerClick(engine::PointerEventData&) { OnPress(); }
+void CardDeck::OnPointerClick(engine::PointerEventData&) { OnPointerClick(); }
 
 void CardDeck::OnPress() {
     if (!cardStack.empty()) return;

@@ -25,18 +25,35 @@ void CardDraw::Init(TableHost* ctrl, int index) {
     baseDepth = 100;
 }
 
+CardDraw::Fan CardDraw::CurrentFan() const {
+    return {MoveRule::OffsetPosition(transform(), {-2 * kFanStep, 0, 0}),
+            MoveRule::OffsetPosition(transform(), {-kFanStep, 0, 0}), GetPosition()};
+}
+
 void CardDraw::ComputeSlots() {
-    rightSlot = GetPosition();
-    centerSlot = MoveRule::OffsetPosition(transform(), {-kFanStep, 0, 0});
-    leftSlot = MoveRule::OffsetPosition(transform(), {-2 * kFanStep, 0, 0});
+    const Fan fan = CurrentFan();
+    leftSlot = fan.left;
+    centerSlot = fan.center;
+    rightSlot = fan.right;
+}
+
+std::vector<Vector3> CardDraw::GetRestPositions() const {
+    const Fan fan = CurrentFan();
+    const size_t n = cardStack.size();
+    std::vector<Vector3> out(n, fan.left);
+    if (n == 1) out[0] = fan.right;
+    if (n >= 2) {
+        out[n - 2] = fan.center;
+        out[n - 1] = fan.right;
+    }
+    return out;
 }
 
 void CardDraw::FromJsonString(const std::string& data, const std::vector<CardBase*>& deck) {
     CardSlot::FromJsonString(data, deck);
     ComputeSlots();
-    for (CardBase* c : cardStack) c->SetPosition(leftSlot);
-    if (Count() >= 2) cardStack[cardStack.size() - 2]->SetPosition(centerSlot);
-    if (CardBase* top = GetTopCard()) top->SetPosition(rightSlot);
+    const std::vector<Vector3> places = GetRestPositions();
+    for (size_t i = 0; i < cardStack.size(); ++i) cardStack[i]->SetPosition(places[i]);
 }
 
 void CardDraw::SetParent(engine::GameObject* parent) {
@@ -58,18 +75,14 @@ void CardDraw::AddCards(const std::vector<CardBase*>& cards, int index) {
 
 void CardDraw::Refresh() {
     ComputeSlots();
+    const std::vector<Vector3> places = GetRestPositions();
     const size_t n = cardStack.size();
     for (size_t i = 0; i < n; ++i) {
         CardBase* c = cardStack[i];
-        c->SetDepth(baseDepth + static_cast<int>(i));
         if (n > 3 && i + 3 < n) c->HideShadows();
-        c->SetPosition(leftSlot);
-    }
-    if (n == 1) {
-        cardStack[0]->SetPosition(rightSlot);
-    } else if (n >= 2) {
-        cardStack[n - 2]->SetPosition(centerSlot);
-        cardStack[n - 1]->SetPosition(rightSlot);
+        if (c->state == CardBase::State::drag) continue;
+        c->SetDepth(baseDepth + static_cast<int>(i));
+        c->SetPosition(places[i]);
     }
     if (CardBase* top = GetTopCard()) top->clickable = true;
     if (CardBase* bottom = GetLastCard()) bottom->Flip(true, false);
@@ -110,16 +123,14 @@ bool CardDraw::OnDropCard(CardBase* card) {
 }
 
 std::vector<Vector3> CardDraw::GetEmptyPosition(int num) const {
-    // The fan positions of the last refresh, taken fresh so a moved pile is honoured.
-    const Vector3 right = GetPosition();
-    const Vector3 center = MoveRule::OffsetPosition(transform(), {-kFanStep, 0, 0});
-    const Vector3 left = MoveRule::OffsetPosition(transform(), {-2 * kFanStep, 0, 0});
+    // The fan positions taken fresh, so a moved pile is honoured.
+    const Fan fan = CurrentFan();
     std::vector<Vector3> out;
     if (num <= 0) return out;
-    if (num == 1) return {right};
-    for (int i = 0; i < num - 2; ++i) out.push_back(left);
-    out.push_back(center);
-    out.push_back(right);
+    if (num == 1) return {fan.right};
+    for (int i = 0; i < num - 2; ++i) out.push_back(fan.left);
+    out.push_back(fan.center);
+    out.push_back(fan.right);
     return out;
 }
 

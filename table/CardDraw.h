@@ -33,6 +33,7 @@ public:
     bool OnTapCard(CardBase* card) override;
     bool OnDropCard(CardBase* card) override;
     std::vector<engine::Vector3> GetEmptyPosition(int num) const override;
+    std::vector<engine::Vector3> GetRestPositions() const override;
 
     void RecycleCards();
     void CollapseCards(int num);
@@ -41,6 +42,11 @@ public:
     void Update() override;
 
 private:
+    struct Fan {
+        engine::Vector3 left, center, right;
+    };
+    // The three fan positions where the pile is now.
+    Fan CurrentFan() const;
     void ComputeSlots();
 };
 

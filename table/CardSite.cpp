@@ -26,6 +26,7 @@ void CardSite::Refresh() {
     const Vector3 here = GetPosition();
     for (size_t i = 0; i < cardStack.size(); ++i) {
         CardBase* c = cardStack[i];
+        if (c->state == CardBase::State::drag) continue;
         c->SetPosition(here);
         c->state = CardBase::State::ide;
         c->SetDepth(static_cast<int>(i));

@@ -97,13 +97,18 @@ void CardSlot::AddCards(const std::vector<CardBase*>& cards, int index) {
 }
 
 void CardSlot::Refresh() {
-    const Vector3 here = GetPosition();
+    const std::vector<Vector3> places = GetRestPositions();
     for (size_t i = 0; i < cardStack.size(); ++i) {
         CardBase* c = cardStack[i];
-        c->SetPosition(here);
+        if (c->state == CardBase::State::drag) continue;
+        c->SetPosition(places[i]);
         c->state = CardBase::State::ide;
         c->SetDepth(baseDepth + static_cast<int>(i));
     }
+}
+
+std::vector<Vector3> CardSlot::GetRestPositions() const {
+    return std::vector<Vector3>(cardStack.size(), GetPosition());
 }
 
 CardBase* CardSlot::GetTopCard() const { return cardStack.empty() ? nullptr : cardStack.back(); }
@@ -194,9 +199,14 @@ void CardSlot::OnDragCard(CardBase* card) {
     spdlog::debug("fernhollow: OnDragCard cards.Count = {}", cards.size());
     ResetCards(cards);
     if (cards.empty()) return;
+    // The finger takes over: a flight still under way ends where the card is, and every card of
+    // the run is held (no re-lay or clip end takes it back before the drop).
+    for (CardBase* c : cards) {
+        c->StopMoving();
+        c->state = CardBase::State::drag;
+    }
     moveCtrl->Set(cards);
     moveCtrl->SetState(MoveCardCtrl::State::normal_move);
-    card->state = CardBase::State::drag;
 }
 
 void CardSlot::OnDraging(CardBase*, Vector3 delta) { moveCtrl->Move(delta); }
@@ -276,7 +286,7 @@ std::vector<CardBase*> CardSlot::PopCards(int num) {
 
 void CardSlot::ResetCards(const std::vector<CardBase*>& cards) {
     for (CardBase* c : cards)
-        if (c->state == CardBase::State::shake) c->StopShaking();
+        if (c->IsShaking()) c->StopShaking();
 }
 
 void CardSlot::StepFrame() {

@@ -23,7 +23,8 @@ struct Move;
 
 // The base is also the spare pile (index 4), which never holds a card. The piles do not own their
 // cards (the controller's deck does); every card in cardStack has slot == this. Offsets in layout
-// units are applied in the pile's parent space (MoveRule::OffsetPosition).
+// units are applied in the pile's parent space (MoveRule::OffsetPosition). A re-lay (Refresh) leaves
+// a card that is being dragged where the finger has it: the drop or the flight back places it.
 class CardSlot : public engine::Behaviour {
 public:
     enum class Type : int32_t { empty = 0, deck = 1, draw = 2, site = 3, anchor = 4 };
@@ -71,6 +72,8 @@ public:
     virtual bool IsOverlap(const CardBase* card) const;
     virtual bool CanDropCard(const CardBase* card) const;
     virtual std::vector<engine::Vector3> GetEmptyPosition(int num) const;
+    // Where each card of cardStack lies once the pile has re-laid it (world positions, bottom first).
+    virtual std::vector<engine::Vector3> GetRestPositions() const;
     virtual CardBase* PopTopCard(bool remove);
     virtual std::vector<CardBase*> PopTapCards(CardBase* card, bool removeCard);
 

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "presentation/Utils.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
 
@@ -17,11 +16,18 @@ namespace VantorGame {
 using engine::Vector3;
 
 namespace {
-Vector3 Toward(Vector3 from, Vector3 to, float step) {
-    const Vector3 d = to - from;
+// Moves t toward to by at most step; true once it stands exactly on to. Arrival is not a distance
+// check: the table's world units are small (0.0015625 a layout unit), so any fixed radius would
+// stop the glide short of its place.
+bool StepToward(engine::Transform* t, Vector3 to, float step) {
+    const Vector3 d = to - t->position();
     const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    if (length <= step || length == 0) return to;
-    return from + d * (step / length);
+    if (length <= step) {
+        t->SetPosition(to);
+        return true;
+    }
+    t->SetPosition(t->position() + d * (step / length));
+    return false;
 }
 }  // namespace
 
@@ -79,13 +85,9 @@ void HintMoveCtrl::OnUpdate() {
             }
             const float step = speed * engine::Time::deltaTime();
             bool all = true;
-            for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i) {
-                engine::Transform* t = cardList[i]->transform();
-                t->SetPosition(Toward(t->position(), movePosition[i], step));
-                if (!Utils::IsVeryClose(t->position(), movePosition[i])) all = false;
-            }
-            if (hintGo)
-                hintGo->transform()->SetPosition(Toward(hintGo->transform()->position(), hintMovePosition, step));
+            for (size_t i = 0; i < cardList.size() && i < movePosition.size(); ++i)
+                if (!StepToward(cardList[i]->transform(), movePosition[i], step)) all = false;
+            if (hintGo) StepToward(hintGo->transform(), hintMovePosition, step);
             if (all) SetState(State::hide_all, 500);
             break;
         }

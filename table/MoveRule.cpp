@@ -78,6 +78,11 @@ void MoveRule::Init(TableHost* ctrl, GameObject* parent) {
     }
 }
 
+bool MoveRule::SiteMayTake(const CardSite* site, const CardSlot* source) const {
+    const bool fromSite = source && source->anchorIndex >= siteIndex && source->anchorIndex < siteIndex + 4;
+    return !fromSite && !site->EqualTo(source);
+}
+
 bool MoveRule::Release(const std::vector<CardBase*>& cardList, CardSlot*& targetSlot) const {
     if (cardList.empty()) return false;
     const CardBase* card = cardList.front();
@@ -88,7 +93,8 @@ bool MoveRule::Release(const std::vector<CardBase*>& cardList, CardSlot*& target
         if (pile->IsOverlap(card) && pile->CanDropCard(card)) candidates.push_back(pile);
     };
     if (cardList.size() == 1)
-        for (CardSite* site : GetCardSites()) consider(site);
+        for (CardSite* site : GetCardSites())
+            if (SiteMayTake(site, source)) consider(site);
     for (CardAnchor* anchor : GetCardAnchor()) consider(anchor);
     if (candidates.empty()) return false;
     const Vector3 at = card->GetPosition();
@@ -112,7 +118,7 @@ bool MoveRule::SmartMove(const std::vector<CardBase*>& cardList, const CardSlot*
     spdlog::debug("fernhollow: SmartMove topCard = {}", card->ToString());
     if (cardList.size() == 1)
         for (CardSite* site : GetCardSites())
-            if (!site->EqualTo(sourceSlot) && site->CanDropCard(card)) {
+            if (SiteMayTake(site, sourceSlot) && site->CanDropCard(card)) {
                 targetSlot = site;
                 return true;
             }
@@ -129,7 +135,7 @@ bool MoveRule::SmartMoveSite(const CardBase* card, const CardSlot* sourceSlot, C
     if (!card) return false;
     spdlog::debug("fernhollow: SmartMoveSite topCard = {}", card->ToString());
     for (CardSite* site : GetCardSites())
-        if (!site->EqualTo(sourceSlot) && site->CanDropCard(card)) {
+        if (SiteMayTake(site, sourceSlot) && site->CanDropCard(card)) {
             targetSlot = site;
             return true;
         }

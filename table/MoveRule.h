@@ -22,6 +22,8 @@ class CardSlot;
 class TableHost;
 
 // Searches are plain scans in a fixed order; out-parameters are untouched when nothing is found.
+// A card that lies on a foundation is never offered to another foundation (an ace would hop between
+// empty ones, each hop a scored move and a collected card); it may still go to a column.
 class MoveRule : public engine::Singleton<MoveRule> {
 public:
     std::vector<CardSlot*> allCardSlot;
@@ -46,6 +48,10 @@ public:
 
     // t's world position moved by delta in the space of t's parent.
     static engine::Vector3 OffsetPosition(const engine::Transform* t, engine::Vector3 delta);
+
+private:
+    // Whether the foundation may be offered a single card that comes from source.
+    bool SiteMayTake(const CardSite* site, const CardSlot* source) const;
 };
 
 }  // namespace VantorGame

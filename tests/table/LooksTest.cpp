@@ -8,6 +8,7 @@
 #include "presentation/TexturePool.h"
 #include "settings/GameSetting.h"
 #include "settings/ThemeManager.h"
+#include "tests/support/LogCapture.h"
 
 namespace VantorGame::test {
 namespace {
@@ -63,6 +64,28 @@ TEST_F(LooksTest, FlippingShowsTheBackOnlyFaceDownAndTheShadowsOnlyFaceUp) {
     EXPECT_FALSE(card->cardBackStyle[0]->gameObject()->activeSelf());
     EXPECT_TRUE(card->frontShadowStyle[0]->activeSelf());
     EXPECT_EQ(card->state, CardBase::State::drag);  // no animation, state untouched
+}
+
+TEST_F(LooksTest, BothFaceStylesShowTheCardAndAStyleTheTemplateLacksShowsTheFirst) {
+    struct Case {
+        int asked;
+        int shown;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{7, 0}, Case{-1, 0}}) {
+        SCOPED_TRACE(c.asked);
+        CardBase* card = Card("H1");
+        LogCapture log;
+        card->SetStyle(c.asked);
+        EXPECT_EQ(log.Has("has no style"), c.shown != c.asked);
+        ASSERT_EQ(card->styleGo.size(), 2u);
+        EXPECT_EQ(card->style, c.shown);
+        for (int s = 0; s < 2; ++s) EXPECT_EQ(card->styleGo[s]->activeInHierarchy(), s == c.shown) << s;
+        card->SetCard(CardBase::Suit::Hearts, 1, true);
+        EXPECT_EQ(SpriteOf(card->cardNumberStyle[c.shown]), "fern_rank_red_01");
+        EXPECT_FALSE(card->cardBackStyle[c.shown]->gameObject()->activeSelf());
+        card->Flip(false, false);
+        EXPECT_TRUE(card->cardBackStyle[c.shown]->gameObject()->activeSelf());
+    }
 }
 
 TEST_F(LooksTest, TheSpriteCacheFindsOnlyUniqueNames) {

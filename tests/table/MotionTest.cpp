@@ -77,12 +77,88 @@ TEST_F(MotionTest, TheHintGlideShowsTheFrameGlidesAndRests) {
     Seconds(0.3);  // the glide began at 0.5 s and takes about 0.43 s
     EXPECT_EQ(hint.state, HintMoveCtrl::State::hint_move);
     EXPECT_GT(engine::Vector3::SqrDistance(ghost->GetPosition(), target), 1e-3f);
-    Seconds(0.5);  // arrived, resting
+    Seconds(0.5);                                   // arrived, resting
+    EXPECT_TRUE(At(ghost->GetPosition(), target));  // on the place itself, not short of it
     EXPECT_FALSE(done);
     Seconds(0.4);
     EXPECT_TRUE(done);
     EXPECT_EQ(Card("S6")->GetSourceSlot(), Pile(7));  // the real card never moved
     engine::GameObject::Destroy(ghost->gameObject());
+}
+
+// A card that is lifted (dragged or flying) is drawn over every card at rest, whatever the piles'
+// re-lays do to the drawing order meanwhile.
+::testing::AssertionResult DrawnAboveTheRest(const CardBase* card) {
+    const engine::GameObject* container = card->gameObject()->parent();
+    for (size_t i = 0; i < container->childCount(); ++i) {
+        const CardBase* other = container->child(i)->GetComponent<CardBase>();
+        if (other && other->Lift() == 0 && other->GetDepth() > card->GetDepth())
+            return ::testing::AssertionFailure() << other->ToString() << " is drawn over " << card->ToString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(MotionTest, ARefusedTapFollowedByAQuickDragStillDragsAndEverythingComesToRest) {
+    // Nothing takes the nine or the eight: a tap on the nine shakes both, and the drag comes while
+    // the shake clip (0.32 s) still plays and outlasts it.
+    for (const char* dragged : {"H9", "S8"}) {
+        SCOPED_TRACE(dragged);
+        Lay({{7, "c4 H9 S8"}, {8, "D5"}, {9, "H12"}, {10, ""}, {11, "S2"}, {12, "C7"}, {13, "D3"}});
+        Card("H9")->OnPointerClick();
+        Frames(6);
+        const engine::Vector3 away = Pile(10)->GetPosition();
+        EXPECT_TRUE(HoldAndDrop(Card(dragged), away, 0.4));
+        Seconds(0.5);
+        EXPECT_EQ(Cards(7), "c4 H9 S8");
+        EXPECT_TRUE(AllAtRest());
+    }
+}
+
+TEST_F(MotionTest, ADragBegunOnACardFlyingToAFoundationKeepsItsDrag) {
+    Lay({{0, "D1"}, {7, "c5 D2"}});
+    CardBase* two = Card("D2");
+    two->OnPointerClick();
+    ASSERT_EQ(two->GetSourceSlot(), Pile(0));
+    Frames(3);  // half way there; the flight would land during the drag
+    EXPECT_TRUE(HoldAndDrop(two, Pile(11)->GetPosition(), 0.3));
+    Seconds(0.3);  // nothing takes it there: it flies back to the foundation
+    EXPECT_EQ(Cards(0), "D1 D2");
+    EXPECT_TRUE(AllAtRest());
+}
+
+TEST_F(MotionTest, AQuickSecondTapAimsAtTheColumnsPlaceNotAtTheFlyingCard) {
+    Lay({{7, "S9"}, {8, "H8"}, {9, "C7"}});
+    Card("H8")->OnPointerClick();
+    Frames(2);  // the eight is still on its way to column 7
+    CardBase* seven = Card("C7");
+    const engine::Vector3 from = seven->GetPosition();
+    seven->OnPointerClick();
+    ASSERT_EQ(Cards(7), "S9 H8 C7");
+    const engine::Vector3 place = Pile(7)->GetRestPositions()[2];
+    Frames(6);  // half of its 0.2 s flight, in a straight line to its place
+    EXPECT_TRUE(At(seven->GetPosition(), (from + place) * 0.5f));
+    Seconds(0.3);
+    EXPECT_TRUE(AllAtRest());
+}
+
+TEST_F(MotionTest, ADraggedOrFlyingCardIsDrawnAboveTheRestUntilItLands) {
+    Lay({{5, "H4 C9 D8"}, {7, "c5 S13"}, {8, "C6"}});
+    CardBase* six = Card("C6");
+    six->OnBeginDrag();
+    ASSERT_EQ(six->state, CardBase::State::drag);
+    Pile(5)->Refresh();  // a re-lay of the waste while the six is held
+    EXPECT_TRUE(DrawnAboveTheRest(six));
+    six->OnEndDrag();
+    Seconds(0.3);
+
+    CardBase* king = Card("S13");
+    king->OnPointerClick();  // to the first empty column
+    Frames(2);
+    ctrl()->RefreshCards();
+    EXPECT_TRUE(DrawnAboveTheRest(king));
+    Seconds(0.3);
+    EXPECT_EQ(king->Lift(), 0);
+    EXPECT_TRUE(AllAtRest());
 }
 
 }  // namespace

@@ -74,6 +74,39 @@ TEST_F(MoveRulesTest, RefusedTapShakesTheRunPlaysTheErrorSoundAndChangesNothing)
     EXPECT_TRUE(At(eight->GetPosition(), rest));
 }
 
+TEST_F(MoveRulesTest, ACardOnAFoundationNeverGoesToAnotherFoundationButMayGoToAColumn) {
+    // With three empty foundations beside it, an ace would otherwise hop on every tap, each hop a
+    // scored move and a collected card.
+    struct Case {
+        const char* what;
+        std::map<int, std::string> piles;
+        bool drag;  // dropped on foundation 1's place instead of tapped
+        const char* foundationAfter;
+        int records;
+    };
+    const Case cases[] = {
+        {"tap, nothing else takes it", {{0, "S1"}}, false, "S1", 0},
+        {"tap, a red two on a column takes it", {{0, "S1"}, {9, "H2"}}, false, "", 1},
+        {"dropped on an empty foundation", {{0, "S1"}}, true, "S1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lay(c.piles);
+        CardBase* ace = Card("S1");
+        if (c.drag) {
+            DragTo(ace, Pile(1)->GetPosition());
+        } else {
+            ace->OnPointerClick();
+        }
+        Seconds(0.4);
+        EXPECT_EQ(Cards(0), c.foundationAfter);
+        for (int site = 1; site <= 3; ++site) EXPECT_EQ(Cards(site), "") << site;
+        EXPECT_EQ(MoveHistory::Instance()->Count(), c.records);
+        EXPECT_EQ(Collected(), 0);
+        EXPECT_EQ(Cards(9), c.records ? "H2 S1" : "");
+    }
+}
+
 TEST_F(MoveRulesTest, FaceDownCardsAndCoveredWasteCardsNeitherTapNorDrag) {
     Lay({{5, "H4 C9 D8"}, {7, "h6 S13"}, {8, ""}, {9, ""}, {10, ""}, {11, "D10"}, {12, ""}, {13, ""}});
     Card("h6")->OnPointerClick();
@@ -190,6 +223,28 @@ TEST_F(MoveRulesTest, RecyclingTurnsTheWholeWasteBackOnlyWhenItHoldsTwoOrMore) {
             // The former bottom card of the waste is the next one turned.
             EXPECT_EQ(stock->GetTopCard(), Card("H4"));
         }
+    }
+}
+
+TEST_F(MoveRulesTest, TheEmptyStocksPlaceTakesNoTapWhileTheGameDealsOrPlaysByItself) {
+    struct Case {
+        const char* what;
+        bool autoPlaying, isWin;
+        const char* wasteAfter;
+    };
+    const Case cases[] = {
+        {"the player's turn", false, false, ""},
+        {"dealing or finishing by itself", true, false, "H4 C9 D8"},
+        {"won", false, true, "H4 C9 D8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lay({{5, "H4 C9 D8"}, {6, ""}});
+        ctrl()->autoPlaying = c.autoPlaying;
+        ctrl()->isWin = c.isWin;
+        static_cast<CardDeck*>(Pile(6))->OnPointerClick();
+        ctrl()->autoPlaying = ctrl()->isWin = false;
+        EXPECT_EQ(Cards(5), c.wasteAfter);
     }
 }
 

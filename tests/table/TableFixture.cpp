@@ -143,6 +143,34 @@ bool TableFixture::DragTo(CardBase* card, engine::Vector3 world) {
     return from != card->GetSourceSlot();
 }
 
+bool TableFixture::HoldAndDrop(CardBase* card, engine::Vector3 world, double seconds) {
+    card->OnBeginDrag();
+    const int frames = static_cast<int>(seconds * 60 + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        const engine::Vector3 left = world - card->GetPosition();
+        card->GetSourceSlot()->OnDraging(card, left * (1.0f / static_cast<float>(frames - i)));
+        Frames(1);
+    }
+    const bool held = card->state == CardBase::State::drag;
+    card->OnEndDrag();
+    return held;
+}
+
+::testing::AssertionResult TableFixture::AllAtRest() const {
+    std::string off;
+    for (const CardSlot* pile : MoveRule::Instance()->allCardSlot) {
+        const std::vector<engine::Vector3> places = pile->GetRestPositions();
+        for (size_t i = 0; i < pile->cardStack.size(); ++i) {
+            const CardBase* c = pile->cardStack[i];
+            if (c->state != CardBase::State::ide || !At(c->GetPosition(), places[i]))
+                off += " " + c->ToString() + " (pile " + std::to_string(pile->anchorIndex) + ", state " +
+                       std::to_string(static_cast<int>(c->state)) + ")";
+        }
+    }
+    if (off.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not at rest:" << off;
+}
+
 void TableFixture::SetCardMode(int mode) { GameSetting::Instance()->cardMode = mode; }
 
 }  // namespace VantorGame::test

@@ -45,6 +45,11 @@ public:
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
     // A drag of the card by the pile's own hooks, released with the lowest card at a world point.
     bool DragTo(CardBase* card, engine::Vector3 world);
+    // A drag held for a while: the card is taken up, carried toward the world point on every frame
+    // for that many seconds and let go. Whether the card was still held when it was let go.
+    bool HoldAndDrop(CardBase* card, engine::Vector3 world, double seconds);
+    // Every card idle and on its pile's place, or the cards that are not.
+    ::testing::AssertionResult AllAtRest() const;
     void SetCardMode(int mode);
     std::vector<std::string> Sounds() const { return *sounds_; }
     void ClearSounds() { sounds_->clear(); }
