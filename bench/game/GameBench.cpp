@@ -1,0 +1,184 @@
+// The game's start and its saved game: the real program from its start to a dealt, playable table
+// headless (a new data folder each time, or the same one again), the resident memory while playing,
+// and one save of the whole game into the preference store.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/ScreenTemplate.h"
+#include "engine/ui/UiComponents.h"
+#include "game/GameControl.h"
+#include "presentation/AudioSourcePool.h"
+#include "table/CardDeck.h"
+#include "tests/support/TableSceneSetup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using SteadyClock = std::chrono::steady_clock;
+
+// Seconds from the start of the program to the first log line holding the text (the program is
+// stopped then); negative when it never came.
+double SecondsToLine(const fs::path& data, const std::string& text) {
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    const std::string binary = (fs::path(FH_BINARY_DIR) / "fernhollow").string();
+    const auto start = SteadyClock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        close(out[0]);
+        close(out[1]);
+        execl(binary.c_str(), binary.c_str(), "--headless", "--data-dir", data.c_str(), "--log-level", "info",
+              "--frames", "600", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* log = fdopen(out[0], "r");
+    double seconds = -1;
+    char line[4096];
+    while (log && fgets(line, sizeof line, log))
+        if (std::string(line).find(text) != std::string::npos) {
+            seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+            break;
+        }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    if (log) fclose(log);
+    return seconds;
+}
+
+// Arg 0: a new data folder at every start (nothing kept from earlier runs); 1: the same folder
+// again (what a player's second start finds). The saved game is removed between runs, so every
+// start deals.
+void BM_StartToDealtTable(benchmark::State& state) {
+    const bool reuse = state.range(0) == 1;
+    const fs::path base = fs::temp_directory_path() / ("fh-bench-start-" + std::to_string(getpid()));
+    fs::remove_all(base);
+    int run = 0;
+    if (reuse) SecondsToLine(base / "data", "fernhollow: dealt");  // the folder's first start
+    for (auto _ : state) {
+        const fs::path data = reuse ? base / "data" : base / ("data" + std::to_string(run++));
+        if (reuse) {
+            engine::PlayerPrefs prefs(data / engine::PlayerPrefs::kFileName);
+            prefs.SetString("Stats", "");
+            prefs.Save();
+        }
+        const double seconds = SecondsToLine(data, "fernhollow: dealt");
+        if (seconds < 0) {
+            state.SkipWithError("the program never dealt");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    fs::remove_all(base);
+}
+BENCHMARK(BM_StartToDealtTable)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+struct MainScreen {
+    explicit MainScreen(const fs::path& dir) {
+        engine::DataFolder::Init(dir);
+        fhtest::UseSourceAssetsWithTableComponents();
+        engine::RegisterUiComponents();
+        VantorGame::AudioSourcePool::SetPlayer([](const std::string&) {});
+        engine::Clock::Install(&clock);
+        app = std::make_unique<engine::Application>();
+        app->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true});
+        app->Service<engine::Renderer>();
+        engine::ScreenTemplate::Instantiate("Prefabs/MainScene");
+        for (int i = 0; i < 600; ++i) {
+            Frame();
+            auto* ctrl = VantorGame::GameControl::gameControl;
+            if (ctrl && !ctrl->gameInit && !ctrl->Dealing() && !ctrl->autoPlaying) break;
+        }
+    }
+    ~MainScreen() {
+        app.reset();
+        engine::PlayerPrefs::CloseInstance();
+        engine::Clock::Install(nullptr);
+    }
+    void Frame() {
+        clock.Advance(1.0 / 60);
+        app->Frame(1.0f / 60);
+    }
+    engine::ManualClock clock;
+    std::unique_ptr<engine::Application> app;
+};
+
+// The resident memory of a process showing the main screen with a dealt game while cards are
+// turned and flown (counter "rss_MiB").
+void BM_ResidentWhilePlaying(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    const fs::path dir = fs::temp_directory_path() / ("fh-bench-rss-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    long peak = 0;
+    {
+        MainScreen screen(dir);
+        auto* ctrl = VantorGame::GameControl::gameControl;
+        for (auto _ : state) {
+            ctrl->cardDeck->OnTapCard(ctrl->cardDeck->GetTopCard());
+            if (ctrl->cardDeck->Count() == 0) ctrl->cardDeck->OnPress();
+            for (int i = 0; i < 20; ++i) screen.Frame();
+            peak = std::max(peak, ResidentKiB());
+        }
+    }
+    state.counters["rss_MiB"] = static_cast<double>(peak) / 1024.0;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_ResidentWhilePlaying)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// One save of the whole game: the sixteen keys of the saved game in one committed transaction.
+// Two different tables are saved in turn, so every save writes the keys that changed.
+void BM_SaveWholeGame(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    const fs::path dir = fs::temp_directory_path() / ("fh-bench-save-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    {
+        MainScreen screen(dir);
+        auto* ctrl = VantorGame::GameControl::gameControl;
+        for (auto _ : state) {
+            state.PauseTiming();
+            ctrl->cardDeck->OnTapCard(ctrl->cardDeck->GetTopCard());
+            if (ctrl->cardDeck->Count() == 0) ctrl->cardDeck->OnPress();
+            screen.Frame();
+            state.ResumeTiming();
+            ctrl->SaveHistory();
+        }
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_SaveWholeGame)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+}  // namespace
+
+BENCHMARK_MAIN();
