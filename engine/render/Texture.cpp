@@ -269,10 +269,10 @@ bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
         px = TextureRasterizer::Take(prefetch);
         prefetch.reset();
     }
-    if (px.width != w || px.height != h) px = TextureRasterizer::Run(svg, svgHash, w, h);
-    SDL_Surface* pixels = px.width == w && px.height == h
-                              ? SDL_CreateRGBSurfaceWithFormatFrom(px.argb.data(), w, h, 32, w * 4, SdlBackend::kFormat)
-                              : nullptr;
+    if (px.width <= 0) px = TextureRasterizer::Run(svg, svgHash, w, h);  // not made ahead, or let go
+    SDL_Surface* pixels = px.width > 0 ? SDL_CreateRGBSurfaceWithFormatFrom(px.argb.data(), px.width, px.height, 32,
+                                                                            px.width * 4, SdlBackend::kFormat)
+                                       : nullptr;
     if (!pixels) {
         spdlog::error("render: vector picture '{}' cannot be drawn at {}x{}", name, w, h);
         svgBroken = true;

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'F', 'H', 'R', 'A', 'S', 'T', 'E', 'R'};
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 constexpr int kMaxSide = 16384;
 constexpr uint64_t kDefaultCap = uint64_t{64} << 20;
 
@@ -28,11 +28,13 @@ struct Header {
     uint32_t version;
     uint32_t width;
     uint32_t height;
+    uint32_t keyWidth;  // the size asked for (the picture library may round the raster's own)
+    uint32_t keyHeight;
     uint32_t reserved;
     uint64_t contentHash;
     uint64_t pixelHash;
 };
-static_assert(sizeof(Header) == 40);
+static_assert(sizeof(Header) == 48);
 
 std::mutex& Lock() {
     static std::mutex lock;
@@ -114,7 +116,6 @@ std::optional<TextureRasterCache::Pixels> TextureRasterCache::Read(uint64_t cont
     if (path.empty() || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     Header h{};
     Pixels out;
     const char* problem = nullptr;
@@ -122,12 +123,15 @@ std::optional<TextureRasterCache::Pixels> TextureRasterCache::Read(uint64_t cont
         problem = "its header is cut short";
     } else if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.version != kVersion) {
         problem = "it is not a raster of this version";
-    } else if (h.width != static_cast<uint32_t>(width) || h.height != static_cast<uint32_t>(height) ||
+    } else if (h.keyWidth != static_cast<uint32_t>(width) || h.keyHeight != static_cast<uint32_t>(height) ||
                h.contentHash != contentHash) {
         problem = "it is of other art or another size";
+    } else if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide) {
+        problem = "its size is out of range";
     } else {
-        out.width = width;
-        out.height = height;
+        out.width = static_cast<int>(h.width);
+        out.height = static_cast<int>(h.height);
+        const size_t count = static_cast<size_t>(h.width) * h.height;
         out.argb.resize(count);
         const auto bytes = static_cast<std::streamsize>(count * 4);
         if (!in.read(reinterpret_cast<char*>(out.argb.data()), bytes) || in.peek() != std::ifstream::traits_type::eof())
@@ -144,7 +148,11 @@ std::optional<TextureRasterCache::Pixels> TextureRasterCache::Read(uint64_t cont
 }
 
 bool TextureRasterCache::Write(uint64_t contentHash, const Pixels& pixels) {
-    const std::string path = PathOf(contentHash, pixels.width, pixels.height);
+    return Write(contentHash, pixels.width, pixels.height, pixels);
+}
+
+bool TextureRasterCache::Write(uint64_t contentHash, int keyWidth, int keyHeight, const Pixels& pixels) {
+    const std::string path = PathOf(contentHash, keyWidth, keyHeight);
     if (path.empty()) return false;
     const size_t count = static_cast<size_t>(pixels.width) * static_cast<size_t>(pixels.height);
     if (pixels.width <= 0 || pixels.height <= 0 || pixels.argb.size() != count) return false;
@@ -159,6 +167,8 @@ bool TextureRasterCache::Write(uint64_t contentHash, const Pixels& pixels) {
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.version = kVersion;
+    h.keyWidth = static_cast<uint32_t>(keyWidth);
+    h.keyHeight = static_cast<uint32_t>(keyHeight);
     h.width = static_cast<uint32_t>(pixels.width);
     h.height = static_cast<uint32_t>(pixels.height);
     h.contentHash = contentHash;

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// One file per raster, "<content hash>-<width>x<height>.raster" in the folder: a header (magic,
-// version, size, the art's content hash, a checksum of the pixels) and the pixels, 4 bytes each,
+// One file per raster, "<content hash>-<width>x<height>.raster" (the size asked for) in the folder: a
+// header (magic, version, the size asked for and the raster's own, the art's content hash, a checksum of the pixels) and the pixels, 4 bytes each,
 // rows from the top. Written to a temporary name and renamed, so a reader never sees half a file;
 // a file that fails any check is logged, deleted and rasterized again. When the folder holds more
 // than the size cap, the least recently written files go first. Without a folder nothing is kept.
@@ -34,7 +34,9 @@ public:
     static uint64_t Hash(const void* data, size_t size);
     // The kept raster of that art at that size, or nothing (missing, or rejected and logged).
     static std::optional<Pixels> Read(uint64_t contentHash, int width, int height);
-    // Keeps the raster (false, logged, when it cannot be written).
+    // Keeps the raster (false, logged, when it cannot be written) under the size it was asked for.
+    static bool Write(uint64_t contentHash, int keyWidth, int keyHeight, const Pixels& pixels);
+    // The same under its own size.
     static bool Write(uint64_t contentHash, const Pixels& pixels);
     // The file a raster is kept in (empty without a folder).
     static std::string PathOf(uint64_t contentHash, int width, int height);

@@ -50,7 +50,9 @@ TextureRasterCache::Pixels Draw(const TextureRasterizer::Art& art, int width, in
     if (drawn) SDL_FreeSurface(drawn);
     if (!converted) return {};
     TextureRasterCache::Pixels out;
-    if (converted->w == width && converted->h == height) {
+    width = converted->w;  // the picture library may round the size asked for its own way
+    height = converted->h;
+    if (width > 0 && height > 0) {
         out.width = width;
         out.height = height;
         out.argb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -85,11 +87,11 @@ public:
         wake_.notify_one();
     }
 
-    void PushWrite(uint64_t contentHash, TextureRasterCache::Pixels pixels) {
+    void PushWrite(uint64_t contentHash, int keyWidth, int keyHeight, TextureRasterCache::Pixels pixels) {
         {
             std::lock_guard guard(lock_);
             StartWorkers();
-            writes_.push_back({contentHash, std::move(pixels)});
+            writes_.push_back({contentHash, keyWidth, keyHeight, std::move(pixels)});
             ++pending_;
         }
         wake_.notify_one();
@@ -141,6 +143,7 @@ private:
     };
     struct Write {
         uint64_t contentHash;
+        int keyWidth, keyHeight;
         TextureRasterCache::Pixels pixels;
     };
 
@@ -168,7 +171,7 @@ private:
                 }
             }
             if (job) RunIfQueued(*job);
-            if (write) TextureRasterCache::Write(write->contentHash, write->pixels);
+            if (write) TextureRasterCache::Write(write->contentHash, write->keyWidth, write->keyHeight, write->pixels);
             std::lock_guard guard(lock_);
             if (write && --writing_ == 0 && writes_.empty()) written_.notify_all();
             if (--pending_ == 0) idle_.notify_all();
@@ -209,7 +212,7 @@ TextureRasterCache::Pixels TextureRasterizer::Take(const JobPtr& job) {
     TextureRasterCache::Pixels pixels = std::move(job->pixels);
     // Only what is drawn is kept on disk; a worker writes it, so nobody waits for the disk.
     if (job->fresh && pixels.width > 0 && !TextureRasterCache::folder().empty())
-        Pool::Get().PushWrite(job->contentHash, pixels);
+        Pool::Get().PushWrite(job->contentHash, job->width, job->height, pixels);
     job->fresh = false;
     return pixels;
 }
