@@ -55,7 +55,7 @@ std::vector<Prefetch>& Prefetched() {
     static std::vector<Prefetch> list;
     return list;
 }
-constexpr int64_t kPrefetchKeepFrames = 120;
+constexpr int64_t kPrefetchKeepFrames = 60;
 
 void DropStalePrefetches(int64_t frame) {
     static int64_t swept = -1;
@@ -265,11 +265,12 @@ bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
     const int w = std::clamp(rasterWidth, 1, kMaxRasterSide);
     const int h = RasterHeight(w);
     TextureRasterCache::Pixels px;
+    bool fresh = false;
     if (prefetch && prefetchWidth == w) {
-        px = TextureRasterizer::Take(prefetch);
+        px = TextureRasterizer::Take(prefetch, &fresh);
         prefetch.reset();
     }
-    if (px.width <= 0) px = TextureRasterizer::Run(svg, svgHash, w, h);  // not made ahead, or let go
+    if (px.width <= 0) px = TextureRasterizer::Run(svg, svgHash, w, h, &fresh);  // not made ahead, or let go
     SDL_Surface* pixels = px.width > 0 ? SDL_CreateRGBSurfaceWithFormatFrom(px.argb.data(), px.width, px.height, 32,
                                                                             px.width * 4, SdlBackend::kFormat)
                                        : nullptr;
@@ -283,6 +284,8 @@ bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
     out.height = pixels->h;
     out.opaque = OpaqueInterior(pixels);
     SDL_FreeSurface(pixels);
+    // Only what is drawn is kept on disk; a worker writes it, so the frame does not wait for the disk.
+    if (fresh) TextureRasterizer::Keep(svgHash, w, h, std::move(px));
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     out.texture = t;

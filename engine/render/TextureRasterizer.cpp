@@ -38,7 +38,7 @@ int UsableCores() {
     int cores = 0;
     if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
     if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores, 1, 8);
+    return std::clamp(cores - 1, 1, 8);  // the main thread draws (and rasterizes what it waits for)
 }
 
 // Fresh pixels, or nothing when the art cannot be drawn at that size.
@@ -115,7 +115,16 @@ public:
         pending_ -= jobs_.size();
         jobs_.clear();
         wake_.notify_all();
-        written_.wait(guard, [&] { return writes_.empty() && writing_ == 0; });
+        // The workers may be busy with art nobody will draw: write the files here.
+        while (!writes_.empty()) {
+            Write write = std::move(writes_.front());
+            writes_.pop_front();
+            --pending_;
+            guard.unlock();
+            TextureRasterCache::Write(write.contentHash, write.keyWidth, write.keyHeight, write.pixels);
+            guard.lock();
+        }
+        written_.wait(guard, [&] { return writing_ == 0; });
     }
 
     // Runs the job unless another thread has taken it.
@@ -204,27 +213,32 @@ TextureRasterizer::JobPtr TextureRasterizer::Start(Art art, uint64_t contentHash
     return job;
 }
 
-TextureRasterCache::Pixels TextureRasterizer::Take(const JobPtr& job) {
+TextureRasterCache::Pixels TextureRasterizer::Take(const JobPtr& job, bool* fresh) {
+    if (fresh) *fresh = false;
     if (!job) return {};
     Pool::RunIfQueued(*job);
     std::unique_lock guard(job->lock);
     job->done.wait(guard, [&] { return job->state == Job::State::Done; });
-    TextureRasterCache::Pixels pixels = std::move(job->pixels);
-    // Only what is drawn is kept on disk; a worker writes it, so nobody waits for the disk.
-    if (job->fresh && pixels.width > 0 && !TextureRasterCache::folder().empty())
-        Pool::Get().PushWrite(job->contentHash, job->width, job->height, pixels);
+    if (fresh) *fresh = job->fresh && job->pixels.width > 0;
     job->fresh = false;
-    return pixels;
+    return std::move(job->pixels);
 }
 
-TextureRasterCache::Pixels TextureRasterizer::Run(const Art& art, uint64_t contentHash, int width, int height) {
+void TextureRasterizer::Keep(uint64_t contentHash, int width, int height, TextureRasterCache::Pixels pixels) {
+    if (pixels.width > 0 && !TextureRasterCache::folder().empty())
+        Pool::Get().PushWrite(contentHash, width, height, std::move(pixels));
+}
+
+TextureRasterCache::Pixels TextureRasterizer::Run(const Art& art, uint64_t contentHash, int width, int height,
+                                                  bool* fresh) {
+    if (fresh) *fresh = false;
     auto job = std::make_shared<Job>();
     job->art = art;
     job->contentHash = contentHash;
     job->width = width;
     job->height = height;
     if (!art || art->empty() || width <= 0 || height <= 0) return {};
-    return Take(job);
+    return Take(job, fresh);
 }
 
 bool TextureRasterizer::Done(const JobPtr& job) {
