@@ -52,7 +52,7 @@ void UseServices(const HttpTestServer& server, const fs::path& dir) {
 void BM_Frame(benchmark::State& state) {
     spdlog::set_level(spdlog::level::off);
     const int downloads = static_cast<int>(state.range(0));
-    HttpTestServer server;
+    HttpTestServer server(true);
     const fs::path dir = Folder("frame");
     engine::DataFolder::Init(dir);
     auto app = std::make_unique<engine::Application>();

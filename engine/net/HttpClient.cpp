@@ -152,6 +152,13 @@ void HttpClient::Pump() {
         if (callback) callback(response);
 }
 
+void HttpClient::Wait(int milliseconds) {
+    if (running_.empty()) return;
+    int events = 0;
+    curl_multi_perform(static_cast<CURLM*>(multi_), &events);
+    curl_multi_wait(static_cast<CURLM*>(multi_), nullptr, 0, milliseconds, &events);
+}
+
 void HttpClient::StartWaiting() {
     while (!waiting_.empty() && running_.size() < maxParallel_) {
         auto t = std::move(waiting_.front());

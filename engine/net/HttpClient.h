@@ -54,6 +54,9 @@ public:
     uint64_t Get(HttpRequest request, Callback callback);
     // Moves every transfer on without waiting and delivers the finished ones.
     void Pump();
+    // Waits up to the given time for network activity on the running transfers (never from a
+    // frame: for tools and tests that want the next Pump to find work done).
+    void Wait(int milliseconds);
 
     std::size_t running() const { return running_.size(); }
     std::size_t waiting() const { return waiting_.size(); }

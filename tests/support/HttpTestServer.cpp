@@ -22,9 +22,9 @@ struct HttpTestServer::Impl {
     }
 };
 
-HttpTestServer::HttpTestServer() : impl_(std::make_unique<Impl>()) {
+HttpTestServer::HttpTestServer(bool keepAlive) : impl_(std::make_unique<Impl>()) {
     Impl* impl = impl_.get();
-    impl->server.set_keep_alive_max_count(1);
+    if (!keepAlive) impl->server.set_keep_alive_max_count(1);
     impl->server.Get(".*", [impl](const httplib::Request& req, httplib::Response& res) {
         Endpoint e;
         bool known = false;

@@ -26,7 +26,8 @@ public:
         std::string location;  // a redirect target, sent with a 3xx status
     };
 
-    HttpTestServer();
+    // keepAlive: connections may serve several requests (otherwise each is closed after one).
+    explicit HttpTestServer(bool keepAlive = false);
     ~HttpTestServer();
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/Application.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/ServicesConfig.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -46,21 +47,23 @@ protected:
         engine::ServicesConfig::Set(
             engine::ServicesConfig::Parse("", engine::DataFolder::Current().ReadText("services.json").value_or("")));
     }
-    // Runs frames of dt game seconds, giving the network a moment between frames.
+    // One frame; then, while transfers run, up to 50 ms for the network to answer, so game time
+    // does not race ahead of the local server.
+    void Frame(float dt) {
+        app_->Frame(dt);
+        if (auto* http = app_->FindService<engine::HttpClient>()) http->Wait(50);
+    }
+    // Runs frames of dt game seconds.
     void Run(double seconds, float dt = 0.05f) {
-        for (double t = 0; t < seconds; t += dt) {
-            app_->Frame(dt);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
+        for (double t = 0; t < seconds; t += dt) Frame(dt);
     }
     // Runs frames until done() holds or maxSeconds of game time passed; true when it held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds = 30, float dt = 0.05f, int sleepMs = 0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (double t = 0; t < maxSeconds && std::chrono::steady_clock::now() < end; t += dt) {
             if (done()) return true;
-            app_->Frame(dt);
-            std::this_thread::sleep_for(sleepMs > 0 ? std::chrono::microseconds(1000 * sleepMs)
-                                                    : std::chrono::microseconds(300));
+            Frame(dt);
+            if (sleepMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
         }
         return done();
     }
