@@ -95,6 +95,10 @@ TEST_F(TextureRasterCacheTest, ASoundFileIsDrawnAsItIsAndADamagedOneIsIgnoredAnd
 
     // Another size of the same art is a file of its own.
     EXPECT_FALSE(TextureRasterCache::Read(hash, 100, 80));
+    // Art that cannot be drawn gives no pixels and no file.
+    auto broken = std::make_shared<const std::vector<uint8_t>>(3, uint8_t{'x'});
+    EXPECT_EQ(TextureRasterizer::Run(broken, 2, 10, 10).width, 0);
+    EXPECT_FALSE(fs::exists(TextureRasterCache::PathOf(2, 10, 10)));
 }
 
 TEST_F(TextureRasterCacheTest, TheOldestFilesGoWhenTheCapIsPassedAndNothingIsKeptWithoutAFolder) {
@@ -142,8 +146,6 @@ TEST(TextureRasterizer, ManyRastersAtOnceOnWorkersAndCallersComeOutWhole) {
     auto dropped = TextureRasterizer::Start(art, 1, 30, 24);
     TextureRasterizer::Discard(dropped);
     EXPECT_EQ(TextureRasterizer::Take(dropped).width, 0);
-    auto broken = std::make_shared<const std::vector<uint8_t>>(3, uint8_t{'x'});
-    EXPECT_EQ(TextureRasterizer::Run(broken, 2, 10, 10).width, 0);
 }
 
 }  // namespace
