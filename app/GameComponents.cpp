@@ -6,6 +6,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 #include "sdk/ads/SdkComponents.h"
+#include "settings/LocalizationComponents.h"
 #include "table/TableComponents.h"
 
 namespace fernhollow {
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     DemoTapCounter::Register();
     VantorGame::RegisterTableComponents();
     VantorGame::RegisterGameComponents();
+    VantorGame::RegisterLocalizationComponents();
     VantorSDK::RegisterSdkComponents();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "game/GameControl.h"
+#include "presentation/Utils.h"
 #include "stats/Stats.h"
 
 namespace VantorGame {
@@ -64,7 +65,7 @@ void MainScreenBars::FixedUpdate() {
 
 void MainScreenBars::DealinfoText(int kind) {
     if (dealInfoText && kind >= 0 && kind < static_cast<int>(std::size(kDealCaptions)))
-        dealInfoText->SetText(kDealCaptions[kind]);
+        dealInfoText->SetText(Utils::GetLocalizationValue(kDealCaptions[kind]));
 }
 
 void MainScreenBars::ShowDailyNotice(bool show) {

@@ -21,7 +21,8 @@ class GameControl;
 // Anything missing is skipped. The texts are refreshed at the fixed step.
 class MainScreenBars : public engine::Behaviour {
 public:
-    static constexpr const char* kDealCaptions[] = {"Winning Deal", "Random Deal", "Daily Challenge"};
+    // The localization keys of the deal captions.
+    static constexpr const char* kDealCaptions[] = {"winning deal", "random deal", "daily challenge"};
 
     engine::Text* scoreText = nullptr;
     engine::Text* movesText = nullptr;

@@ -24,6 +24,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/GameControl.h"
 #include "presentation/AudioSourcePool.h"
+#include "settings/LocalizationComponents.h"
 #include "table/CardDeck.h"
 #include "tests/support/TableSceneSetup.h"
 
@@ -110,6 +111,7 @@ struct MainScreen {
         engine::DataFolder::Init(dir);
         fhtest::UseSourceAssetsWithTableComponents();
         engine::RegisterUiComponents();
+        VantorGame::RegisterLocalizationComponents();
         VantorGame::AudioSourcePool::SetPlayer([](const std::string&) {});
         engine::Clock::Install(&clock);
         app = std::make_unique<engine::Application>();

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <random>
@@ -277,8 +278,14 @@ TEST_F(GameRunTest, KillsWhileSavingLeaveAWholeSavedGame) {
     const std::vector<std::string> args = {"--headless", "--data-dir", (dir_ / "data").string(),
                                            "--seed",     "3",          "--log-level",
                                            "info",       "--script",   (dir_ / "play.script").string()};
+    // One whole run first: it deals and saves, and its length sets the window of the kills (a
+    // build with sanitizers runs several times slower).
+    const auto begun = std::chrono::steady_clock::now();
+    const ProgramRun wholeRun = ProgramRun::Start(dir_, args);
+    ASSERT_EQ(wholeRun.exitCode, 0) << wholeRun.log;
+    const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     std::mt19937 random(20261224);
-    std::uniform_real_distribution<double> when(0.05, 0.9);
+    std::uniform_real_distribution<double> when(0.1 * length, length);
     const int kills = 30;
     int resumed = 0, whole = 0;
     std::map<std::string, std::string> previous;

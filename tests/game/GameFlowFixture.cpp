@@ -15,6 +15,7 @@
 #include "presentation/AudioSourcePool.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
+#include "settings/LocalizationComponents.h"
 #include "stats/Stats.h"
 #include "table/CardDeck.h"
 #include "table/CardSlotData.h"
@@ -34,6 +35,7 @@ void GameFlowFixture::SetUp() {
     engine::DataFolder::Init(dir_);
     fhtest::UseSourceAssetsWithTableComponents();
     engine::RegisterUiComponents();
+    RegisterLocalizationComponents();
     engine::Clock::Install(&clock_);
     engine::Random::Global().Seed(7);
     AudioSourcePool::SetPlayer([](const std::string&) {});
