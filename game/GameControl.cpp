@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteLoader.h"
 #include "engine/routines/Routines.h"
 #include "engine/routines/SecondsScheduler.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -30,6 +32,8 @@
 #include "sdk/bus/UmengEvent.h"
 #include "settings/GameSaveData.h"
 #include "settings/GameSetting.h"
+#include "settings/Localization.h"
+#include "settings/ThemeManager.h"
 #include "stats/DataStatistics.h"
 #include "stats/Stats.h"
 #include "stats/StatsData.h"
@@ -152,9 +156,7 @@ void GameControl::Start() {
     Messenger::AddListener("ShowFinishRateMessage", BusListener<>(gameObject(), [this] { showRateFinish = true; }));
     Messenger::AddListener<bool>("ShowTableMessage",
                                  BusListener<bool>(gameObject(), [this](bool show) { ShowCards(show); }));
-    Messenger::AddListener("theme_changed", BusListener<>(gameObject(), [this] {
-                               for (CardBase* card : deck) card->UpdateCard();
-                           }));
+    Messenger::AddListener("theme_changed", BusListener<>(gameObject(), [this] { ChangeTheme(); }));
     Messenger::AddListener("quit_game", BusListener<>(gameObject(), [this] { SaveGameState(); }));
     Messenger::AddListener<int>("ui_layout_changed", BusListener<int>(gameObject(), [this](int orientation) {
                                     currentOrientation = orientation;
@@ -165,7 +167,8 @@ void GameControl::Start() {
     if (DataStatistics* progress = DataStatistics::Instance()) progress->GameInfo();
     if (engine::Application* app = engine::Application::Instance())
         backKeyListener_ = app->Service<engine::EventSystem>().AddBackKeyListener([this] { return OnEscapeKeyDown(); });
-    // TODO: SetLanguage and ChangeBackdrop with the localization and the theme's backdrops.
+    SetLanguage();
+    ChangeBackdrop();
     engine::Routines::Start(gameObject(), GameControlRoutines::IdleHint(this), "idle_hint");
     if (uiHint) uiHint->Show(false);
     if (uiAutoComplete) uiAutoComplete->Show(false, nullptr);
@@ -280,6 +283,26 @@ void GameControl::RefreshCards() {
     if (cardDraw) cardDraw->Refresh();
     for (CardSite* s : cardSiteList) s->Refresh();
     for (CardAnchor* a : cardAnchorList) a->Refresh();
+}
+
+void GameControl::SetLanguage() { Localization::ChooseLanguage(); }
+
+void GameControl::ChangeBackdrop() {
+    // The backdrop picture of the current theme, on the main screen's "Backdrop" image.
+    GameObject* backdrop = gameObject()->FindChild("Backdrop");
+    engine::Image* image = backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
+    const ThemeManager* themes = ThemeManager::Instance();
+    const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
+    if (!image || !theme || theme->background.empty()) return;
+    if (auto sprite = engine::SpriteLoader::Load("Textures/UI/BG/" + theme->background))
+        image->SetSprite(std::move(sprite));
+    else
+        spdlog::warn("fernhollow: the theme's backdrop {} cannot be shown; the current one stays", theme->background);
+}
+
+void GameControl::ChangeTheme() {
+    ChangeBackdrop();
+    for (CardBase* card : deck) card->UpdateCard();
 }
 
 void GameControl::ShowCards(bool show) {

@@ -121,6 +121,10 @@ public:
     void UndoMove();
     void ShowHint();
     void ShowCards(bool show);
+    // Looks: the language chosen at start, the theme's backdrop, a theme change.
+    void SetLanguage();
+    void ChangeBackdrop();
+    void ChangeTheme();
 
     // Stops the clock and, unless nothing was dealt yet or the game is won, saves it.
     void SaveGameState();
