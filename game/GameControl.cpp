@@ -600,7 +600,7 @@ bool GameControl::LoadGame() {
     engine::PlayerPrefs& store = Store();
     const std::string jStats = store.GetString(Stats::saveDataName);
     if (jStats.empty()) return false;
-    // The Part's reading order: the stock, the waste, the columns, the foundations.
+    // Read in this order: the stock, the waste, the columns, the foundations.
     std::vector<CardSlot*> order{cardDeck, cardDraw};
     order.insert(order.end(), cardAnchorList.begin(), cardAnchorList.end());
     order.insert(order.end(), cardSiteList.begin(), cardSiteList.end());
