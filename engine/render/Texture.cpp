@@ -56,6 +56,7 @@ std::vector<Prefetch>& Prefetched() {
     return list;
 }
 constexpr int64_t kPrefetchKeepFrames = 60;
+constexpr int64_t kLargeRasterPixels = 512 * 512;
 
 void DropStalePrefetches(int64_t frame) {
     static int64_t swept = -1;
@@ -213,9 +214,12 @@ std::shared_ptr<Texture> Texture::Impl::FromSvg(std::vector<uint8_t> svg, std::s
     impl->svg = std::make_shared<const std::vector<uint8_t>>(std::move(svg));
     // Most art is first drawn at its document size times the screen's scale: start on that now,
     // on a worker, so that the first frame finds it ready (or read back from the cache).
+    // Large art (a backdrop) is often loaded and not drawn, and costs much to rasterize: ahead of
+    // time it is only read back from the cache, else rasterized when first drawn.
     impl->prefetchWidth = impl->RasterWidth(ExpectedScale());
-    impl->prefetch = TextureRasterizer::Start(impl->svg, impl->svgHash, impl->prefetchWidth,
-                                              impl->RasterHeight(impl->prefetchWidth));
+    const int prefetchHeight = impl->RasterHeight(impl->prefetchWidth);
+    const bool large = int64_t{impl->prefetchWidth} * prefetchHeight > kLargeRasterPixels;
+    impl->prefetch = TextureRasterizer::Start(impl->svg, impl->svgHash, impl->prefetchWidth, prefetchHeight, large);
     Prefetched().push_back({impl->prefetch, Time::frameCount()});
     return std::shared_ptr<Texture>(new Texture(std::move(impl)));
 }

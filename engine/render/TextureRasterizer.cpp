@@ -26,7 +26,8 @@ struct TextureRasterizer::Job {
     std::condition_variable done;
     State state = State::Queued;
     bool discarded = false;
-    bool fresh = false;  // drawn here, not read from the cache
+    bool fresh = false;      // drawn here, not read from the cache
+    bool cacheOnly = false;  // only the cache's copy is wanted
     TextureRasterCache::Pixels pixels;
 };
 
@@ -38,7 +39,7 @@ int UsableCores() {
     int cores = 0;
     if (sched_getaffinity(0, sizeof set, &set) == 0) cores = CPU_COUNT(&set);
     if (cores <= 0) cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 8);  // the main thread draws (and rasterizes what it waits for)
+    return std::clamp(cores - 1, 1, 4);  // the main thread draws (and rasterizes what it waits for)
 }
 
 // Fresh pixels, or nothing when the art cannot be drawn at that size.
@@ -136,7 +137,9 @@ public:
         }
         auto kept = TextureRasterCache::Read(job.contentHash, job.width, job.height);
         const bool fresh = !kept;
-        TextureRasterCache::Pixels pixels = kept ? std::move(*kept) : Draw(job.art, job.width, job.height);
+        TextureRasterCache::Pixels pixels = kept            ? std::move(*kept)
+                                            : job.cacheOnly ? TextureRasterCache::Pixels{}
+                                                            : Draw(job.art, job.width, job.height);
         {
             std::lock_guard guard(job.lock);
             if (!job.discarded) job.pixels = std::move(pixels);
@@ -199,8 +202,10 @@ private:
 
 }  // namespace
 
-TextureRasterizer::JobPtr TextureRasterizer::Start(Art art, uint64_t contentHash, int width, int height) {
+TextureRasterizer::JobPtr TextureRasterizer::Start(Art art, uint64_t contentHash, int width, int height,
+                                                   bool cacheOnly) {
     auto job = std::make_shared<Job>();
+    job->cacheOnly = cacheOnly;
     job->art = std::move(art);
     job->contentHash = contentHash;
     job->width = width;

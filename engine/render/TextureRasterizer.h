@@ -12,7 +12,7 @@ namespace engine {
 
 // A job turns art into pixels at one size: the raster cache's copy when it has a sound one, else a
 // fresh raster (which the caller may Keep in the cache once it has used it). Jobs run in the order given, on as many workers as
-// the program may use cores (less one, at least one, at most eight). The renderer's textures are
+// the program may use cores (less one, at least one, at most four). The renderer's textures are
 // made from the pixels on the main thread; nothing here touches the renderer.
 class TextureRasterizer {
 public:
@@ -20,8 +20,9 @@ public:
     struct Job;
     using JobPtr = std::shared_ptr<Job>;
 
-    // Queues a job; its pixels are taken with Take.
-    static JobPtr Start(Art art, uint64_t contentHash, int width, int height);
+    // Queues a job; its pixels are taken with Take. cacheOnly: the job only reads the cache (an
+    // empty raster when it has no copy).
+    static JobPtr Start(Art art, uint64_t contentHash, int width, int height, bool cacheOnly = false);
     // The job's pixels (once), running it here if no worker has begun it, else waiting for it; an empty
     // raster (width 0) when the art cannot be drawn. fresh: whether the pixels were drawn, not read.
     static TextureRasterCache::Pixels Take(const JobPtr& job, bool* fresh = nullptr);
