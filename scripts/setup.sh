@@ -9,7 +9,7 @@ packages=(
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum
-  python3 clang-format clang
+  python3 clang-format
 )
 
 missing=()
