@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Check.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -181,7 +182,8 @@ void Utils::PlayAnim(engine::Animation* animation, const std::string& clip, std:
     if (!animation) return;
     engine::Animation::State* state = animation->GetState(clip);
     if (!state) {
-        spdlog::warn("fernhollow: no animation clip '{}' on '{}'", clip, animation->gameObject()->name());
+        engine::Check::Recover("fernhollow", "no animation clip '{}' on '{}'; nothing plays", clip,
+                               animation->gameObject()->name());
         return;
     }
     animation->Rewind(clip);
