@@ -159,6 +159,10 @@ public:
     // The keys of the saved game's piles, columns 7..13, foundations 0..3, the waste, the stock.
     std::vector<CardSlot*> SavedPiles() const;
 
+    // The deal's id and id text for analytics: the current round's, else the last recorded deal's.
+    int LevelId() const;
+    std::string LevelIdText() const;
+
     // Whether the deal routine or a restart is still running (tests wait on it).
     bool Dealing() const { return dealing_; }
 
@@ -169,9 +173,6 @@ private:
     void OnWin();
     void StartAutoPlaying();
     void SendStart(const CardSolvableRound* round);
-    // The deal's id and id text for analytics: the current round's, else the last recorded deal's.
-    int LevelId() const;
-    std::string LevelIdText() const;
 
     friend struct GameControlRoutines;
     bool built_ = false;

@@ -5,7 +5,10 @@
 #include "engine/ui/Button.h"
 #include "game/GameControl.h"
 #include "presentation/Utils.h"
+#include "sdk/bus/GAEvent.h"
+#include "sdk/bus/UmengEvent.h"
 #include "stats/Stats.h"
+#include "table/MoveHistory.h"
 
 namespace VantorGame {
 
@@ -32,8 +35,17 @@ void MainScreenBars::Bind() {
     dailyNotice = root->FindChild("uiDailyNotice");
     OnButton("uiBottom/NewGame", [](GameControl& c) { c.StartNewGame(true); });
     OnButton("uiBottom/Restart", [](GameControl& c) { c.RestartGame(); });
-    OnButton("uiBottom/Undo", [](GameControl& c) { c.UndoMove(); });
-    OnButton("uiBottom/Hint", [](GameControl& c) { c.ShowHint(); });
+    OnButton("uiBottom/Undo", [](GameControl& c) {
+        if (c.Clickable() && MoveHistory::Instance()->Count() > 0) {
+            UmengEvent::UmengOnEvent(UmengEvent::UNDO_USED, c.LevelIdText());
+            if (GAEvent* events = GAEvent::Instance()) events->SendUserResources(GAEvent::RS_UNDO, 1);
+        }
+        c.UndoMove();
+    });
+    OnButton("uiBottom/Hint", [](GameControl& c) {
+        if (c.Clickable()) UmengEvent::UmengOnEvent(UmengEvent::HINT_USED, c.LevelIdText());
+        c.ShowHint();
+    });
     OnButton("uiBottom/Daily", [](GameControl& c) { c.StartDailyGame(engine::Clock::Current().LocalNow()); });
     OnButton("uiDailyNotice/Panel/Play", [](GameControl& c) {
         c.fromDailyNotice = true;
