@@ -1,9 +1,11 @@
 #include "table/TableLayoutFixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Transform.h"
 #include "engine/data/JsonRecord.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
@@ -16,6 +18,34 @@
 namespace VantorGame {
 
 void TableLayoutFixture::Start() { Apply(); }
+
+void TableLayoutFixture::OnApplicationQuit() {
+    for (const std::string& line : DescribeTable()) spdlog::info("fernhollow: table at exit {}", line);
+}
+
+std::vector<std::string> TableLayoutFixture::DescribeTable() {
+    std::vector<std::string> out;
+    MoveRule* rule = MoveRule::Instance();
+    if (!rule) return out;
+    for (const CardSlot* pile : rule->allCardSlot) {
+        const std::vector<engine::Vector3> places = pile->GetRestPositions();
+        nlohmann::ordered_json lying = nlohmann::ordered_json::array();
+        for (size_t i = 0; i < pile->cardStack.size(); ++i) {
+            const CardBase* card = pile->cardStack[i];
+            // Distances in the cards' container, whose units are layout units.
+            const engine::Transform* space = card->transform()->parent();
+            const engine::Vector3 at = space ? space->InverseTransformPoint(card->GetPosition()) : card->GetPosition();
+            const engine::Vector3 place = space ? space->InverseTransformPoint(places[i]) : places[i];
+            lying.push_back({{"state", static_cast<int>(card->state)},
+                             {"off", std::sqrt(engine::Vector3::SqrDistance(at, place))}});
+        }
+        nlohmann::ordered_json line;
+        line["pile"] = nlohmann::ordered_json::parse(pile->ToJsonString());
+        line["lying"] = std::move(lying);
+        out.push_back(line.dump());
+    }
+    return out;
+}
 
 void TableLayoutFixture::Apply() {
     TableHost* ctrl = TableHost::Current();
