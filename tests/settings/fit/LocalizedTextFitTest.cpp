@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // "Template: object: language: text (needs w × h, box w × h)" for each text that does not fit:
-// a wrapped text must fit the box's height, a single line its width.
+// a wrapped text must fit the box's height, a single line its width (a best-fit text at its smallest size).
 std::vector<std::string> Overflows(engine::Application& app, const std::string& path) {
     std::vector<std::string> out;
     engine::GameObject* root = engine::ScreenTemplate::Instantiate(path);
@@ -48,7 +48,11 @@ std::vector<std::string> Overflows(engine::Application& app, const std::string& 
             localized->SetText();
             app.Service<engine::LayoutSystem>().RebuildNow();
             const engine::Rect r = box->rect();
+            // A best-fit text may shrink down to its smallest size; it must fit at that size.
+            const int size = text->fontSize();
+            if (text->bestFit()) text->SetFontSize(text->minSize());
             const float width = text->preferredWidth(), height = text->preferredHeight();
+            text->SetFontSize(size);
             const bool fits = text->wrap() ? height <= r.height + 0.5f : width <= r.width + 0.5f;
             if (!fits)
                 out.push_back(path + ": " + o->name() + ": " + language + ": " + text->text() + " (needs " +
