@@ -882,9 +882,13 @@ def build_sprites():
     return out
 
 
-def write_theme_csv():
+def write_theme_csv(rows=None):
+    """The theme table: these rows, or by default every theme, the further looks included."""
+    if rows is None:
+        import make_themes  # the further looks' rows; it builds on this file
+        rows = make_themes.all_themes()
     lines = [",".join(THEME_COLUMNS)]
-    for t in THEMES:
+    for t in rows:
         lines.append(",".join(str(v) for v in t))
     os.makedirs(os.path.dirname(THEME_CSV), exist_ok=True)
     with open(THEME_CSV, "w", newline="\n") as f:

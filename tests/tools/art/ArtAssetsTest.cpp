@@ -16,64 +16,38 @@
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "tests/tools/art/ArtFiles.h"
 
 namespace {
 
-const fs::path kAssets = fs::path(FH_SOURCE_DIR) / "assets";
-const fs::path kUi = kAssets / "Textures" / "UI";
+const fs::path kAssets = ArtFiles::Assets();
+const fs::path kUi = ArtFiles::Ui();
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> SplitCsvLine(const std::string& line) {
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(line);
-    while (std::getline(in, cell, ',')) cells.push_back(cell);
-    return cells;
-}
-
-// The theme table as rows of column name -> text.
-std::vector<std::map<std::string, std::string>> ReadThemes(std::vector<std::string>* header) {
-    std::ifstream in(kAssets / "Levels" / "theme.csv");
-    std::string line;
-    std::getline(in, line);
-    *header = SplitCsvLine(line);
-    std::vector<std::map<std::string, std::string>> rows;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        auto cells = SplitCsvLine(line);
-        std::map<std::string, std::string> row;
-        for (size_t i = 0; i < header->size() && i < cells.size(); ++i) row[(*header)[i]] = cells[i];
-        rows.push_back(row);
-    }
-    return rows;
-}
+std::string ReadText(const fs::path& path) { return ArtFiles::ReadText(path); }
 
 // Every sprite name that the cards, the theme list and the card-back list form from one row.
-std::vector<std::string> SpritesOf(const std::map<std::string, std::string>& theme) {
+std::vector<std::string> SpritesOf(const ArtFiles::Row& theme, const std::map<std::string, fs::path>& files) {
     static const char* kSuits[] = {"diamonds", "hearts", "spades", "clubs"};
     const std::string front = theme.at("pokerFront"), colour = theme.at("pokerColor");
     const std::string number = theme.at("pokerNumber");
     const bool portrait = theme.at("portrait") == "1";
+    const bool pips = ArtFiles::HasPips(theme, files);
     std::vector<std::string> names = {front + "_front", theme.at("pokerBack") + "_back"};
     for (const char* suit : kSuits) {
         names.push_back(front + "_" + suit);
         names.push_back(colour + "_" + suit);
         if (portrait)
             for (int rank = 11; rank <= 13; ++rank) names.push_back(front + "_" + suit + "_" + std::to_string(rank));
+        // A theme with pip pictures has them for every suit and rank up to ten, or a card would
+        // fall back to the plain centre picture among its pip cards.
+        if (pips)
+            for (int rank = 1; rank <= 10; ++rank)
+                names.push_back(front + "_" + suit + "_" + ArtFiles::TwoDigits(rank));
     }
     if (portrait) names.push_back(colour + "_hearts_13");
     for (int rank = 1; rank <= 13; ++rank) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02d", rank);
-        names.push_back(number + "_red_" + digits);
-        names.push_back(number + "_black_" + digits);
+        names.push_back(number + "_red_" + ArtFiles::TwoDigits(rank));
+        names.push_back(number + "_black_" + ArtFiles::TwoDigits(rank));
     }
     return names;
 }
@@ -85,22 +59,10 @@ struct Rendered {
 
 Rendered Rasterize(const fs::path& svg, int w, int h) {
     Rendered out;
-    SDL_RWops* rw = SDL_RWFromFile(svg.string().c_str(), "rb");
-    if (!rw) return out;
-    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (!loaded) return out;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    out.w = s->w;
-    out.h = s->h;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x) out.painted += row[x * 4 + 3] > 8;
-    }
-    SDL_UnlockSurface(s);
-    SDL_FreeSurface(s);
+    const ArtFiles::Raster r = ArtFiles::Rasterize(svg, w, h);
+    out.w = r.w;
+    out.h = r.h;
+    for (size_t i = 3; i < r.rgba.size(); i += 4) out.painted += r.rgba[i] > 8;
     return out;
 }
 
@@ -143,7 +105,8 @@ std::vector<std::string> UnitlessGradientCoordinates(const std::string& text) {
 
 TEST(ThemeTable, HasTheThemeColumnsAndADefaultRowWhoseSpritesAllExist) {
     std::vector<std::string> header;
-    auto rows = ReadThemes(&header);
+    auto rows = ArtFiles::ReadThemes(&header);
+    const auto files = ArtFiles::SpriteFiles();
     EXPECT_EQ(header, (std::vector<std::string>{"id", "pokerFront", "pokerColor", "pokerBack", "background",
                                                 "pokerNumber", "thumbnail", "portrait", "deal"}));
     ASSERT_FALSE(rows.empty());
@@ -152,9 +115,8 @@ TEST(ThemeTable, HasTheThemeColumnsAndADefaultRowWhoseSpritesAllExist) {
     for (const auto& row : rows) {
         ASSERT_EQ(row.size(), header.size()) << "a short line in the theme table";
         EXPECT_TRUE(ids.insert(row.at("id")).second) << "theme id " << row.at("id") << " twice";
-        for (const auto& name : SpritesOf(row))
-            EXPECT_TRUE(fs::exists(kUi / (name + ".svg")))
-                << "theme " << row.at("id") << " names missing sprite " << name;
+        for (const auto& name : SpritesOf(row, files))
+            EXPECT_TRUE(files.count(name)) << "theme " << row.at("id") << " names missing sprite " << name;
         EXPECT_TRUE(fs::exists(kUi / "BG" / (row.at("background") + ".svg")))
             << "theme " << row.at("id") << " names missing backdrop " << row.at("background");
     }
@@ -193,10 +155,16 @@ TEST(CardArt, EverySvgUsesOnlyWhatTheRasterizerReadsAndDrawsAtItsScaledSize) {
 
 TEST(CardArt, TheFaceAndBackCoverTheCardWithRoundedCorners) {
     std::vector<std::string> header;
-    const auto theme = ReadThemes(&header).front();
-    for (const std::string& name : {theme.at("pokerFront") + "_front", theme.at("pokerBack") + "_back"}) {
+    const auto files = ArtFiles::SpriteFiles();
+    std::vector<std::string> names;
+    for (const auto& theme : ArtFiles::ReadThemes(&header)) {
+        names.push_back(theme.at("pokerFront") + "_front");
+        names.push_back(theme.at("pokerBack") + "_back");
+    }
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        const fs::path path = kUi / (name + ".svg");
+        ASSERT_TRUE(files.count(name));
+        const fs::path path = files.at(name);
         int w = 0, h = 0;
         ASSERT_TRUE(SvgSize(ReadText(path), &w, &h));
         SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
