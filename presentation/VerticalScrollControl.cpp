@@ -17,7 +17,7 @@ void VerticalScrollControl::Start() {
         if (!viewPort) viewPort.reset(rect->viewport());
         if (!itemsParent) itemsParent.reset(rect->content());
         if (addVisibleListener)
-            listener_ = rect->onValueChanged().AddListener([this](engine::Vector2 p) { SetItemsVisible(p.y); });
+            listener_ = rect->onValueChanged().AddListener([this](engine::Vector2 p) { OnScrolled(p.y); });
     }
     const float step = verticalItemHeight + VerticalItemSpacing;
     if (step <= 0) {
@@ -38,7 +38,18 @@ void VerticalScrollControl::OnDestroy() {
 
 void VerticalScrollControl::SetItemsVisible(float) {
     recheck_.Stop();
+    moved_ = false;
     recheck_ = engine::Routines::Start(gameObject(), Recheck());
+}
+
+void VerticalScrollControl::OnScrolled(float scrollPosition) {
+    // A list that moves every frame (a drag, a glide) would restart the pass every frame, and items
+    // past the first few would keep a stale state until it stops. The running pass reads positions as
+    // it goes, and one more pass follows it for the items it had already passed.
+    if (recheck_.running())
+        moved_ = true;
+    else
+        SetItemsVisible(scrollPosition);
 }
 
 engine::Routine VerticalScrollControl::Recheck() {
@@ -47,7 +58,13 @@ engine::Routine VerticalScrollControl::Recheck() {
     const float lower = upper - step * static_cast<float>(canShow_);
     for (size_t i = 0;; ++i) {
         engine::RectTransform* list = itemsParent.get();
-        if (!list || i >= list->gameObject()->childCount()) co_return;  // the list may change between frames
+        if (!list) co_return;
+        if (i >= list->gameObject()->childCount()) {  // the list may change between frames
+            if (!moved_) co_return;
+            moved_ = false;
+            i = static_cast<size_t>(-1);
+            continue;
+        }
         engine::GameObject* item = list->gameObject()->child(i);
         if (engine::GameObject* content = item->child(0)) {
             const auto* placed = dynamic_cast<engine::RectTransform*>(item->transform());

@@ -17,8 +17,10 @@ namespace VantorGame {
 // when its anchored y plus the list's anchored y lies strictly between verticalItemHeight / 2 and
 // that minus (verticalItemHeight + VerticalItemSpacing) x canShowVerticalItemNum, where
 // canShowVerticalItemNum is the whole number of items the viewport holds, plus 2. A re-check handles
-// two items a frame (the first two at once) and starts afresh from the first item when the list
-// scrolls again. Without a positive item height plus spacing every item shows (logged).
+// two items a frame (the first two at once); SetItemsVisible starts it afresh from the first item.
+// With addVisibleListener the view's scrolling re-checks too: while a pass runs, scrolling lets it
+// go on (it reads positions as it goes) and then run once more. Without a positive item height plus
+// spacing every item shows (logged).
 class VerticalScrollControl : public engine::Behaviour {
 public:
     bool addVisibleListener = true;
@@ -37,9 +39,11 @@ public:
 
 private:
     engine::Routine Recheck();
+    void OnScrolled(float scrollPosition);
 
     int canShow_ = 0;
     int listener_ = 0;
+    bool moved_ = false;  // the list scrolled while a pass ran
     engine::RoutineHandle recheck_;
 };
 

@@ -198,14 +198,21 @@ TEST_F(VerticalScrollControlTest, ScrollingAgainRestartsTheRecheckFromTheFirstIt
     EXPECT_EQ(Shown().substr(0, 2), "..");  // the first items again, at once
     Settle();
     EXPECT_EQ(Shown(), "......++++");
-
-    // With the listener on, the view's own scrolling starts the re-check.
-    control->addVisibleListener = true;
-    control->Start();
     Rect(list)->SetAnchoredPosition({0, 0});
-    rect->onValueChanged().Invoke({0, 1});
+    control->SetItemsVisible(0);
     Settle();
     EXPECT_EQ(Shown(), "++++......");
+
+    // With the listener on, a list that moves every frame (a glide) still brings the items that come
+    // into view up to date while it moves, not only once it stops.
+    control->addVisibleListener = true;
+    control->Start();
+    for (int frame = 0; frame < 12; ++frame) {
+        Rect(list)->SetAnchoredPosition({0, 620 - 20.0f * static_cast<float>(frame % 2)});
+        rect->onValueChanged().Invoke({0, 1});
+        app.Frame(0.1f);
+    }
+    EXPECT_EQ(Shown(), "......++++");
 }
 
 TEST_F(VerticalScrollControlTest, AnEmptyListOrItemsWithoutContentAreLeftAlone) {
