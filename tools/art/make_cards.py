@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the card faces, backs, table sprites and felt backdrops as SVG files.
+"""Draws the default look's card faces, backs, table sprites and felt backdrops as SVG files.
 
 Every sprite is drawn for exactly one box of the card (see README.md next to this script): its
 canvas is that box in layout units, so the sprite's natural size is the size it is shown at on a
@@ -616,9 +616,11 @@ def fern_frond(cx, cy, length, colour, angle=0.0, pairs=9):
     return group(parts, transform=f"translate({fmt(cx)} {fmt(cy)}) rotate({fmt(angle)})")
 
 
-def back_sprite(name, scheme):
-    base, shade, pattern, frame, kind = BACK_SCHEMES[scheme]
-    sp = Sprite(name, CARD_W, CARD_H)
+BACK_PATTERN_BOX = (9.5, 9.5, CARD_W - 9.5, CARD_H - 9.5)    # x0, y0, x1, y1
+
+
+def back_field(sp, base, shade):
+    """A back's paper edge and its coloured field; the pattern goes in BACK_PATTERN_BOX."""
     paper = sp.add_def("paper", linear(sp.gid("paper"), [(0, "#ffffff", 1), (1, IVORY_DARK, 1)]))
     field = sp.add_def("field", radial(sp.gid("field"), [(0, base, 1), (1, shade, 1)],
                                        cx=0.5, cy=0.45, r=0.7))
@@ -626,8 +628,23 @@ def back_sprite(name, scheme):
     inset = 5.0
     sp.add(el("rect", x=inset, y=inset, width=CARD_W - 2 * inset, height=CARD_H - 2 * inset,
               rx=CARD_R - 3.5, fill=field))
+
+
+def back_frame(sp, frame):
+    """The double frame over the pattern's edges."""
+    px0, py0, px1, py1 = BACK_PATTERN_BOX
+    sp.add(el("rect", x=px0, y=py0, width=px1 - px0, height=py1 - py0, rx=2.5, fill="none",
+              stroke=frame, stroke_width=1.3))
+    sp.add(el("rect", x=px0 - 2.2, y=py0 - 2.2, width=px1 - px0 + 4.4, height=py1 - py0 + 4.4,
+              rx=3.5, fill="none", stroke=frame, stroke_width=0.5, stroke_opacity=0.8))
+
+
+def back_sprite(name, scheme):
+    base, shade, pattern, frame, kind = BACK_SCHEMES[scheme]
+    sp = Sprite(name, CARD_W, CARD_H)
+    back_field(sp, base, shade)
     # The pattern fills a plain rectangle inside the field; the frame covers its edges.
-    px0, py0, px1, py1 = 9.5, 9.5, CARD_W - 9.5, CARD_H - 9.5
+    px0, py0, px1, py1 = BACK_PATTERN_BOX
     d = []
     if kind == "lattice":
         step = 7.0
@@ -704,11 +721,7 @@ def back_sprite(name, scheme):
             rings.append(el("ellipse", cx=cx, cy=cy, rx=rr * 0.8, ry=rr, fill="none",
                             stroke=pattern, stroke_width=0.7, stroke_opacity=0.7))
         sp.add(*rings)
-    # Double frame.
-    sp.add(el("rect", x=px0, y=py0, width=px1 - px0, height=py1 - py0, rx=2.5, fill="none",
-              stroke=frame, stroke_width=1.3))
-    sp.add(el("rect", x=px0 - 2.2, y=py0 - 2.2, width=px1 - px0 + 4.4, height=py1 - py0 + 4.4,
-              rx=3.5, fill="none", stroke=frame, stroke_width=0.5, stroke_opacity=0.8))
+    back_frame(sp, frame)
     # Corner ornaments.
     for cx, cy in ((px0, py0), (px1, py0), (px0, py1), (px1, py1)):
         sp.add(el("path", d=f"M{fmt(cx)} {fmt(cy - 3)}L{fmt(cx + 3)} {fmt(cy)}L{fmt(cx)} "

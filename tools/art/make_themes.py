@@ -351,15 +351,8 @@ def _star(cx, cy, r, colour, opacity=None):
 def back_sprite(name, scheme):
     base_c, shade, pattern, frame, kind, emblem = BACKS[scheme]
     sp = Sprite(name, CARD_W, CARD_H)
-    paper = sp.add_def("paper", linear(sp.gid("paper"), [(0, "#ffffff", 1),
-                                                         (1, base.IVORY_DARK, 1)]))
-    field = sp.add_def("field", radial(sp.gid("field"), [(0, base_c, 1), (1, shade, 1)],
-                                       cx=0.5, cy=0.45, r=0.7))
-    sp.add(rounded_card(sp, paper, "#a9a293", 1.0))
-    inset = 5.0
-    sp.add(el("rect", x=inset, y=inset, width=CARD_W - 2 * inset, height=CARD_H - 2 * inset,
-              rx=CARD_R - 3.5, fill=field))
-    px0, py0, px1, py1 = 9.5, 9.5, CARD_W - 9.5, CARD_H - 9.5
+    base.back_field(sp, base_c, shade)
+    px0, py0, px1, py1 = base.BACK_PATTERN_BOX
     if kind == "argyle":
         # Seven diamonds across and eight down fill the field exactly; every other one is tinted.
         nx, ny = 7, 8
@@ -423,10 +416,7 @@ def back_sprite(name, scheme):
         sp.add(*stars)
     else:
         raise ValueError(kind)
-    sp.add(el("rect", x=px0, y=py0, width=px1 - px0, height=py1 - py0, rx=2.5, fill="none",
-              stroke=frame, stroke_width=1.3))
-    sp.add(el("rect", x=px0 - 2.2, y=py0 - 2.2, width=px1 - px0 + 4.4, height=py1 - py0 + 4.4,
-              rx=3.5, fill="none", stroke=frame, stroke_width=0.5, stroke_opacity=0.8))
+    base.back_frame(sp, frame)
     for cx, cy in ((px0, py0), (px1, py0), (px0, py1), (px1, py1)):
         sp.add(_star(cx, cy, 3.6, frame))
     mx, my = CARD_W / 2, CARD_H / 2
@@ -489,18 +479,31 @@ def build_sprites():
     return out
 
 
-def card_layers(theme, suit, rank, face_up=True, pip_names=()):
-    """make_cards.py's composition with the pip rule: ranks 1 to 10 take the centre picture
-    {pokerFront}_{suit}_{NN} where the theme has one."""
+# The face styles' boxes (rank figure, small suit, centre picture). Style 1 is the large print:
+# bigger rank and suit, still inside the top the column shows of a covered card, and the same
+# sprites, whose proportions these boxes keep.
+FACE_STYLES = {
+    0: (RANK_BOX, SUIT_BOX, CENTRE_BOX),
+    1: ((1, 2, 42, 49), (58, 6, 34, 34), (12, 55, 72, 72)),
+}
+
+
+def card_layers(theme, suit, rank, face_up=True, pip_names=(), style=0):
+    """make_cards.py's composition with the pip rule (ranks 1 to 10 take the centre picture
+    {pokerFront}_{suit}_{NN} where the theme has one) and the face style's boxes. Each layer is
+    (name, box) with the box's width and height the size it is shown at."""
     layers = base.card_layers(theme, suit, rank, face_up)
-    if face_up and rank <= 10 and f"{theme[1]}_{suit}_{rank:02d}" in pip_names:
-        name, box = layers[-1]
-        layers[-1] = (f"{theme[1]}_{suit}_{rank:02d}", box)
-    return layers
+    if not face_up:
+        return layers
+    rank_box, suit_box, centre_box = FACE_STYLES[style]
+    centre = layers[-1][0]
+    if rank <= 10 and f"{theme[1]}_{suit}_{rank:02d}" in pip_names:
+        centre = f"{theme[1]}_{suit}_{rank:02d}"
+    return layers[:2] + [(layers[2][0], rank_box), (layers[3][0], suit_box), (centre, centre_box)]
 
 
-def write_sheet(sprites, path, layout_path):
-    """Every theme's 52 cards, its back and backdrop swatch, one band per theme."""
+def write_sheet(sprites, path, layout_path, style=0):
+    """Every theme's 52 cards in one face style, its back and backdrop, one band per theme."""
     everything = dict(base.build_sprites())
     for name in base.BACKDROPS:
         everything[name] = base.backdrop_sprite(name)
@@ -515,22 +518,23 @@ def write_sheet(sprites, path, layout_path):
         top = y
         for suit in SUITS:
             for rank in range(1, 14):
-                for name, (bx, by, _, _) in card_layers(theme, suit, rank, True, everything):
-                    places.append((name, gap + (rank - 1) * pitch + bx, y + by))
+                for name, (bx, by, bw, bh) in card_layers(theme, suit, rank, True, everything,
+                                                          style):
+                    places.append((name, gap + (rank - 1) * pitch + bx, y + by, bw, bh))
             y += CARD_H + gap
-        places.append((f"{theme[3]}_back", gap + 13 * pitch, top))
+        places.append((f"{theme[3]}_back", gap + 13 * pitch, top, CARD_W, CARD_H))
         bands.append((theme[4], top - gap / 2, y - top))
     for i in range(1, 99):
         name = f"Card-Back-BG-{i:02d}"
         if name not in everything:
             break
-        places.append((name, gap + (i - 1) * pitch, y))
+        places.append((name, gap + (i - 1) * pitch, y, CARD_W, CARD_H))
     height = y + CARD_H + gap
     body = []
     for bg, by, bh in bands:
         body.append(base.nest(everything[bg], 0, by, width, bh,
                               ' preserveAspectRatio="xMidYMid slice"'))
-    body += [base.nest(everything[n], x, yy) for n, x, yy in places]
+    body += [base.nest(everything[n], x, yy, w, h) for n, x, yy, w, h in places]
     with open(path, "w") as f:
         f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{fmt(height)}" '
                 f'viewBox="0 0 {width} {fmt(height)}">' + "".join(body) + "</svg>\n")
@@ -538,15 +542,16 @@ def write_sheet(sprites, path, layout_path):
         with open(layout_path, "w") as f:
             for bg, by, bh in bands:
                 f.write(f"BG/{bg} 0 {fmt(by)} {width} {fmt(bh)}\n")
-            for name, x, yy in places:
-                sp = everything[name]
-                f.write(f"{name} {fmt(x)} {fmt(yy)} {fmt(sp.w)} {fmt(sp.h)}\n")
+            for name, x, yy, w, h in places:
+                f.write(f"{name} {fmt(x)} {fmt(yy)} {fmt(w)} {fmt(h)}\n")
 
 
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--sheet", help="also write a sheet of every theme's cards to this SVG file")
     ap.add_argument("--layout", help="with --sheet: also list the sheet's placements here")
+    ap.add_argument("--style", type=int, choices=sorted(FACE_STYLES), default=0,
+                    help="with --sheet: the face style the cards are composed in")
     ap.add_argument("--no-write", action="store_true", help="write no asset files")
     args = ap.parse_args(argv)
 
@@ -559,7 +564,7 @@ def main(argv):
         base.write_theme_csv(all_themes())
         print(f"wrote {len(sprites)} sprites and {os.path.relpath(base.THEME_CSV, base.ROOT)}")
     if args.sheet:
-        write_sheet(sprites, args.sheet, args.layout)
+        write_sheet(sprites, args.sheet, args.layout, args.style)
         print(f"wrote {args.sheet}")
     return 0
 

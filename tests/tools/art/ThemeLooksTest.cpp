@@ -22,8 +22,18 @@ const char* const kSuits[] = {"diamonds", "hearts", "spades", "clubs"};  // suit
 struct Box {
     double x, y, w, h;
 };
-constexpr Box kFace{0, 0, 96, 134}, kRank{2, 4, 36, 42}, kSuit{60, 8, 32, 32}, kCentre{9, 50, 78, 78};
-constexpr double kIdentityHeight = 46;  // everything that identifies a card lies in its top 46 units
+constexpr Box kFace{0, 0, 96, 134};
+// Each face style's boxes; everything that identifies a card lies in the top of the card, which is
+// what a column shows of a covered card.
+struct FaceStyle {
+    int style;
+    Box rank, suit, centre;
+    double identityHeight;
+};
+const FaceStyle kStyles[] = {
+    {0, {2, 4, 36, 42}, {60, 8, 32, 32}, {9, 50, 78, 78}, 46},
+    {1, {1, 2, 42, 49}, {58, 6, 34, 34}, {12, 55, 72, 72}, 51},  // the large print
+};
 // The landscape layouts show cards at 0.7 of their size on a 720-pixel short side.
 constexpr double kSmallest = 0.7;
 
@@ -32,8 +42,9 @@ std::string TwoDigits(int n) { return ArtFiles::TwoDigits(n); }
 // One theme's cards composed the way the card view lays them out, at one scale.
 class CardComposer {
 public:
-    CardComposer(const ArtFiles::Row& theme, const std::map<std::string, fs::path>& files, double scale)
-        : theme_(theme), files_(files), scale_(scale) {
+    CardComposer(const ArtFiles::Row& theme, const std::map<std::string, fs::path>& files, const FaceStyle& style,
+                 double scale)
+        : theme_(theme), files_(files), style_(style), scale_(scale) {
         w_ = static_cast<int>(std::ceil(kFace.w * scale));
         h_ = static_cast<int>(std::ceil(kFace.h * scale));
     }
@@ -49,9 +60,9 @@ public:
         std::vector<uint8_t> canvas(static_cast<size_t>(w_) * h_ * 4, 0);
         std::vector<std::pair<std::string, Box>> parts = {{theme_.at("pokerFront") + "_front", kFace}};
         if (layers) {
-            parts.push_back({theme_.at("pokerNumber") + (red ? "_red_" : "_black_") + TwoDigits(rank), kRank});
-            parts.push_back({theme_.at("pokerColor") + "_" + suitName, kSuit});
-            parts.push_back({ArtFiles::CentreSprite(theme_, suitName, rank, files_), kCentre});
+            parts.push_back({theme_.at("pokerNumber") + (red ? "_red_" : "_black_") + TwoDigits(rank), style_.rank});
+            parts.push_back({theme_.at("pokerColor") + "_" + suitName, style_.suit});
+            parts.push_back({ArtFiles::CentreSprite(theme_, suitName, rank, files_), style_.centre});
         }
         for (const auto& [name, box] : parts) {
             const ArtFiles::Raster* r = Sprite(name, box);
@@ -67,6 +78,7 @@ public:
 
 private:
     const ArtFiles::Raster* Sprite(const std::string& name, const Box& box) {
+        // One raster per name: within a style every sprite has one box.
         auto cached = rasters_.find(name);
         if (cached != rasters_.end()) return cached->second.rgba.empty() ? nullptr : &cached->second;
         ArtFiles::Raster r;
@@ -95,6 +107,7 @@ private:
 
     const ArtFiles::Row& theme_;
     const std::map<std::string, fs::path>& files_;
+    const FaceStyle& style_;
     double scale_;
     int w_ = 0, h_ = 0;
     std::map<std::string, ArtFiles::Raster> rasters_;
@@ -165,35 +178,36 @@ TEST(ThemeLooks, EveryThemesCardsAreToldApartByRankSuitAndColourAtTheSmallestSiz
     std::vector<std::string> header;
     const auto rows = ArtFiles::ReadThemes(&header);
     const auto files = ArtFiles::SpriteFiles();
-    for (const auto& theme : rows) {
-        SCOPED_TRACE("theme " + theme.at("id"));
-        CardComposer composer(theme, files, kSmallest);
-        const int rows_shown = static_cast<int>(std::lround(kIdentityHeight * kSmallest));
-        std::string missing;
-        const auto face = composer.Compose(0, 1, false, &missing);
-        ASSERT_FALSE(face.empty()) << "cannot draw " << missing;
-        std::vector<std::vector<uint8_t>> cards;
-        std::vector<double> redness;
-        for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 1; rank <= 13; ++rank) {
-                cards.push_back(composer.Compose(suit, rank, true, &missing));
-                ASSERT_FALSE(cards.back().empty()) << "cannot draw " << missing;
-                redness.push_back(Redness(cards.back(), face, composer.w(), rows_shown));
-            }
-        // Two cards whose top parts differ in only a few pixels cannot be told apart on a column.
-        int closest = std::numeric_limits<int>::max(), a = 0, b = 0;
-        for (size_t i = 0; i < cards.size(); ++i)
-            for (size_t j = i + 1; j < cards.size(); ++j) {
-                const int d = DifferingPixels(cards[i], cards[j], composer.w(), rows_shown);
-                if (d < closest) closest = d, a = static_cast<int>(i), b = static_cast<int>(j);
-            }
-        EXPECT_GE(closest, 40) << "cards " << a << " and " << b << " (suit * 13 + rank - 1) look alike";
-        // Red cards are red and black ones are not, by a clear margin of hue, not just lightness.
-        const double leastRed = *std::min_element(redness.begin(), redness.begin() + 26);
-        const double mostRedBlack = *std::max_element(redness.begin() + 26, redness.end());
-        EXPECT_GT(leastRed, 40) << "a red card's ink is not red";
-        EXPECT_GT(leastRed - mostRedBlack, 40) << "red and black suits are too close in hue";
-    }
+    for (const FaceStyle& style : kStyles)
+        for (const auto& theme : rows) {
+            SCOPED_TRACE("theme " + theme.at("id") + ", face style " + std::to_string(style.style));
+            CardComposer composer(theme, files, style, kSmallest);
+            const int rows_shown = static_cast<int>(std::lround(style.identityHeight * kSmallest));
+            std::string missing;
+            const auto face = composer.Compose(0, 1, false, &missing);
+            ASSERT_FALSE(face.empty()) << "cannot draw " << missing;
+            std::vector<std::vector<uint8_t>> cards;
+            std::vector<double> redness;
+            for (int suit = 0; suit < 4; ++suit)
+                for (int rank = 1; rank <= 13; ++rank) {
+                    cards.push_back(composer.Compose(suit, rank, true, &missing));
+                    ASSERT_FALSE(cards.back().empty()) << "cannot draw " << missing;
+                    redness.push_back(Redness(cards.back(), face, composer.w(), rows_shown));
+                }
+            // Two cards whose top parts differ in only a few pixels cannot be told apart on a column.
+            int closest = std::numeric_limits<int>::max(), a = 0, b = 0;
+            for (size_t i = 0; i < cards.size(); ++i)
+                for (size_t j = i + 1; j < cards.size(); ++j) {
+                    const int d = DifferingPixels(cards[i], cards[j], composer.w(), rows_shown);
+                    if (d < closest) closest = d, a = static_cast<int>(i), b = static_cast<int>(j);
+                }
+            EXPECT_GE(closest, 40) << "cards " << a << " and " << b << " (suit * 13 + rank - 1) look alike";
+            // Red cards are red and black ones are not, by a clear margin of hue, not just lightness.
+            const double leastRed = *std::min_element(redness.begin(), redness.begin() + 26);
+            const double mostRedBlack = *std::max_element(redness.begin() + 26, redness.end());
+            EXPECT_GT(leastRed, 40) << "a red card's ink is not red";
+            EXPECT_GT(leastRed - mostRedBlack, 40) << "red and black suits are too close in hue";
+        }
 }
 
 }  // namespace
