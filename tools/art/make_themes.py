@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_cards as base  # noqa: E402
 from make_cards import (CARD_H, CARD_R, CARD_W, CENTRE_BOX, RANK_BOX, RED_SUITS, SUIT_BOX,  # noqa: E402
-                        SUITS, Sprite, el, fmt, group, linear, radial, rounded_card, suit_shape)
+                        SUITS, Sprite, el, fmt, group, linear, rounded_card, suit_shape)
 
 THEMES_DIR = os.path.join(base.UI_DIR, "Themes")
 
@@ -141,8 +141,11 @@ def suit_mark(sp, look, suit, x, y, size, key="suit", rotate=False, style=None):
     style = style or look["suit"]
     parts = []
     if style == "outline":
-        parts.append(suit_shape(suit, mix(colour, "#ffffff", 0.12), x, y, size,
-                                stroke=mix(colour, "#000000", 0.35), stroke_width=size * 0.045))
+        # The outline is a wider stroke under the fill, so a shape made of overlapping parts (the
+        # club's leaves) shows only its outer edge.
+        parts.append(suit_shape(suit, "none", x, y, size, stroke=mix(colour, "#000000", 0.35),
+                                stroke_width=size * 0.09))
+        parts.append(suit_shape(suit, mix(colour, "#ffffff", 0.12), x, y, size))
     elif style == "flat":
         parts.append(suit_shape(suit, colour, x, y, size))
     elif style == "duotone":
@@ -323,9 +326,10 @@ def _emblem(kind, cx, cy, colour, base_colour):
                 el("path", d=vein, fill="none", stroke=base_colour, stroke_width=1.1,
                    stroke_linecap="round"))
     if kind == "moon":
-        r = 13
-        d = (f"M{fmt(cx + 2)} {fmt(cy - r)}A{r} {r} 0 1 0 {fmt(cx + 2)} {fmt(cy + r)}"
-             f"A{fmt(r * 0.78)} {fmt(r * 0.78)} 0 1 1 {fmt(cx + 2)} {fmt(cy - r)}Z")
+        # A crescent: the left half of a circle less the flatter arc of a larger one.
+        r, r2 = 13, 16
+        d = (f"M{fmt(cx)} {fmt(cy - r)}A{r} {r} 0 0 0 {fmt(cx)} {fmt(cy + r)}"
+             f"A{r2} {r2} 0 0 1 {fmt(cx)} {fmt(cy - r)}Z")
         return el("path", d=d, fill=colour) + _star(cx + 9, cy - 9, 3.2, colour)
     if kind == "sun":
         rays = []
@@ -405,8 +409,8 @@ def back_sprite(name, scheme):
         # Fixed, evenly spread places (a low-discrepancy sequence), the same on every run.
         stars = []
         for i in range(1, 70):
-            fx = (i * 0.6180339887) % 1.0
-            fy = (i * 0.7548776662 + 0.13) % 1.0
+            fx = (0.5 + i * 0.7548776662) % 1.0
+            fy = (0.5 + i * 0.5698402910) % 1.0
             r = 1.2 + 1.6 * ((i * 0.414) % 1.0)
             sx = px0 + 3 + fx * (px1 - px0 - 6)
             sy = py0 + 3 + fy * (py1 - py0 - 6)
