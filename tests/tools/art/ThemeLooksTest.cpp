@@ -34,7 +34,7 @@ const FaceStyle kStyles[] = {
     {0, {2, 4, 36, 42}, {60, 8, 32, 32}, {9, 50, 78, 78}, 46},
     {1, {1, 2, 42, 49}, {58, 6, 34, 34}, {12, 55, 72, 72}, 51},  // the large print
 };
-// The landscape layouts show cards at 0.7 of their size on a 720-pixel short side.
+// The smallest cards the layouts show (landscape): 0.7 of their size, on a 720-pixel short side.
 constexpr double kSmallest = 0.7;
 
 std::string TwoDigits(int n) { return ArtFiles::TwoDigits(n); }
