@@ -9,15 +9,26 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/ObjectPath.h"
 #include "engine/render/TemplateSettings.h"
+#include "engine/render/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "presentation/ScrollPage.h"
 #include "presentation/UIActiveButton.h"
+#include "presentation/UIAlert.h"
 #include "presentation/UIBase.h"
+#include "presentation/UIBottom.h"
 #include "presentation/UIFloatDialog.h"
 #include "presentation/UIGame.h"
+#include "presentation/UIGameTipBox.h"
 #include "presentation/UIItem.h"
 #include "presentation/UIListManager.h"
+#include "presentation/UILoadingScene.h"
+#include "presentation/UIRateBox.h"
+#include "presentation/UIRateTipBox.h"
 #include "presentation/UIStatusController.h"
+#include "presentation/UITipQuit.h"
+#include "presentation/UITop.h"
 #include "presentation/VerticalScrollControl.h"
 
 namespace VantorGame {
@@ -175,12 +186,69 @@ void BindVertical(engine::Component& c, const Json& s, engine::GameObject& root)
     if (s.contains("itemsParent")) v.itemsParent = RefAt<engine::RectTransform>(c, root, s, type, "itemsParent");
 }
 
+// The prompts: a dialog of type D whose references are bound by the template.
+template <class D>
+void RegisterPrompt(const char* type, void (*bind)(D&, engine::Component&, const Json&, engine::GameObject&)) {
+    engine::ComponentRegistry::Register(
+        type,
+        [](engine::GameObject& o, const Json& s) -> engine::Component* {
+            auto* d = o.AddComponent<D>();
+            UIDialog::Configure(*d, s);
+            return d;
+        },
+        [bind](engine::Component& c, const Json& s, engine::GameObject& root) {
+            UIDialog::Bind(static_cast<UIDialog&>(c), s, root);
+            bind(static_cast<D&>(c), c, s, root);
+        });
+}
+
+void RegisterPrompts() {
+    RegisterPrompt<UIAlert>("UIAlert", [](UIAlert& a, engine::Component& c, const Json& s, engine::GameObject& root) {
+        a.title = RefAt<engine::Text>(c, root, s, "UIAlert", "title");
+        a.btnCancel = RefAt<engine::GameObject>(c, root, s, "UIAlert", "btnCancel");
+        a.btnConfirm = RefAt<engine::Button>(c, root, s, "UIAlert", "btnConfirm");
+        a.btnClose = RefAt<engine::Button>(c, root, s, "UIAlert", "btnClose");
+    });
+    RegisterPrompt<UITipQuit>("UITipQuit",
+                              [](UITipQuit& q, engine::Component& c, const Json& s, engine::GameObject& root) {
+                                  q.btnQuit = RefAt<engine::Button>(c, root, s, "UITipQuit", "btnQuit");
+                                  q.btnCancel = RefAt<engine::Button>(c, root, s, "UITipQuit", "btnCancel");
+                              });
+    RegisterPrompt<UIRateBox>("UIRateBox",
+                              [](UIRateBox& r, engine::Component& c, const Json& s, engine::GameObject& root) {
+                                  r.uiStarList = RefsAt<engine::GameObject>(c, root, s, "UIRateBox", "uiStarList");
+                                  r.uiStarBGList = RefsAt<engine::Toggle>(c, root, s, "UIRateBox", "uiStarBGList");
+                                  r.uiCloseBtn = RefAt<engine::Button>(c, root, s, "UIRateBox", "uiCloseBtn");
+                              });
+    RegisterPrompt<UIRateTipBox>("UIRateTipBox",
+                                 [](UIRateTipBox& r, engine::Component& c, const Json& s, engine::GameObject& root) {
+                                     r.uiLaterBtn = RefAt<engine::Button>(c, root, s, "UIRateTipBox", "uiLaterBtn");
+                                     r.uiRateBtn = RefAt<engine::Button>(c, root, s, "UIRateTipBox", "uiRateBtn");
+                                 });
+    engine::ComponentRegistry::Register(
+        "UILoadingScene",
+        [](engine::GameObject& o, const Json& j) -> engine::Component* {
+            auto* screen = o.AddComponent<UILoadingScene>();
+            if (auto v = engine::TemplateSettings(j, "UILoadingScene").String("mainScene")) screen->mainScene = *v;
+            return screen;
+        },
+        [](engine::Component& c, const Json& s, engine::GameObject& root) {
+            static_cast<UILoadingScene&>(c).uiProgress =
+                RefAt<engine::RectTransform>(c, root, s, "UILoadingScene", "uiProgress");
+        });
+}
+
 }  // namespace
 
 void RegisterPresentationComponents() {
     RegisterDialog<UIDialog>("UIDialog");
     RegisterDialog<UIGame>("UIGame");
     RegisterDialog<UIFloatDialog>("UIFloatDialog");
+    // The bars and the menu bind their parts by name themselves.
+    RegisterDialog<UIBottom>("UIBottom");
+    RegisterDialog<UIGameTipBox>("UIGameTipBox");
+    engine::ComponentRegistry::Register(
+        "UITop", [](engine::GameObject& o, const Json&) -> engine::Component* { return o.AddComponent<UITop>(); });
     engine::ComponentRegistry::Register(
         "UIActiveButton",
         [](engine::GameObject& o, const Json& j) -> engine::Component* {
@@ -214,6 +282,7 @@ void RegisterPresentationComponents() {
             static_cast<ScrollPage&>(c).ui_Toggle = RefsAt<engine::GameObject>(c, root, s, "ScrollPage", "ui_Toggle");
         });
     engine::ComponentRegistry::Register("VerticalScrollControl", MakeVertical, BindVertical);
+    RegisterPrompts();
 }
 
 }  // namespace VantorGame

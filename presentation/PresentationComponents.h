@@ -14,6 +14,10 @@ namespace VantorGame {
 //   VerticalScrollControl "addVisibleListener", "scrollRect", "viewPort", "itemsParent" (paths; default the
 //                      ScrollRect on the object and its viewport and content), "verticalItemHeight",
 //                      "VerticalItemSpacing"
+//   The prompts (with the dialogs' settings): UIAlert "title" (a Text), "btnConfirm", "btnClose", "btnCancel";
+//   UITipQuit "btnQuit", "btnCancel"; UIRateBox "uiStarList" (objects), "uiStarBGList" (Toggles), "uiCloseBtn";
+//   UIRateTipBox "uiLaterBtn", "uiRateBtn"
+//   UILoadingScene     "mainScene" (template path), "uiProgress" (path to the bar's fill)
 void RegisterPresentationComponents();
 
 }  // namespace VantorGame
