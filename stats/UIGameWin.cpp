@@ -1,0 +1,416 @@
+#include "stats/UIGameWin.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "daily/DataDaily.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Check.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/routines/SecondsScheduler.h"
+#include "engine/ui/Button.h"
+#include "presentation/AudioSourcePool.h"
+#include "presentation/MessageDefine.h"
+#include "presentation/SpriteCache.h"
+#include "presentation/Utils.h"
+#include "sdk/bus/GAData.h"
+#include "sdk/bus/GAEvent.h"
+#include "sdk/bus/Messenger.h"
+#include "sdk/bus/UmengEvent.h"
+#include "settings/GameSetting.h"
+#include "settings/ThemeManager.h"
+#include "stats/DataStatistics.h"
+#include "stats/ScoreStats.h"
+#include "stats/Stats.h"
+#include "stats/TotalStats.h"
+
+namespace VantorGame {
+
+namespace {
+
+void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void SetActive(const engine::Ref<engine::Button>& b, bool on) {
+    if (b) b->gameObject()->SetActive(on);
+}
+
+float ClipLength(engine::Animator* animator, const char* clip) {
+    return animator ? std::max(0.0f, animator->ClipLength(clip)) : 0.0f;
+}
+
+}  // namespace
+
+void UIGameWin::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    engine::GameObject* self = gameObject();
+    auto text = [self](const char* path) {
+        engine::GameObject* o = self->FindChild(path);
+        return engine::Ref<engine::Text>(o ? o->GetComponent<engine::Text>() : nullptr);
+    };
+    auto object = [self](const char* path) { return engine::Ref<engine::GameObject>(self->FindChild(path)); };
+    auto button = [self](const char* path, std::function<void()> onClick) {
+        engine::GameObject* o = self->FindChild(path);
+        engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
+        if (b && onClick) b->onClick().AddListener(std::move(onClick));
+        if (!b) engine::Check::Recover("template", "UIGameWin has no button '{}'; it does nothing", path);
+        return engine::Ref<engine::Button>(b);
+    };
+    uiScore = text("Panel/Score/Value");
+    uiTime = text("Panel/Time/Value");
+    uiMoves = text("Panel/Moves/Value");
+    Mode_Text = text("Panel/Mode");
+    dealID_Text = text("Panel/DealId");
+    uiRecord = text("Panel/Record/Value");
+    uiNewRecord = object("Panel/NewRecord");
+    uiNewGameBtn = button("Panel/NewGame", [this] { OnNewGameBtn(); });
+    uiConformBtn = button("Panel/Confirm", [this] { OnConfrimBtn(); });
+    uiCollectBtn = button("Panel/Progress/Collect", nullptr);
+    uiShowRinkBtn = button("Panel/ShowRink", nullptr);
+    rateObj = object("Panel/Progress");
+    if (engine::GameObject* bar = self->FindChild("Panel/Progress/Bar/Fill"))
+        rateOfProgress_image = engine::Ref<engine::RectTransform>(bar->GetComponent<engine::RectTransform>());
+    rateOfProgress_text = text("Panel/Progress/Count");
+    if (engine::GameObject* card = self->FindChild("Panel/Progress/Item/Back"))
+        item = engine::Ref<engine::Image>(card->GetComponent<engine::Image>());
+    checkObj = object("Panel/Progress/Item/Check");
+    if (Text(uiScore)) uiScore->SetText("0");
+    if (Text(uiTime)) uiTime->SetText("00:00");
+    if (Text(uiMoves)) uiMoves->SetText("0");
+    playingAni = false;
+    if (DataStatistics* progress = DataStatistics::Instance()) progress->onShowProgress = [this] { showProgress(); };
+}
+
+void UIGameWin::OnDestroy() {
+    if (DataStatistics* progress = DataStatistics::Instance(); progress && progress->onShowProgress)
+        progress->onShowProgress = nullptr;
+    UIDialog::OnDestroy();
+}
+
+engine::Text* UIGameWin::Text(const engine::Ref<engine::Text>& ref) const { return ref.get(); }
+
+void UIGameWin::Show(bool show) {
+    Bind();
+    SetActive(uiNewRecord, false);
+    if (!show) {
+        Close(false);
+        return;
+    }
+    Call(hooks.hideBanner);
+    UIDialog::Show(false);
+    PlayAnim(kSpringIn);
+    if (AudioSourcePool* sounds = AudioSourcePool::Instance()) sounds->PlaySound(kSound);
+}
+
+bool UIGameWin::IsShow() const { return gameObject()->activeSelf(); }
+
+UIGameWin::Progress UIGameWin::ThemeProgress(const std::vector<Theme>& themes, int wins) {
+    Progress p;
+    for (const Theme& t : themes) {
+        if (t.deal < wins) {
+            const int d = wins - t.deal;
+            if (p.done < 0 || d < p.done) p.done = d;
+        } else {
+            const int l = t.deal - wins;
+            if (p.left < 0 || l < p.left) p.left = l;
+        }
+    }
+    return p;
+}
+
+UIGameWin::Award UIGameWin::ChooseAward(bool daily, bool solvedBefore, int solvedDays, int daysInMonth, bool topScore,
+                                        bool windowGrew) {
+    Award a;
+    if (daily && !solvedBefore) {
+        const int now = solvedDays + 1;
+        if (DataDaily::MedalReached(now, daysInMonth) >= 0) {
+            a.kind = Award::Kind::medal;
+            a.days = now;
+        } else {
+            a.kind = Award::Kind::crown;
+            a.topScore = topScore;
+        }
+    } else if (windowGrew) {
+        a.kind = Award::Kind::nothing;
+    }
+    return a;
+}
+
+void UIGameWin::showProgress() {
+    Bind();
+    const ThemeManager* themes = ThemeManager::Instance();
+    const DataStatistics* progress = DataStatistics::Instance();
+    if (!themes || !progress) return;
+    const Progress p = ThemeProgress(themes->themes(), progress->winTimes());
+    const int done = std::max(0, p.done);
+    if (p.left <= 0)
+        SetBar(0, 0);
+    else
+        SetBar(done, done + p.left);
+}
+
+void UIGameWin::SetBar(int done, int span) {
+    if (auto* bar = rateOfProgress_image.get()) {
+        const float width = span > 0 ? static_cast<float>(done) / static_cast<float>(span) * kBarWidth : 0.0f;
+        bar->SetSizeDelta({width, bar->sizeDelta().y});
+    }
+    if (auto* text = rateOfProgress_text.get()) text->SetText(fmt::format("{}/{}", span > 0 ? done : 0, span));
+}
+
+void UIGameWin::SetData() {
+    Bind();
+    // 1. The buttons wait for the theme progress; the saved game is over.
+    SetActive(uiConformBtn, false);
+    SetActive(uiNewGameBtn, false);
+    Call(hooks.clearSavedGame);
+    const bool daily = wonGame.daily;
+    const engine::LocalDate date = wonGame.date;
+    // 2. The theme progress runs beside the booking.
+    SetActive(rateObj, false);
+    StartProgress();
+    // 3.-5. Analytics of the game.
+    DataStatistics* progress = DataStatistics::Instance();
+    GAEvent* events = GAEvent::Instance();
+    if (events && progress) events->SetTag(progress->winTimes());
+    Stats* stats = Stats::Instance();
+    stats->Pause();
+    stats->SetWin();
+    const int score = stats->score;
+    const int moves = stats->moves;
+    const int seconds = stats->timeElapse;
+    if (events) {
+        const GAData* counts = GAData::Instance();
+        events->SendUserResources(GAEvent::LV_DRAW, counts ? counts->DrawCount : 0);
+        events->SendUserResources(GAEvent::LV_PLAY_STYLE_BACK_FROM_SITE, counts ? counts->styleCount : 0);
+    }
+    // 6. Best checks before the game is counted.
+    const GameSetting* setting = GameSetting::Instance();
+    const int mode = setting ? setting->cardMode : 1;
+    TotalStats* total = TotalStats::Instance();
+    bool newBest = false;
+    if (total) {
+        newBest |= total->IsNewBestMoves(mode, moves);
+        newBest |= total->IsNewBestScore(mode, score);
+        newBest |= total->IsNewBestTime(mode, seconds);
+    }
+    // 7. The day's month before the result is stored. Only a daily challenge reads it, so a normal
+    // game leaves the daily records untouched.
+    DataDaily* records = daily ? DataDaily::Instance() : nullptr;
+    bool topScore = false, solvedBefore = false;
+    int solvedDays = 0, daysInMonth = 0;
+    if (records) {
+        topScore = records->TopScoreInMonth(date.year, date.month, score);
+        solvedBefore = records->Solved(date.year, date.month, date.day);
+        solvedDays = records->GetCompleteCount(date.year, date.month);
+        daysInMonth = DataDaily::DaysInMonth(date.year, date.month);
+    }
+    // 8. Figures.
+    if (Text(uiScore)) uiScore->SetText(std::to_string(score));
+    if (Text(uiTime)) uiTime->SetText(stats->time());
+    if (Text(uiMoves)) uiMoves->SetText(std::to_string(moves));
+    if (Text(Mode_Text)) Mode_Text->SetText(Utils::GetLocalizationValue(mode == 1 ? "DRAW 1 MODEL" : "DRAW 3 MODEL"));
+    // 9. The deal's name.
+    if (auto* deal = dealID_Text.get()) {
+        deal->gameObject()->SetActive(false);
+        std::string name;
+        if (wonGame.source == DealSource::RandomLevel) {
+            name = Utils::GetLocalizationValue("Random Deal");
+        } else if (daily || wonGame.source == DealSource::dailyLevel) {
+            name = fmt::format("{}\n{:02}/{:02}/{:04}", Utils::GetLocalizationValue("Daily Challenge"), date.month,
+                               date.day, date.year);
+        } else {
+            int number = wonGame.winningID;
+            if (number < 0 && progress) number = progress->GetLastRoundId();
+            if (number >= 0 && number <= 9999)
+                name = fmt::format("{}\nID:#{}", Utils::GetLocalizationValue("Winning Deal"), number);
+        }
+        if (!name.empty()) {
+            deal->SetText(name);
+            deal->gameObject()->SetActive(true);
+        }
+    }
+    // 10.-11. The seven-day window.
+    ScoreStats* window = ScoreStats::Instance();
+    const int before = window ? window->Count7DaysWon() : 0;
+    if (events) events->SendUserResources(GAEvent::LV_STEP, moves);
+    if (window) window->SetTodayScore(score, moves, seconds);
+    // 12.-14. Daily records, goal messages, lifetime statistics.
+    if (records) {
+        records->SetTodayScore(date.year, date.month, date.day, score);
+        Messenger::Broadcast("DailyChallenge");
+    }
+    Messenger::Broadcast<int>("TimeLimitAccumulatesVictories", seconds);
+    Messenger::Broadcast<int>("LimitingStepTotalVictory", moves);
+    if (total) {
+        total->SetGameStats(mode, true, score, moves, seconds);
+        if (mode != 1) Messenger::Broadcast("3CardTotalVictory");
+        // 15. The best score of all time, this game included.
+        if (Text(uiRecord)) uiRecord->SetText(std::to_string(total->GetTotalStats().bestScore));
+    }
+    // 16.
+    const int after = window ? window->Count7DaysWon() : 0;
+    spdlog::info("fernhollow: currentStatus = {}, lastStatus = {}", after, before);
+    // 17. What confirm plays.
+    award = ChooseAward(daily, solvedBefore, solvedDays, daysInMonth, topScore, after > before);
+    playGetCrownAni = award.kind != Award::Kind::none;
+    confirmCallback = nullptr;
+    if (award.kind == Award::Kind::medal) {
+        const int days = award.days;
+        confirmCallback = [days] { Messenger::Broadcast<int>(MessageDefine::ShowDailyWinMedalAniMessage, days); };
+    } else if (award.kind == Award::Kind::crown) {
+        const bool top = award.topScore;
+        confirmCallback = [date, top] {
+            Messenger::Broadcast<engine::LocalDate, bool>(MessageDefine::ShowDailyWinCrownAniMessage, date, top);
+        };
+    } else if (award.kind == Award::Kind::nothing) {
+        confirmCallback = [] {};
+    }
+    // 18. A new best holds the buttons for a second; then the rating prompt may follow.
+    playingAni = newBest;
+    engine::SecondsScheduler::WaitFor(
+        1.0,
+        [this] {
+            playingAni = false;
+            Call(hooks.askRate);
+        },
+        gameObject(), "victory_rate");
+    // 19.
+    Call(hooks.hideCards);
+    Call(hooks.refreshDailyTip);
+    Messenger::Broadcast("OrdinaryCumulativeVictory");
+}
+
+void UIGameWin::StartProgress() {
+    engine::SecondsScheduler::StopTag("victory_progress");
+    SetActive(checkObj, false);
+    const ThemeManager* themes = ThemeManager::Instance();
+    const DataStatistics* progress = DataStatistics::Instance();
+    const int wins = progress ? progress->winTimes() : 0;
+    const Progress p = themes ? ThemeProgress(themes->themes(), wins) : Progress{};
+    const int done = std::max(0, p.done);
+    const int span = done + p.left;
+    const Theme* next = nullptr;
+    if (themes && p.left >= 0 && span > 0)
+        for (const Theme& t : themes->themes())
+            if (t.deal == wins + p.left) {
+                next = &t;
+                break;
+            }
+    engine::GameObject* owner = gameObject();
+    if (!next) {
+        // Every theme is won already: there is nothing to show progress toward.
+        engine::SecondsScheduler::WaitFor(
+            0.2, [this] { ShowButtons(); }, owner, "victory_progress");
+        return;
+    }
+    SetActive(rateObj, true);
+    themeId = next->id;
+    if (auto* card = item.get()) {
+        SpriteCache* cache = SpriteCache::Instance();
+        if (auto sprite = cache ? cache->GetSprite(next->pokerBack + "_back") : nullptr) card->SetSprite(sprite);
+    }
+    SetBar(0, span);
+    const bool unlocks = done == span;
+    const float wait = ClipLength(anim(), kSpringIn) + 0.3f;
+    engine::SecondsScheduler::WaitFor(
+        wait,
+        [this, done, span, unlocks, owner] {
+            if (auto* bar = rateOfProgress_image.get()) {
+                const float to = static_cast<float>(done) / static_cast<float>(span) * kBarWidth;
+                engine::Ref<engine::RectTransform> ref(bar);
+                engine::Tween::To([ref] { return ref ? ref->sizeDelta().x : 0.0f; },
+                                  [ref](float w) {
+                                      if (ref) ref->SetSizeDelta({w, ref->sizeDelta().y});
+                                  },
+                                  to, 0.3)
+                    .SetTarget(owner);
+            }
+            if (auto* text = rateOfProgress_text.get()) text->SetText(fmt::format("{}/{}", done, span));
+            if (!unlocks) {
+                engine::SecondsScheduler::WaitFor(
+                    0.2, [this] { ShowButtons(); }, owner, "victory_progress");
+                return;
+            }
+            engine::SecondsScheduler::WaitFor(
+                0.3, [this] { PlayAnim("CollectGift"); }, owner, "victory_progress");
+            engine::SecondsScheduler::WaitFor(
+                1.1,
+                [this, owner] {
+                    PlayAnim("CollectTheme");
+                    engine::SecondsScheduler::WaitFor(
+                        ClipLength(anim(), kCollectThemeIn),
+                        [this] {
+                            ShowButtons();
+                            if (auto* collect = uiCollectBtn.get()) {
+                                collect->gameObject()->SetActive(true);
+                                collect->onClick().RemoveAllListeners();
+                                collect->onClick().AddListener([this] { CollectClicck(); });
+                            }
+                        },
+                        owner, "victory_progress");
+                },
+                owner, "victory_progress");
+        },
+        owner, "victory_progress");
+}
+
+void UIGameWin::ShowButtons() {
+    SetActive(uiNewGameBtn, !wonGame.daily);
+    SetActive(uiConformBtn, wonGame.daily);
+}
+
+void UIGameWin::CollectClicck() {
+    PlayAnim("CollectOut");
+    SetActive(checkObj, true);
+    if (auto* collect = uiCollectBtn.get()) collect->onClick().RemoveAllListeners();
+    if (ThemeManager* themes = ThemeManager::Instance()) themes->SetTheme(themeId);
+    Messenger::Broadcast(MessageDefine::THEME_CHANGED);
+}
+
+void UIGameWin::OnConfrimBtn() {
+    if (playingAni) return;
+    if (playGetCrownAni && confirmCallback) {
+        auto action = std::move(confirmCallback);
+        confirmCallback = nullptr;
+        action();
+    } else {
+        Call(hooks.openCalendar);
+    }
+    gameload = true;
+    Show(false);
+}
+
+void UIGameWin::OnNewGameBtn() {
+    if (playingAni) return;
+    PlayAnim("Reset");
+    Show(false);
+    Call(hooks.showBanner);
+    if (wonGame.source == DealSource::RandomLevel) {
+        UmengEvent::UmengOnEvent(UmengEvent::GAME_START_RANDOM, "Random Continue");
+        Call(hooks.startRandomGame);
+    } else {
+        UmengEvent::UmengOnEvent(UmengEvent::GAME_START_NORMAL, "Winning Continue");
+        Call(hooks.startNewGame);
+    }
+    SetActive(uiNewGameBtn, false);
+}
+
+bool UIGameWin::OnBackKey() {
+    OnConfrimBtn();
+    return true;
+}
+
+}  // namespace VantorGame
