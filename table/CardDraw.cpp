@@ -111,11 +111,6 @@ void CardDraw::OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot*
     ExpandCards(static_cast<int>(cards.size()));
 }
 
-bool CardDraw::OnTapCard(CardBase* card) {
-    if (card != GetTopCard()) return false;
-    return CardSlot::OnTapCard(card);
-}
-
 bool CardDraw::OnDropCard(CardBase* card) {
     const bool dropped = CardSlot::OnDropCard(card);
     if (dropped) ExpandCards(0);

@@ -30,7 +30,6 @@ public:
     void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
                    std::function<void()> onMoveComplete) override;
     void OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot* target) override;
-    bool OnTapCard(CardBase* card) override;
     bool OnDropCard(CardBase* card) override;
     std::vector<engine::Vector3> GetEmptyPosition(int num) const override;
     std::vector<engine::Vector3> GetRestPositions() const override;
@@ -40,6 +39,9 @@ public:
     void ExpandCards(int num);
 
     void Update() override;
+
+protected:
+    bool OnlyTopCardActs() const override { return true; }
 
 private:
     struct Fan {

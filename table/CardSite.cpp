@@ -31,6 +31,7 @@ void CardSite::Refresh() {
         c->state = CardBase::State::ide;
         c->SetDepth(static_cast<int>(i));
         c->HideShadows();
+        c->clickable = false;
     }
     if (CardBase* top = GetTopCard()) {
         top->Flip(true, false);

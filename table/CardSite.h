@@ -22,6 +22,9 @@ public:
     void SmartMove(const std::vector<CardBase*>& cards, CardSlot* source,
                    std::function<void()> onMoveComplete) override;
     void PlayOnSiteAnimation(int suit);
+
+protected:
+    bool OnlyTopCardActs() const override { return true; }
 };
 
 }  // namespace VantorGame

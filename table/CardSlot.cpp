@@ -173,6 +173,7 @@ void CardSlot::OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot*
 
 bool CardSlot::OnTapCard(CardBase* card) {
     if (!card || !card->flip) return false;
+    if (OnlyTopCardActs() && card != GetTopCard()) return false;
     std::vector<CardBase*> cards = PopTapCards(card, false);
     ResetCards(cards);
     if (cards.empty()) return false;
@@ -194,7 +195,7 @@ void CardSlot::OnDragCard(CardBase* card) {
     if (!card || !card->clickable) return;
     if (card->state != CardBase::State::ide && card->state != CardBase::State::shake) return;
     if (!card->flip) return;
-    if (anchorIndex == 5 && card != GetTopCard()) return;
+    if (OnlyTopCardActs() && card != GetTopCard()) return;
     std::vector<CardBase*> cards = PopTapCards(card, false);
     spdlog::debug("fernhollow: OnDragCard cards.Count = {}", cards.size());
     ResetCards(cards);

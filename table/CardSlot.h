@@ -90,6 +90,9 @@ public:
     void LateUpdate() override;
 
 protected:
+    // Whether only the top card takes taps and drags (the waste, the foundations): a card below it
+    // must not carry the cards above off as a run, even when a flight leaves it bare for a moment.
+    virtual bool OnlyTopCardActs() const { return false; }
     // The per-frame step: refresh when marked, then the mover.
     void StepFrame();
     void PlaySound(const std::string& file) const;

@@ -117,6 +117,27 @@ TEST_F(MoveRulesTest, FaceDownCardsAndCoveredWasteCardsNeitherTapNorDrag) {
     EXPECT_TRUE(Sounds().empty());
 }
 
+TEST_F(MoveRulesTest, ACoveredFoundationCardStaysPutWhileTheCardOnItIsStillFlyingIn) {
+    // The two of spades flies onto its ace; for a moment the ace lies bare, and the red two on
+    // column 12 would take it, and the two above it as a run.
+    for (bool drag : {false, true}) {
+        SCOPED_TRACE(drag ? "drag" : "tap");
+        Lay({{1, "S1"}, {7, "S2"}, {12, "D2"}});
+        Card("S2")->OnPointerClick();
+        ASSERT_EQ(Cards(1), "S1 S2");
+        Frames(2);
+        if (drag) {
+            DragTo(Card("S1"), Pile(12)->GetPosition());
+        } else {
+            Card("S1")->OnPointerClick();
+        }
+        Seconds(0.4);
+        EXPECT_EQ(Cards(1), "S1 S2");
+        EXPECT_EQ(Cards(12), "D2");
+        EXPECT_EQ(MoveHistory::Instance()->Count(), 1);
+    }
+}
+
 TEST_F(MoveRulesTest, DropLandsOnTheNearestAcceptingPileAndTiesKeepTheEarlierOne) {
     // The two of hearts fits foundation 1 and both columns with a black three on top.
     const std::map<int, std::string> table{{1, "H1"}, {7, "C3"}, {8, ""},       {9, "S3"},
