@@ -5,6 +5,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "presentation/PresentationComponents.h"
 #include "sdk/ads/SdkComponents.h"
 #include "settings/LocalizationComponents.h"
 #include "table/TableComponents.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     engine::RegisterAnimComponents();
     engine::RegisterUiComponents();
     DemoTapCounter::Register();
+    VantorGame::RegisterPresentationComponents();
     VantorGame::RegisterTableComponents();
     VantorGame::RegisterGameComponents();
     VantorGame::RegisterLocalizationComponents();

@@ -17,6 +17,7 @@
 #include "app/GameComponents.h"
 #include "app/InputBridge.h"
 #include "app/ScriptDriver.h"
+#include "daily/NtpClient.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,12 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
+#include "game/SolvableData.h"
+#include "presentation/AudioSourcePool.h"
+#include "presentation/TexturePool.h"
+#include "presentation/UILoadingScene.h"
+#include "sdk/bus/GAData.h"
+#include "settings/ThemeManager.h"
 
 namespace fernhollow {
 
@@ -38,8 +45,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the program shows when no --scene is given.
-constexpr const char* kStartScene = "Prefabs/MainScene";
+// What the program shows when no --scene is given: the loading screen, which then shows the main screen.
+constexpr const char* kStartScene = "Prefabs/UILoadingScene";
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 std::atomic<bool> signalled{false};
@@ -82,6 +89,24 @@ private:
     InputBridge& input_;
     std::optional<std::string> pendingShot_;
 };
+
+// The start-up the loading screen runs, a step a frame, before it loads the main screen: the shared
+// holders the main screen expects to find ready.
+std::vector<VantorGame::UILoadingScene::Step> StartupSteps() {
+    using namespace VantorGame;
+    return {
+        {"textures", [] { TexturePool::Instance()->LoadAllTextures(); }},
+        // The deal sets read their three lists a frame after they are made.
+        {"deal sets", [] { SolvableData::Instance(); }},
+        {"sounds", [] { AudioSourcePool::Instance(); }},
+        {"themes", [] { ThemeManager::Instance(); }},
+        {"counters and calendar clock",
+         [] {
+             GAData::Instance();
+             NtpClient::Instance()->StartSyncTime();
+         }},
+    };
+}
 
 }  // namespace
 
@@ -142,10 +167,14 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
         std::signal(SIGINT, OnSignal);
 
         const std::string scene = options.scene.empty() ? kStartScene : options.scene;
-        if (!engine::ScreenTemplate::Instantiate(scene)) {
+        VantorGame::UILoadingScene::keepLogLevel = options.logLevelGiven;
+        engine::GameObject* shown = engine::ScreenTemplate::Instantiate(scene);
+        if (!shown) {
             spdlog::critical("fernhollow: the scene {} cannot be shown", scene);
             return 1;
         }
+        for (auto* loading : shown->GetComponentsInChildren<VantorGame::UILoadingScene>(true))
+            loading->steps = StartupSteps();
 
         using clock = std::chrono::steady_clock;
         auto last = clock::now();

@@ -87,7 +87,7 @@ std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, int& 
     auto* seedOpt = cli.add_option("--seed", seed, "fixes the program's randomness");
     cli.add_option("--screenshot", o.screenshot, "write a PNG of the last frame at exit");
     cli.add_option("--script", o.script, "timed input and system events");
-    cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error, critical or off");
+    auto* logLevelOpt = cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error, critical or off");
     cli.add_option("--log-file", o.logFile, "also write the log to this file");
     cli.add_option("--scene", o.scene, "show a screen template (e.g. Prefabs/Demo) instead of the game");
     std::string startTime, utcOffset;
@@ -117,6 +117,7 @@ std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, int& 
         message = "--utc-offset takes +HH:MM, -HH:MM or seconds (at most 14 hours)\n";
         return std::nullopt;
     }
+    o.logLevelGiven = logLevelOpt->count() > 0;
     if (framesOpt->count()) o.frames = frames;
     if (seedOpt->count()) o.seed = seed;
     return o;

@@ -18,6 +18,7 @@ struct ProgramOptions {
     std::string screenshot;  // written at exit
     std::string script;
     std::string logLevel = "info";
+    bool logLevelGiven = false;  // the loading screen keeps a level given on the command line
     std::string logFile;
     std::string scene;  // a screen template to show instead of the game (e.g. "Prefabs/Demo")
     // The clock: a start in UTC seconds and an offset of local time; either one makes the program

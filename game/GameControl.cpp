@@ -24,6 +24,7 @@
 #include "game/UIHint.h"
 #include "presentation/AudioSourcePool.h"
 #include "presentation/SpriteCache.h"
+#include "presentation/UITipQuit.h"
 #include "presentation/Utils.h"
 #include "sdk/ads/InterstitalController.h"
 #include "sdk/bus/GAData.h"
@@ -562,7 +563,8 @@ void GameControl::SaveGameState() {
 
 bool GameControl::OnEscapeKeyDown() {
     SaveGameState();
-    // TODO: notification 10002 and the quit window with the screens.
+    // TODO: notification 10002 with the notifications.
+    UITipQuit::Prompt(gameObject());
     return true;
 }
 
