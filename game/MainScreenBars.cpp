@@ -1,22 +1,44 @@
 #include "game/MainScreenBars.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "game/GameControl.h"
-#include "presentation/Utils.h"
-#include "sdk/bus/GAEvent.h"
-#include "sdk/bus/UmengEvent.h"
+#include "presentation/MessageDefine.h"
+#include "presentation/UIBottom.h"
+#include "presentation/UIGameTipBox.h"
+#include "presentation/UITop.h"
+#include "sdk/bus/Messenger.h"
+#include "stats/DataStatistics.h"
 #include "stats/Stats.h"
-#include "table/MoveHistory.h"
 
 namespace VantorGame {
 
 namespace {
 
-engine::Text* TextAt(engine::GameObject* root, const char* path) {
+template <class T>
+T* ComponentAt(engine::GameObject* root, const char* path) {
     engine::GameObject* o = root->FindChild(path);
-    return o ? o->GetComponent<engine::Text>() : nullptr;
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+// Runs f on the controller when there is one.
+template <class F>
+void OnControl(F&& f) {
+    if (GameControl* ctrl = GameControl::gameControl) f(*ctrl);
+}
+
+// The controller's answer, or fallback without a controller.
+template <class F, class R = std::invoke_result_t<F, GameControl&>>
+R Ask(F&& f, R fallback = R()) {
+    if (GameControl* ctrl = GameControl::gameControl) return f(*ctrl);
+    return fallback;
+}
+
+void OnButton(engine::GameObject* root, const char* path, void (*action)(GameControl&)) {
+    auto* button = ComponentAt<engine::Button>(root, path);
+    if (!button) return;
+    button->onClick().AddListener([action] { OnControl([action](GameControl& c) { action(c); }); });
 }
 
 }  // namespace
@@ -27,57 +49,74 @@ void MainScreenBars::Bind() {
     if (bound_) return;
     bound_ = true;
     engine::GameObject* root = gameObject();
-    scoreText = TextAt(root, "uiTop/Score/Value");
-    movesText = TextAt(root, "uiTop/Moves/Value");
-    timeText = TextAt(root, "uiTop/Time/Value");
-    dealInfoText = TextAt(root, "uiTop/DealInfo");
-    tip = root->FindChild("uiBottom/Tip");
+    uiTop = ComponentAt<UITop>(root, "uiTop");
+    uiBottom = ComponentAt<UIBottom>(root, "uiBottom");
+    uiGameTipBox = ComponentAt<UIGameTipBox>(root, "uiGameTipBox");
     dailyNotice = root->FindChild("uiDailyNotice");
-    OnButton("uiBottom/NewGame", [](GameControl& c) { c.StartNewGame(true); });
-    OnButton("uiBottom/Restart", [](GameControl& c) { c.RestartGame(); });
-    OnButton("uiBottom/Undo", [](GameControl& c) {
-        if (c.Clickable() && MoveHistory::Instance()->Count() > 0) {
-            UmengEvent::UmengOnEvent(UmengEvent::UNDO_USED, c.LevelIdText());
-            if (GAEvent* events = GAEvent::Instance()) events->SendUserResources(GAEvent::RS_UNDO, 1);
-        }
-        c.UndoMove();
-    });
-    OnButton("uiBottom/Hint", [](GameControl& c) {
-        if (c.Clickable()) UmengEvent::UmengOnEvent(UmengEvent::HINT_USED, c.LevelIdText());
-        c.ShowHint();
-    });
-    OnButton("uiBottom/Daily", [](GameControl& c) { c.StartDailyGame(engine::Clock::Current().LocalNow()); });
-    OnButton("uiDailyNotice/Panel/Play", [](GameControl& c) {
+
+    if (uiTop)
+        uiTop->readFigures = [] {
+            Stats* stats = Stats::Instance();
+            return stats ? UITop::Figures{stats->score, stats->moves, stats->time()} : UITop::Figures{};
+        };
+    if (uiBottom) {
+        UIBottom::Hooks& h = uiBottom->hooks;
+        h.isAutoPlaying = [] { return Ask([](GameControl& c) { return c.autoPlaying; }); };
+        h.gameInit = [] { return Ask([](GameControl& c) { return c.gameInit; }, true); };
+        h.lastRoundId = [] {
+            const DataStatistics* record = DataStatistics::Instance();
+            return record ? record->GetLastRoundId() : -1;
+        };
+        h.setLevelType = [](int kind) {
+            OnControl([kind](GameControl& c) { c.levelType = static_cast<GameControl::LevelType>(kind); });
+        };
+        h.currentLevelId = [] {
+            return Ask([](GameControl& c) { return c.currentRound ? c.LevelIdText() : std::string(); });
+        };
+        h.showHint = [] { OnControl([](GameControl& c) { c.ShowHint(); }); };
+        h.undoMove = [] { OnControl([](GameControl& c) { c.UndoMove(); }); };
+    }
+    if (uiGameTipBox) {
+        UIGameTipBox::Hooks& h = uiGameTipBox->hooks;
+        h.canRestart = [] { return Ask([](GameControl& c) { return !c.isWin && !c.gameInit; }); };
+        h.newWinningDeal = [] { OnControl([](GameControl& c) { c.StartNewGame(true); }); };
+        h.newRandomDeal = [] { OnControl([](GameControl& c) { c.StartRandomGame(); }); };
+        h.restart = [] { OnControl([](GameControl& c) { c.RestartGame(); }); };
+        // Until the daily calendar exists the button deals today's daily challenge.
+        h.daily = [] { OnControl([](GameControl& c) { c.StartDailyGame(engine::Clock::Current().LocalNow()); }); };
+    }
+
+    OnButton(root, "uiDailyNotice/Panel/Play", [](GameControl& c) {
         c.fromDailyNotice = true;
         if (c.uiBars) c.uiBars->ShowDailyNotice(false);
         c.StartDailyGame(engine::Clock::Current().LocalNow());
     });
-    OnButton("uiDailyNotice/Panel/Later", [](GameControl& c) {
+    OnButton(root, "uiDailyNotice/Panel/Later", [](GameControl& c) {
         if (c.uiBars) c.uiBars->ShowDailyNotice(false);
         c.StartNewGame(true);
     });
 }
 
-void MainScreenBars::OnButton(const std::string& path, void (*action)(GameControl&)) {
-    engine::GameObject* o = gameObject()->FindChild(path);
-    engine::Button* button = o ? o->GetComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    button->onClick().AddListener([action] {
-        if (GameControl* ctrl = GameControl::gameControl) action(*ctrl);
-    });
+void MainScreenBars::OnDestroy() {
+    Messenger::RemoveListener<int>(MessageDefine::UI_LAYOUT_CHANGED, BusListener<int>(gameObject(), {}));
 }
 
-void MainScreenBars::FixedUpdate() {
-    Stats* stats = Stats::Instance();
-    if (!stats) return;
-    if (scoreText) scoreText->SetText(std::to_string(stats->score));
-    if (movesText) movesText->SetText(std::to_string(stats->moves));
-    if (timeText) timeText->SetText(stats->time());
+void MainScreenBars::Start() {
+    // The controller's part on a layout change: the top bar keeps room for the side bar.
+    Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED, BusListener<int>(gameObject(), [this](int) {
+                                    if (uiTop) uiTop->SetLayout();
+                                }));
+    if (uiGameTipBox) uiGameTipBox->Init();
+    if (uiBottom) {
+        uiBottom->Init();
+        uiBottom->SetLayout();
+        uiBottom->SetBottomBtnState();
+    }
+    if (uiTop) uiTop->SetLayout();
 }
 
 void MainScreenBars::DealinfoText(int kind) {
-    if (dealInfoText && kind >= 0 && kind < static_cast<int>(std::size(kDealCaptions)))
-        dealInfoText->SetText(Utils::GetLocalizationValue(kDealCaptions[kind]));
+    if (uiBottom) uiBottom->DealinfoText(kind);
 }
 
 void MainScreenBars::ShowDailyNotice(bool show) {
@@ -87,7 +126,8 @@ void MainScreenBars::ShowDailyNotice(bool show) {
 bool MainScreenBars::DailyNoticeShown() const { return dailyNotice && dailyNotice->activeSelf(); }
 
 void MainScreenBars::ShowTip(bool show) {
-    if (tip) tip->SetActive(show);
+    if (uiBottom) uiBottom->showTip(show);
+    if (uiGameTipBox) uiGameTipBox->Showborder(show);
 }
 
 }  // namespace VantorGame

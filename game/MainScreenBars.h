@@ -1,4 +1,4 @@
-// The main screen's bars until the screens bring their own: score, moves and time, the deal's name, the game buttons, the daily notice.
+// Connects the main screen's tool bars and new-game menu to the game: the controller, the current game's figures, the progress record.
 #pragma once
 
 #include <string>
@@ -7,42 +7,39 @@
 
 namespace engine {
 class GameObject;
-class Text;
 }  // namespace engine
 
 namespace VantorGame {
 
-class GameControl;
+class UIBottom;
+class UIGameTipBox;
+class UITop;
 
-// On the main screen's canvas, beside GameControl. Binds by name: the texts "uiTop/Score/Value",
-// "uiTop/Moves/Value", "uiTop/Time/Value" and "uiTop/DealInfo"; the buttons "uiBottom/NewGame",
-// "uiBottom/Restart", "uiBottom/Daily", "uiBottom/Hint" and "uiBottom/Undo"; the daily tip
-// "uiBottom/Tip"; the notice "uiDailyNotice" with its buttons "Panel/Play" and "Panel/Later".
-// Anything missing is skipped. The texts are refreshed at the fixed step.
+// On the main screen's canvas, beside GameControl. Finds the bars "uiTop" (UITop) and "uiBottom"
+// (UIBottom) and the menu "uiGameTipBox" (UIGameTipBox) among the canvas's children, fills their
+// hooks when created and initialises them on the first frame. Also drives the daily notice
+// "uiDailyNotice" with its buttons "Panel/Play" and "Panel/Later" until that screen brings its own.
+// Anything missing is skipped.
 class MainScreenBars : public engine::Behaviour {
 public:
-    // The localization keys of the deal captions.
-    static constexpr const char* kDealCaptions[] = {"winning deal", "random deal", "daily challenge"};
-
-    engine::Text* scoreText = nullptr;
-    engine::Text* movesText = nullptr;
-    engine::Text* timeText = nullptr;
-    engine::Text* dealInfoText = nullptr;
-    engine::GameObject* tip = nullptr;
+    UITop* uiTop = nullptr;
+    UIBottom* uiBottom = nullptr;
+    UIGameTipBox* uiGameTipBox = nullptr;
     engine::GameObject* dailyNotice = nullptr;
 
     void Awake() override;
-    void FixedUpdate() override;
+    void Start() override;
+    void OnDestroy() override;
 
-    // The deal's caption: 0 winning, 1 random, 2 daily.
+    // The deal's label: 0 winning, 1 random, 2 daily.
     void DealinfoText(int kind);
     void ShowDailyNotice(bool show);
     bool DailyNoticeShown() const;
+    // The daily tip on the bar and the highlight of the menu's daily button.
     void ShowTip(bool show);
 
 private:
     void Bind();
-    void OnButton(const std::string& path, void (*action)(GameControl&));
     bool bound_ = false;
 };
 

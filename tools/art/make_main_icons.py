@@ -21,6 +21,7 @@ PLATE_TOP = "#2f7a4c"
 PLATE_BOTTOM = "#1f5a37"
 PANEL = "#10321f"
 BADGE = "#e04848"
+MUTED = "#7f9a88"
 
 ICON = 48   # icons are 48 x 48 layout units
 PLATE = 48  # plates and the frame are 48 x 48, sliced with a border of 20 (plates) or 18 (frame)
@@ -115,6 +116,43 @@ def icon_daily():
     return svg(ICON, ICON, body)
 
 
+def icon_random():
+    # A die on its corner, five pips showing.
+    body = (f'<rect x="9" y="9" width="30" height="30" rx="6" fill="none" stroke="{IVORY}" stroke-width="3.5" '
+            f'transform="rotate(12 24 24)"/>\n'
+            + "\n".join(f'<circle cx="{x}" cy="{y}" r="3" fill="{GOLD}" transform="rotate(12 24 24)"/>'
+                        for x, y in ((17, 17), (31, 17), (24, 24), (17, 31), (31, 31))))
+    return svg(ICON, ICON, body)
+
+
+def icon_winning():
+    # A card with a gold star: a deal known to be winnable.
+    body = (f'<rect x="10" y="5" width="28" height="38" rx="4" fill="none" stroke="{IVORY}" stroke-width="3.5"/>\n'
+            f'<path d="M24 13 L26.9 19.8 L34 20.3 L28.6 25 L30.3 32 L24 28.2 L17.7 32 L19.4 25 L14 20.3 '
+            f'L21.1 19.8 Z" fill="{GOLD}" stroke="{GOLD_DEEP}" stroke-width="1" stroke-linejoin="round"/>')
+    return svg(ICON, ICON, body)
+
+
+def icon_cancel():
+    body = stroke("M15 15 L33 33 M33 15 L15 33", 4.5)
+    return svg(ICON, ICON, body)
+
+
+def muted(draw):
+    # The same icon drawn in a dim grey-green, for a control that has nothing to do yet.
+    def draw_muted():
+        return draw().replace(IVORY, MUTED).replace(GOLD_DEEP, MUTED).replace(GOLD, MUTED)
+    return draw_muted
+
+
+def bar_plate():
+    # The bars' ground: a dark translucent band with a thin gold rule along its edges.
+    body = (f'<rect x="0" y="0" width="48" height="48" rx="14" fill="{PANEL}" fill-opacity="0.82"/>\n'
+            f'<rect x="1" y="1" width="46" height="46" rx="13" fill="none" stroke="{GOLD}" '
+            f'stroke-opacity="0.45" stroke-width="1.5"/>')
+    return svg(PLATE, PLATE, body)
+
+
 def badge_dot():
     body = f'<circle cx="8" cy="8" r="7" fill="{BADGE}" stroke="{IVORY}" stroke-width="1.5"/>'
     return svg(16, 16, body)
@@ -131,6 +169,13 @@ SPRITES = {
     "icon_hint": icon_hint,
     "icon_daily": icon_daily,
     "badge_dot": badge_dot,
+    "icon_random": icon_random,
+    "icon_winning": icon_winning,
+    "icon_cancel": icon_cancel,
+    "icon_hint_off": muted(icon_hint),
+    "icon_undo_off": muted(icon_undo),
+    "icon_restart_off": muted(icon_restart),
+    "bar_plate": bar_plate,
 }
 
 

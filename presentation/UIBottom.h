@@ -1,0 +1,127 @@
+// The bottom tool bar (a side bar in landscape, mirrored for the left hand): goals, theme, the new-game menu, hint and undo.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "presentation/UIDialog.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Toggle;
+}  // namespace engine
+
+namespace VantorGame {
+
+class UIGameTipBox;
+
+// Binds by name under its object when not set (see assets/Prefabs/UIBottom.json): the portrait bar
+// "BottomBar" with its seats "BottomBar/Seats/Seat0".."Seat5", the side bars "SideLeft/Bar" and
+// "SideRight/Bar", the button containers "Goals", "Theme", "Game", "Hint", "Undo" (first found in
+// the seats, each holding "Button"), the deal label "Dealinfo" with "Winning", "Random" and
+// "Daily", the tips "Tip", "DailyTip" and "GoalsTip", and the anchors of the label and the tools.
+// The screens it opens are the screen root's; a button whose screen does not exist is hidden, and
+// so is its seat, so the bar's row spreads the buttons that are shown. The menu is the screen
+// root's "uiGameTipBox".
+class UIBottom : public UIDialog {
+public:
+    // The id of the last played deal, read when the bar is set up; -1 for none.
+    static inline int lastId = -1;
+    static constexpr int kSelfAdChecks = 36;
+    static constexpr double kSelfAdCheckSeconds = 5;
+
+    engine::Ref<engine::GameObject> uiAdsIcon;
+    engine::Ref<engine::GameObject> magicStic;
+    engine::Ref<engine::Button> uiOptionBtn, uiGoalsBtn, uiThemeBtn, uiGameBtn, uiHintBtn, uiUndoBtn;
+    engine::Ref<engine::Toggle> uiUpDownBtn;
+    engine::Ref<engine::Button> uiBackGroundGo;
+    engine::Ref<engine::GameObject> uiDailyTipGo;
+    engine::Ref<engine::GameObject> uiHintBtnDisabled, uiHintBtnEnabled, uiUndoBtnDisabled, uiUndoBtnEnabled;
+    engine::Ref<UIGameTipBox> uiGameTipBox;
+    engine::Ref<UIDialog> uiOption, uiGoals, uiStatistics, uiDaily, UItheme, uiDailyNotice;
+    engine::Ref<engine::GameObject> uiDevAdGo;
+    engine::Ref<engine::GameObject> uiButtonSeats;
+    engine::Ref<engine::GameObject> uiBottomBar;
+    engine::Ref<engine::GameObject> uiSidebarLeft, uiSidebarRight;
+    engine::Ref<engine::GameObject> uiAdIconNewGame;
+    bool selfAdInit = false;
+    bool isMenuAnimPlaying = false;
+    std::vector<engine::GameObject*> buttonSeats;
+    engine::Ref<engine::GameObject> tip;
+    engine::Ref<engine::GameObject> Dealinfo;
+    std::vector<engine::Ref<engine::GameObject>> Dealinfo_text;
+    engine::Ref<engine::GameObject> dealinfoParent_v, dealLeftHand_v, dealinfoParent_h, dealLeftHand_h;
+    engine::Ref<engine::GameObject> magicStickLeftHand_v, magicStickRightHand_v, magicStickLeftHand_h,
+        magicStickRightHand_h;
+    engine::Ref<engine::GameObject> GoalsTip;
+
+    // What the bar asks of the game; an unset hook is skipped (a question: false, or -1).
+    struct Hooks {
+        std::function<bool()> isAutoPlaying;          // the game finishes by itself
+        std::function<bool()> gameInit;               // no game in play
+        std::function<int()> lastRoundId;             // from the progress record
+        std::function<void(int)> setLevelType;        // 0 winning, 1 random, 2 daily, as the label
+        std::function<std::string()> currentLevelId;  // empty while there is no current deal
+        std::function<void()> showHint;
+        std::function<void()> undoMove;
+        std::function<bool()> goalWaiting;    // a goal is completed and not collected
+        std::function<bool()> selfAdMayShow;  // the self-promotion service may show
+        std::function<void()> onDevAdClick;
+    } hooks;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // From the screen root's creation: the last deal's label and the self-promotion check.
+    void Init();
+    void SetLayout();
+    void SetLayoutTools();
+    void SetBottomBtnState();
+    // 0 winning deal, 1 random deal, 2 daily challenge.
+    void DealinfoText(int index);
+    void showTip(bool show);
+    void ShowDailyTips(bool show);
+    void ToggleMenu(bool on);
+    void PlayAnim(const std::string& name, const std::string& second);
+    void KillAnim(int layout);
+    void ShowDialog(UIDialog* dialog);
+    void ShowDevAdButton();
+    void OnDevAdBtn();
+    // True when the back key was taken: the menu open (shown again, without animation), or a screen
+    // of the bar open.
+    bool OnEscapeKeyDown();
+    bool IsCollapse() const { return !isMenuAnimPlaying; }
+    void PlayBottomShowAnim(float delay);
+    void PlayBottomHideAnim(float delay);
+
+    void OnGoalsClick();
+    void OnThemeClick();
+    void OnGameClick();
+    void OnHintClick();
+    void OnUndoClick();
+    void OnStatisticsClick();
+
+    // The seat of each container in portrait, Goals to Undo, and the seat left empty.
+    static int SeatOf(int button, bool leftHanded);
+    static int EmptySeat(bool leftHanded) { return leftHanded ? 2 : 3; }
+    // The label kind of a deal id: 0 winning (up to 9999), 2 daily (to 19999), 1 random.
+    static int DealKind(int id);
+
+protected:
+    void AfterShow() override;
+
+private:
+    void Bind();
+    void BindScreens();
+    // Listens to the buttons and collects the seats, once the parts are bound.
+    void Connect();
+    void CheckSelfAd(int count);
+    std::vector<engine::GameObject*> Containers() const;
+    bool ScreenExists(int button) const;
+    bool connected_ = false;
+};
+
+}  // namespace VantorGame
