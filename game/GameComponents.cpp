@@ -6,6 +6,7 @@
 #include "game/MainScreenBars.h"
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
+#include "presentation/UIControl.h"
 
 namespace VantorGame {
 
@@ -37,6 +38,7 @@ void RegisterGameComponents() {
     RegisterPlain<UIHint>("UIHint");
     RegisterPlain<UIAutoComplete>("UIAutoComplete");
     RegisterPlain<MainScreenBars>("MainScreenBars");
+    RegisterPlain<UIControl>("UIControl");
 }
 
 }  // namespace VantorGame

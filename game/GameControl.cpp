@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/routines/RoutineWait.h"
 #include "engine/routines/Routines.h"
 #include "engine/routines/SecondsScheduler.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -20,10 +21,12 @@
 #include "game/MainScreenBars.h"
 #include "game/SavedGame.h"
 #include "game/SolvableData.h"
+#include "game/TableLayout.h"
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
 #include "presentation/AudioSourcePool.h"
 #include "presentation/SpriteCache.h"
+#include "presentation/UIControl.h"
 #include "presentation/UITipQuit.h"
 #include "presentation/Utils.h"
 #include "sdk/ads/InterstitalController.h"
@@ -101,6 +104,7 @@ struct GameControlRoutines {
     static engine::Routine AutoPlay(GameControl* self);
     static engine::Routine IdleHint(GameControl* self);
 };
+    static engine::Routine Layout(GameControl* self, int orientation);
 
 GameControl::GameControl() = default;
 GameControl::~GameControl() = default;
@@ -121,13 +125,24 @@ void GameControl::Bind() {
     GameObject* self = gameObject();
     if (!uiCardSite) uiCardSite = self->FindChild("uiCardSite");
     if (!uiCardsContainerGo) uiCardsContainerGo = self->FindChild("uiCardsContainer");
-    if (allCardSlot.empty() && uiCardSite)
+    if (!uiCardSiteLandscape) uiCardSiteLandscape = self->FindChild("uiCardSiteLandscape");
+    if (!uiLogo) uiLogo = self->FindChild("uiLogo");
+    // The placeholders "Slot0", "Slot1", ... of a group, inactive ones included (the landscape
+    // arrangement hides two of them).
+    auto places = [](GameObject* group, std::vector<GameObject*>& out) {
+        if (!out.empty() || !group) return;
         for (int i = 0;; ++i) {
-            GameObject* place = uiCardSite->FindChild("Slot" + std::to_string(i));
+            GameObject* place = nullptr;
+            for (size_t c = 0; c < group->childCount(); ++c)
+                if (group->child(c)->name() == "Slot" + std::to_string(i)) place = group->child(c);
             if (!place) break;
-            allCardSlot.push_back(place);
+            out.push_back(place);
         }
     if (!uiHint)
+    };
+    places(uiCardSite, allCardSlot);
+    places(uiCardSiteLandscape, allCardSlotLandscape);
+    if (!uiControl) uiControl = self->GetComponent<UIControl>();
         if (GameObject* o = self->FindChild("uiHint")) uiHint = o->GetComponent<UIHint>();
     if (!uiAutoComplete)
         if (GameObject* o = self->FindChild("uiAutoComplete")) uiAutoComplete = o->GetComponent<UIAutoComplete>();
@@ -141,6 +156,7 @@ void GameControl::Bind() {
 
 void GameControl::Start() {
     if (buildOnStart) InitTable();
+    Bind();
     if (!startGames) return;
 
     // The deal sets exist from here on; their lists load a frame later.
@@ -161,12 +177,16 @@ void GameControl::Start() {
     Messenger::AddListener("quit_game", BusListener<>(gameObject(), [this] { SaveGameState(); }));
     Messenger::AddListener<int>("ui_layout_changed", BusListener<int>(gameObject(), [this](int orientation) {
                                     currentOrientation = orientation;
-                                    if (uiHint) uiHint->Show(false);
-                                    RefreshCards();
+                                    BannerCtrl(orientation);
+                                    ChangeCardSite(orientation);
                                 }));
 
     if (DataStatistics* progress = DataStatistics::Instance()) progress->GameInfo();
     if (engine::Application* app = engine::Application::Instance())
+    if (uiControl) {
+        HookScreenRoot();
+        uiControl->Init();
+    }
         backKeyListener_ = app->Service<engine::EventSystem>().AddBackKeyListener([this] { return OnEscapeKeyDown(); });
     SetLanguage();
     ChangeBackdrop();
@@ -181,7 +201,14 @@ void GameControl::Start() {
             ShowDailyNotice();
         else
             engine::SecondsScheduler::WaitFor(
-                kFirstDealDelay, [this] { AutoStartGame(); }, gameObject(), "first_deal");
+                kFirstDealDelay,
+                [this] {
+                    if (uiControl)
+                        uiControl->AutoStartGame();
+                    else
+                        AutoStartGame();
+                },
+                gameObject(), "first_deal");
     }
     ShowDailyBottomTip();
     Messenger::Broadcast("layout_ready");
@@ -231,6 +258,7 @@ void GameControl::OnApplicationPause(bool paused) {
 int GameControl::Orientation() const {
     if (currentOrientation >= 0) return currentOrientation;
     return engine::Screen::landscape() ? 1 : 0;
+    if (uiControl) return uiControl->currentOrientation();
 }
 
 void GameControl::InitTable() {
@@ -244,13 +272,10 @@ void GameControl::InitTable() {
     cardAnchorList = rule->GetCardAnchor();
     cardDraw = rule->GetCardDraw();
     cardDeck = rule->GetCardDeck();
-    for (int i = 0; i < static_cast<int>(rule->allCardSlot.size()); ++i) {
-        const int place = i;  // portrait, right-handed: pile i under placeholder i
-        if (place < static_cast<int>(allCardSlot.size()) && allCardSlot[place])
-            rule->allCardSlot[i]->SetParent(allCardSlot[place]);
-        else
-            spdlog::error("fernhollow: no placeholder {} for pile {}", place, i);
-    }
+    if (Orientation() == 1 && uiCardSiteLandscape)
+        ChangeLandscapeLayout();
+    else
+        ChangePortraitLayout();
     GameObject* container = uiCardsContainerGo ? uiCardsContainerGo : gameObject();
     const int style = GameSetting::Instance() ? GameSetting::Instance()->style : 0;
     deck.clear();
@@ -290,6 +315,89 @@ void GameControl::SetLanguage() { Localization::ChooseLanguage(); }
 
 void GameControl::ChangeBackdrop() {
     // The backdrop picture of the current theme, on the main screen's "Backdrop" image.
+// ---------------------------------------------------------------------------------------------
+// The table's layout.
+
+void GameControl::HookScreenRoot() {
+    uiControl->isAutoPlaying = [this] { return autoPlaying; };
+    uiControl->onSetLayout = [this] { SetLayout(); };
+    uiControl->startNewGame = [this](bool showAd) { StartNewGame(showAd); };
+}
+
+void GameControl::SetLayout() {
+    if (uiHint) uiHint->Show(false);
+    // TODO: the prompt lays itself out again once it has a landscape place; AdSdk.HideBanner in
+    // landscape once the kit's banner exists (BannerCtrl).
+    if (Orientation() == 1) BannerCtrl(1);
+}
+
+void GameControl::BannerCtrl(int index) {
+    // The kit's banner arrives with the mediation core; until then there is no banner to show or
+    // hide, and the layout leaves no room for one.
+    (void)index;
+}
+
+void GameControl::ChangeCardSite(int orientation) {
+    layoutRoutine_.Stop();
+    // TODO: the top bar, the bottom bar and the options screen lay themselves out here once they
+    // exist (they listen to the same event meanwhile).
+    layoutRoutine_ = engine::Routines::Start(gameObject(), GameControlRoutines::Layout(this, orientation), "layout");
+}
+
+engine::Routine GameControlRoutines::Layout(GameControl* self, int orientation) {
+    spdlog::info("fernhollow: RefreshCards Orientation = {}", orientation);
+    co_await engine::NextFrame();
+    if (orientation != 0)
+        self->ChangeLandscapeLayout();
+    else
+        self->ChangePortraitLayout();
+    co_await engine::Seconds(GameControl::kRelayFirst);
+    self->RefreshCards();
+    co_await engine::Seconds(GameControl::kRelaySecond);
+    self->RefreshCards();
+}
+
+bool GameControl::PlacePiles(const std::vector<GameObject*>& places, int orientation) {
+    MoveRule* rule = MoveRule::Instance();
+    const GameSetting* setting = GameSetting::Instance();
+    const bool left = setting && setting->leftHanded == 1;
+    bool whole = true;
+    for (int i = 0; i < static_cast<int>(rule->allCardSlot.size()); ++i) {
+        const int place = TableLayout::Place(i, orientation, left);
+        if (place >= 0 && place < static_cast<int>(places.size()) && places[place]) {
+            rule->allCardSlot[i]->SetParent(places[place]);
+            continue;
+        }
+        spdlog::error("fernhollow: no placeholder {} for pile {} in the {} layout", place, i,
+                      orientation == 1 ? "landscape" : "portrait");
+        whole = false;
+    }
+    return whole;
+}
+
+void GameControl::ChangePortraitLayout() {
+    if (uiLogo) uiLogo->SetActive(true);
+    if (uiCardSite) uiCardSite->SetActive(true);
+    if (uiCardSiteLandscape) uiCardSiteLandscape->SetActive(false);
+    PlacePiles(allCardSlot, 0);
+    if (uiHint) uiHint->Show(false);
+}
+
+void GameControl::ChangeLandscapeLayout() {
+    if (uiLogo) uiLogo->SetActive(false);
+    if (uiCardSite) uiCardSite->SetActive(false);
+    if (uiCardSiteLandscape) uiCardSiteLandscape->SetActive(true);
+    for (GameObject* place : allCardSlotLandscape)
+        if (place) place->SetActive(true);
+    const GameSetting* setting = GameSetting::Instance();
+    const bool left = setting && setting->leftHanded == 1;
+    PlacePiles(allCardSlotLandscape, 1);
+    for (int hidden : TableLayout::HiddenPlaces(1, left))
+        if (hidden >= 0 && hidden < static_cast<int>(allCardSlotLandscape.size()) && allCardSlotLandscape[hidden])
+            allCardSlotLandscape[hidden]->SetActive(false);
+    if (uiHint) uiHint->Show(false);
+}
+
     GameObject* backdrop = gameObject()->FindChild("Backdrop");
     engine::Image* image = backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
     const ThemeManager* themes = ThemeManager::Instance();

@@ -18,6 +18,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Vector3.h"
+#include "engine/routines/RoutineHandle.h"
 #include "table/DealRound.h"
 #include "table/TableHost.h"
 
@@ -39,6 +40,7 @@ class HintMoveCtrl;
 class MainScreenBars;
 class MoveCardCtrl;
 class UIAutoComplete;
+class UIControl;
 class UIHint;
 
 class GameControl : public engine::Behaviour, public TableHost {
@@ -54,15 +56,21 @@ public:
     static constexpr int kIdleHintSeconds = 5;
 
     // Scene references, bound by name from the template: the cards' container, the portrait
-    // placeholders (children "Slot0".."Slot13" of "uiCardSite"), the hint frame ("uiHint"), the
-    // automatic-completion prompt ("uiAutoComplete") and the bars (a MainScreenBars on this object).
+    // placeholders (children "Slot0".."Slot13" of "uiCardSite"), the landscape ones ("Slot0".."Slot21"
+    // of "uiCardSiteLandscape"), the logo ("uiLogo", portrait only), the hint frame ("uiHint"), the
+    // automatic-completion prompt ("uiAutoComplete"), the bars (a MainScreenBars on this object) and
+    // the screen root (a UIControl on this object).
     engine::GameObject* uiCardsContainerGo = nullptr;
     engine::GameObject* uiCardSite = nullptr;
     std::vector<engine::GameObject*> allCardSlot;
     UIHint* uiHint = nullptr;
     UIAutoComplete* uiAutoComplete = nullptr;
     MainScreenBars* uiBars = nullptr;
+    engine::GameObject* uiCardSiteLandscape = nullptr;
+    engine::GameObject* uiLogo = nullptr;
 
+    std::vector<engine::GameObject*> allCardSlotLandscape;
+    UIControl* uiControl = nullptr;
     CardDraw* cardDraw = nullptr;
     CardDeck* cardDeck = nullptr;
     std::vector<CardSite*> cardSiteList;
@@ -83,12 +91,17 @@ public:
     std::vector<std::unique_ptr<MoveCardCtrl>> movingList;
     int32_t lastInputTimeStamp = 0;
     int32_t lastHintTimeStamp = 0;
-    // 0 portrait, 1 landscape; -1 follows the screen's shape (until the screen root keeps it).
+    // 0 portrait, 1 landscape, as the last "ui_layout_changed" said; -1 before the first one (the
+    // screen root's layout, else the screen's shape, is used then).
     int currentOrientation = -1;
     // Template settings: whether the first frame builds the table (tests build it themselves), and
     // whether it then plays (resumes or deals); the table's test scene only builds.
     bool buildOnStart = true;
     bool startGames = false;
+    // Seconds after a layout change at which the cards are re-laid, twice: once the piles have moved,
+    // and once more after flights that began before the change have landed.
+    static constexpr double kRelayFirst = 0.2;
+    static constexpr double kRelaySecond = 0.5;
 
     GameControl();
     ~GameControl() override;
@@ -125,6 +138,18 @@ public:
     void SetLanguage();
     void ChangeBackdrop();
     void ChangeTheme();
+    // The table's layout: SetLayout is the screen root's call on a switch; ChangeCardSite the routine
+    // that follows "ui_layout_changed"; the two arrangements place the piles under the placeholders
+    // of the layout for the current hand (TableLayout).
+    void SetLayout();
+    void ChangePortraitLayout();
+    void ChangeLandscapeLayout();
+    void ChangeCardSite(int orientation);
+    // Hides the banner advertisement for a landscape layout (index 1), shows it for portrait (0).
+    void BannerCtrl(int index);
+    // Whether the layout routine of a change is still running (tests wait on it).
+    bool Relaying() const { return layoutRoutine_.running(); }
+
 
     // Stops the clock and, unless nothing was dealt yet or the game is won, saves it.
     void SaveGameState();
@@ -178,8 +203,13 @@ private:
     bool built_ = false;
     bool dealing_ = false;
     bool pointerWasDown_ = false;
+    // Places every pile under its placeholder of `places` for the arrangement; false (logged) when a
+    // placeholder is missing, and that pile stays where it was.
+    bool PlacePiles(const std::vector<engine::GameObject*>& places, int orientation);
+    void HookScreenRoot();
     int backKeyListener_ = -1;
     DealRound dealRound_;
 };
 
 }  // namespace VantorGame
+    engine::RoutineHandle layoutRoutine_;

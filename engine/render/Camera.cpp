@@ -26,7 +26,13 @@ Camera* Camera::main() {
     return best;
 }
 
-float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2 * orthographicSize_); }
+float Camera::orthographicSize() const {
+    if (shortSide_ <= 0) return orthographicSize_;
+    const float h = static_cast<float>(Screen::height());
+    return shortSide_ * h / (2 * std::min(h, static_cast<float>(Screen::width())));
+}
+
+float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2 * orthographicSize()); }
 
 Affine2D Camera::WorldToScreenMatrix() const {
     const float ppu = pixelsPerUnit();
@@ -51,7 +57,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 Rect Camera::worldView() const {
     const Vector3 c = transform()->position();
-    const float h = orthographicSize_ * 2;
+    const float h = orthographicSize() * 2;
     const float w = h * static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
     return {c.x - w / 2, c.y - h / 2, w, h};
 }

@@ -13,10 +13,17 @@ namespace engine {
 // world height the screen shows; one world unit is Screen::height() / (2 × orthographicSize)
 // pixels. Screen points are pixels from the top-left corner, y downwards; a screen point's z is
 // the distance along z from the camera (world z = camera z + screen z).
+//
+// With a short-side size set (> 0), the screen's short side always shows that many world units
+// and orthographicSize follows the screen's shape: a camera canvas whose scaler matches the short
+// side then keeps one world scale per layout unit in portrait and landscape alike.
 class Camera : public Behaviour {
 public:
-    float orthographicSize() const { return orthographicSize_; }
+    float orthographicSize() const;
     void SetOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight > 0 ? halfHeight : orthographicSize_; }
+    float shortSideSize() const { return shortSide_; }
+    // 0 (or less) switches the short-side size off; orthographicSize is then the one set.
+    void SetShortSideSize(float worldUnits) { shortSide_ = worldUnits > 0 ? worldUnits : 0; }
     Color backgroundColor() const { return background_; }
     void SetBackgroundColor(Color c) { background_ = c; }
     // Cameras of lower depth draw their world content first.
@@ -39,6 +46,7 @@ public:
 
 private:
     float orthographicSize_ = 5;
+    float shortSide_ = 0;
     Color background_{0.1f, 0.3f, 0.2f, 1};
     int depth_ = 0;
 };

@@ -46,6 +46,7 @@ Component* MakeCamera(GameObject& o, const Json& j) {
     TemplateSettings s(j, "Camera");
     auto* c = o.AddComponent<Camera>();
     if (auto v = s.Float("orthographicSize")) c->SetOrthographicSize(*v);
+    if (auto v = s.Float("shortSideSize")) c->SetShortSideSize(*v);
     if (auto v = s.ColorValue("backgroundColor")) c->SetBackgroundColor(*v);
     if (auto v = s.Int("depth")) c->SetDepth(*v);
     return c;

@@ -1,0 +1,201 @@
+#include "presentation/UIControl.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/routines/SecondsScheduler.h"
+#include "engine/storage/Resources.h"
+#include "presentation/DeviceEvent.h"
+#include "presentation/Orientation.h"
+#include "presentation/UIDialog.h"
+#include "sdk/bus/Messenger.h"
+#include "sdk/bus/UmengEvent.h"
+#include "settings/GameSetting.h"
+#include "settings/ThemeManager.h"
+
+namespace VantorGame {
+
+namespace {
+
+constexpr float kShortSide = 720;
+
+int OrientationSetting() {
+    const GameSetting* setting = GameSetting::Instance();
+    const int o = setting ? setting->orientation : Orientation::Auto;
+    return o >= Orientation::portrait && o <= Orientation::Auto ? o : Orientation::Auto;
+}
+
+}  // namespace
+
+void UIControl::Awake() {
+    Instance = this;
+    Bind();
+    const ThemeManager* themes = ThemeManager::Instance();
+    const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
+    // TODO: the calendar, the new-game menu, the bottom bar and the goal screens initialise here
+    // once they exist.
+    UmengEvent::UmengOnEvent(UmengEvent::THEME_USED, std::to_string(theme ? theme->id : 1));
+    uiSprites.clear();
+    for (const std::string& path : engine::Resources::List("Textures/UI", {".svg", ".png"}))
+        uiSprites.emplace(std::filesystem::path(path).filename().string(), path);
+    // TODO: the effect pool fills here once its template exists.
+}
+
+void UIControl::OnDestroy() {
+    engine::SecondsScheduler::StopAll(gameObject());
+    if (Instance == this) Instance = nullptr;
+}
+
+void UIControl::Bind() {
+    engine::GameObject* self = gameObject();
+    if (uiRoot.empty())
+        if (auto* scaler = self->GetComponent<engine::CanvasScaler>()) uiRoot.push_back(scaler);
+    struct Named {
+        engine::GameObject** field;
+        const char* name;
+    };
+    const Named screens[] = {{&uiBottom, "uiBottom"},
+                             {&uiTop, "uiTop"},
+                             {&uiGameTipBox, "uiGameTipBox"},
+                             {&uiOption, "uiOption"},
+                             {&uiStatistics, "uiStatistics"},
+                             {&uiDaily, "uiDaily"},
+                             {&uiGameWin, "uiGameWin"},
+                             {&uiQuitWindow, "uiQuitWindow"},
+                             {&uiAlert, "uiAlert"},
+                             {&uiLoadingAds, "uiLoadingAds"},
+                             {&uiGoalsGuide, "uiGoalsGuide"},
+                             {&uIGoals, "uIGoals"},
+                             {&uiEffect, "uiEffect"},
+                             {&uithemes, "uithemes"},
+                             {&uiMagicWandReward, "uiMagicWandReward"},
+                             {&uiFetchMagicWand, "uiFetchMagicWand"}};
+    for (const Named& n : screens)
+        if (!*n.field) *n.field = self->FindChild(n.name);
+    if (!deviceEvent) {
+        deviceEvent = self->GetComponent<DeviceEvent>();
+        if (!deviceEvent) deviceEvent = self->AddComponent<DeviceEvent>();
+    }
+}
+
+void UIControl::Init() {
+    Bind();
+    deviceEvent->Init([this](int d) { OnOrientationChange(d); }, false);
+    const int setting = OrientationSetting();
+    if (setting != Orientation::Auto) {
+        ChangeOrientation(setting);
+        return;
+    }
+    // A phone starts in portrait and follows the device from its first turn; a desktop window
+    // cannot show portrait in a landscape shape without resizing itself, so automatic starts in
+    // the layout of the window as it is.
+    // The screen keeps that position from here on, so that a later turn of the window is a change.
+    Orientation::SetScreenOrientation(Orientation::ScreenOrientation());
+    ChangeOrientation(Orientation::Auto);
+    ChangeUILayout(Orientation::CurrentOrientation());
+}
+
+void UIControl::ChangeOrientation(int o) {
+    if (o == Orientation::portrait)
+        Orientation::SetScreenOrientation(Orientation::kPortrait);
+    else if (o == Orientation::landscape)
+        Orientation::SetScreenOrientation(Orientation::kLandscapeLeft);
+    spdlog::info("fernhollow: ChangeOrientation Orientation = {}", o);
+    ChangeUILayout(o);
+}
+
+void UIControl::ChangeUILayout(int o) {
+    spdlog::info("fernhollow: ChangeUILayout Orientation = {}", o);
+    if (o != Orientation::portrait && o != Orientation::landscape) return;
+    SetReference(o == Orientation::landscape);
+    currentOrientation_ = o;
+    if (o == Orientation::portrait) {
+        engine::SecondsScheduler::StopTag("banner_recheck");
+        engine::SecondsScheduler::WaitFor(
+            kBannerRecheck, [this] { ShowBanner(); }, gameObject(), "banner_recheck");
+    }
+    if (onSetLayout) onSetLayout();
+    if (o == Orientation::landscape && onBanner) onBanner(false);
+    Announce(o);
+}
+
+void UIControl::ChangeHandedLayout() {
+    currentOrientation_ = Orientation::CurrentOrientation();
+    Announce(currentOrientation_);
+}
+
+void UIControl::OnOrientationChange(int deviceOrientation) {
+    if (isAutoPlaying && isAutoPlaying()) return;
+    const int so = Orientation::DeviceOrientationToScreenOrientation(deviceOrientation);
+    if (so == Orientation::kUnknown) return;
+    const int current = Orientation::ScreenOrientation();
+    if (OrientationSetting() == Orientation::Auto) {
+        if (current == so) return;
+        const bool same = Orientation::IsSameLayout(current, so);
+        Orientation::SetScreenOrientation(so);
+        if (!same) ChangeUILayout(Orientation::ScreentOrientationToMyOrientation(so));
+        return;
+    }
+    if (Orientation::IsSameLayout(so, current)) Orientation::SetScreenOrientation(so);
+}
+
+void UIControl::SetLockOrientation(bool lock) {
+    if (deviceEvent) deviceEvent->SetLocked(lock);
+}
+
+void UIControl::ShowBanner() {
+    if (Orientation::CurrentOrientation() == Orientation::landscape) return;
+    if (onBanner) onBanner(true);
+}
+
+void UIControl::ShowGameMenu() {
+    if (!uiBottom || !uiBottom->activeInHierarchy() || !uiGameTipBox) return;
+    if (auto* menu = uiGameTipBox->GetComponent<UIDialog>())
+        menu->Show(true);
+    else
+        uiGameTipBox->SetActive(true);
+}
+
+void UIControl::AutoStartGame() {
+    UmengEvent::UmengOnEvent(UmengEvent::GAME_START_NORMAL, "Winning Deal");
+    if (startNewGame) startNewGame(false);
+}
+
+void UIControl::HideAndShow(const std::vector<engine::GameObject*>& list, int from, int to) {
+    const int n = static_cast<int>(list.size());
+    if (from < 0 || from >= n || to < 0 || to >= n || !list[from] || !list[to]) return;
+    auto* source = list[from]->GetComponent<UIDialog>();
+    auto* target = list[to]->GetComponent<UIDialog>();
+    if (list[from]->activeSelf() && target) target->Show(true);
+    if (source) source->Close(true);
+}
+
+bool UIControl::OnEscapeKeyDown() {
+    if (uiGameWin && uiGameWin->activeInHierarchy() && onEscapeVictory && onEscapeVictory()) return true;
+    return onEscapeBottom ? onEscapeBottom() : false;
+}
+
+std::shared_ptr<engine::Sprite> UIControl::GetSprite(const std::string& name) const {
+    if (uiSprites.count(name) != 1) return nullptr;
+    return engine::SpriteLoader::Load(uiSprites.find(name)->second);
+}
+
+void UIControl::SetReference(bool landscape) {
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    const float ratio = std::max(w, h) / std::min(w, h);
+    const engine::Vector2 reference =
+        landscape ? engine::Vector2{kShortSide * ratio, kShortSide} : engine::Vector2{kShortSide, kShortSide * ratio};
+    for (engine::CanvasScaler* scaler : uiRoot)
+        if (scaler) scaler->SetReferenceResolution(reference);
+}
+
+void UIControl::Announce(int layout) { Messenger::Broadcast<int>("ui_layout_changed", layout); }
+
+}  // namespace VantorGame

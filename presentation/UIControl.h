@@ -1,0 +1,96 @@
+// The root of the main screen: its screens, the orientation and the switch between the portrait and landscape layouts.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class CanvasScaler;
+class GameObject;
+class Sprite;
+}  // namespace engine
+
+namespace VantorGame {
+
+class DeviceEvent;
+
+// One per main screen, on its canvas object. Every layout switch sets the canvases' reference
+// resolutions for a short side of 720 units, has the controller lay the table out (onSetLayout)
+// and broadcasts "ui_layout_changed" with the layout (0 portrait, 1 landscape) on the game's bus.
+// The screens are children of this object bound by name; one that does not exist yet stays null.
+// The game's controller reaches the root through the hooks below (this library never includes the
+// game's headers).
+class UIControl : public engine::Behaviour {
+public:
+    static inline UIControl* Instance = nullptr;
+    // Seconds after a portrait switch at which the banner rule is applied again.
+    static constexpr double kBannerRecheck = 10.0;
+
+    std::vector<engine::CanvasScaler*> uiRoot;
+    engine::GameObject* uiBottom = nullptr;
+    engine::GameObject* uiTop = nullptr;
+    engine::GameObject* uiGameTipBox = nullptr;
+    engine::GameObject* uiOption = nullptr;
+    engine::GameObject* uiStatistics = nullptr;
+    engine::GameObject* uiDaily = nullptr;
+    engine::GameObject* uiGameWin = nullptr;
+    engine::GameObject* uiQuitWindow = nullptr;
+    engine::GameObject* uiAlert = nullptr;
+    engine::GameObject* uiLoadingAds = nullptr;
+    engine::GameObject* uiGoalsGuide = nullptr;
+    engine::GameObject* uIGoals = nullptr;
+    engine::GameObject* uiEffect = nullptr;
+    DeviceEvent* deviceEvent = nullptr;
+    std::string testID;
+    engine::GameObject* uithemes = nullptr;
+    engine::GameObject* uiMagicWandReward = nullptr;
+    engine::GameObject* uiFetchMagicWand = nullptr;
+    // The sprites of "Textures/UI" by name (resource paths), read when the root is made.
+    std::multimap<std::string, std::string> uiSprites;
+
+    // Hooks of the game's controller and screens; an unset hook is skipped.
+    std::function<bool()> isAutoPlaying;     // orientation reports are dropped while true
+    std::function<void()> onSetLayout;       // the table lays itself out for currentOrientation
+    std::function<void(bool)> startNewGame;  // a new winning deal; the flag: offer an interstitial
+    std::function<bool()> onEscapeVictory;   // the victory screen's confirm; true when it showed
+    std::function<bool()> onEscapeBottom;    // the bars' and menus' answer to the back key
+    std::function<void(bool)> onBanner;      // shows (true) or hides the banner advertisement
+
+    int currentOrientation() const { return currentOrientation_; }
+    void SetCurrentOrientation(int layout) { currentOrientation_ = layout; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Binds the screens and canvases by name when they were not set.
+    void Bind();
+    // Starts the watcher and applies the orientation setting (automatic starts in the layout of the
+    // screen's present position).
+    void Init();
+    void ChangeOrientation(int o);
+    void ChangeUILayout(int o);
+    void ChangeHandedLayout();
+    void OnOrientationChange(int deviceOrientation);
+    void SetLockOrientation(bool lock);
+    void ShowBanner();
+    void ShowGameMenu();
+    void AutoStartGame();
+    // If screen `from` of the list is active, shows `to`; closes `from`.
+    static void HideAndShow(const std::vector<engine::GameObject*>& list, int from, int to);
+    bool OnEscapeKeyDown();
+    // The sprite of that exact name, or nullptr when there is none or more than one.
+    std::shared_ptr<engine::Sprite> GetSprite(const std::string& name) const;
+
+private:
+    void SetReference(bool landscape);
+    void Announce(int layout);
+
+    int currentOrientation_ = 0;
+};
+
+}  // namespace VantorGame

@@ -1,0 +1,165 @@
+// The table's four arrangements and the screen root's orientation switch on the real main screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "GameFlowFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/Window.h"
+#include "game/TableLayout.h"
+#include "presentation/Orientation.h"
+#include "presentation/UIControl.h"
+#include "sdk/bus/Messenger.h"
+#include "settings/GameSetting.h"
+#include "table/CardDeck.h"
+#include "table/CardDraw.h"
+#include "table/MoveRule.h"
+
+namespace VantorGame::test {
+namespace {
+
+struct Arrangement {
+    int orientation;
+    bool left;
+    int foundation0, waste, stock, column7;
+    std::array<int, 2> hidden;
+};
+
+TEST(TableLayout, EveryArrangementPlacesTheFourteenPilesApart) {
+    const Arrangement cases[] = {{0, false, 0, 5, 6, 7, {-1, -1}},
+                                 {0, true, 3, 2, 0, 7, {-1, -1}},
+                                 {1, false, 0, 5, 6, 7, {14, 15}},
+                                 {1, true, 16, 20, 21, 9, {7, 8}}};
+    for (const Arrangement& a : cases) {
+        SCOPED_TRACE(testing::Message() << "orientation " << a.orientation << " left " << a.left);
+        EXPECT_EQ(TableLayout::Place(0, a.orientation, a.left), a.foundation0);
+        EXPECT_EQ(TableLayout::Place(5, a.orientation, a.left), a.waste);
+        EXPECT_EQ(TableLayout::Place(6, a.orientation, a.left), a.stock);
+        EXPECT_EQ(TableLayout::Place(7, a.orientation, a.left), a.column7);
+        EXPECT_EQ(TableLayout::HiddenPlaces(a.orientation, a.left), a.hidden);
+        std::set<int> used;
+        for (int pile = 0; pile < TableLayout::kPiles; ++pile) {
+            const int place = TableLayout::Place(pile, a.orientation, a.left);
+            ASSERT_GE(place, 0);
+            ASSERT_LT(place, TableLayout::PlaceCount(a.orientation));
+            EXPECT_TRUE(used.insert(place).second) << "placeholder " << place << " twice";
+            // Only the spare pile, which never holds a card, may sit under a hidden placeholder.
+            if (pile == 4) continue;
+            for (int hidden : a.hidden) EXPECT_NE(place, hidden) << "pile " << pile;
+        }
+    }
+    EXPECT_EQ(TableLayout::Place(14, 0, false), -1);
+}
+
+class TableLayoutRun : public GameFlowFixture {
+protected:
+    void TearDown() override {
+        Orientation::SetDeviceSource({});
+        GameFlowFixture::TearDown();
+    }
+    void Turn(int w, int h) { app_->Service<engine::Window>().Resize(w, h); }
+    // Whether every pile sits under its placeholder of the arrangement and every card of a column
+    // at its column's x.
+    void ExpectArranged(int orientation, bool left) {
+        const auto& places = orientation == 1 ? ctrl()->allCardSlotLandscape : ctrl()->allCardSlot;
+        MoveRule* rule = MoveRule::Instance();
+        for (int pile = 0; pile < TableLayout::kPiles; ++pile) {
+            const engine::GameObject* place = places[static_cast<size_t>(TableLayout::Place(pile, orientation, left))];
+            EXPECT_EQ(rule->allCardSlot[static_cast<size_t>(pile)]->gameObject()->parent(), place) << "pile " << pile;
+        }
+        for (int pile = 7; pile < 14; ++pile) {
+            const float x = rule->allCardSlot[static_cast<size_t>(pile)]->transform()->position().x;
+            for (CardBase* card : rule->allCardSlot[static_cast<size_t>(pile)]->cardStack)
+                EXPECT_NEAR(card->transform()->position().x, x, 1e-4) << "pile " << pile;
+        }
+        EXPECT_EQ(ctrl()->uiCardSite->activeSelf(), orientation == 0);
+        EXPECT_EQ(ctrl()->uiCardSiteLandscape->activeSelf(), orientation == 1);
+    }
+    // World units per layout unit, measured between the first two columns' placeholders.
+    float Scale(int orientation) {
+        const auto& places = orientation == 1 ? ctrl()->allCardSlotLandscape : ctrl()->allCardSlot;
+        const float a = places[7]->transform()->position().x, b = places[8]->transform()->position().x;
+        const float layout = orientation == 1 ? 100.0f : 102.86f;
+        return (b - a) / layout;
+    }
+};
+
+TEST_F(TableLayoutRun, AResizeTurnsTheTableAndReLaysTheCardsAlsoWhileACardFlies) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    ExpectArranged(0, false);
+    EXPECT_NEAR(Scale(0), 0.0015625f, 1e-6);
+    int announced = -1;
+    Messenger::AddListener<int>("ui_layout_changed",
+                                BusListener<int>(ctrl()->gameObject(), [&](int layout) { announced = layout; }));
+
+    // A tap on the stock sends a card flying to the waste; the window turns in the same frame.
+    CardBase* turned = ctrl()->cardDeck->GetTopCard();
+    ctrl()->cardDeck->OnTapCard(turned);
+    ASSERT_EQ(turned->slot, ctrl()->cardDraw);
+    Turn(1280, 720);
+    Seconds(0.3);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(UIControl::Instance->currentOrientation(), 1);
+    EXPECT_EQ(UIControl::Instance->uiRoot.front()->referenceResolution().x, 1280);
+    Seconds(0.7);
+    EXPECT_FALSE(ctrl()->Relaying());
+    ExpectArranged(1, false);
+    EXPECT_NEAR(Scale(1), 0.0015625f, 1e-6);
+    // The flown card lies on the waste's landscape place.
+    const float wasteX = ctrl()->cardDraw->transform()->position().x;
+    ASSERT_FALSE(ctrl()->cardDraw->cardStack.empty());
+    EXPECT_NEAR(ctrl()->cardDraw->cardStack.back()->transform()->position().x, wasteX, 1e-3);
+
+    // Left-handed in landscape: the hand's two column places are hidden.
+    GameSetting::Instance()->leftHanded = 1;
+    UIControl::Instance->ChangeHandedLayout();
+    Seconds(0.8);
+    ExpectArranged(1, true);
+    EXPECT_FALSE(ctrl()->allCardSlotLandscape[7]->activeSelf());
+    EXPECT_TRUE(ctrl()->allCardSlotLandscape[14]->activeSelf());
+}
+
+TEST_F(TableLayoutRun, TwoQuickTurnsEndInTheSecondLayout) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    Turn(1280, 720);
+    Seconds(0.2);
+    Turn(720, 1280);
+    Seconds(1.0);
+    EXPECT_EQ(UIControl::Instance->currentOrientation(), 0);
+    ExpectArranged(0, false);
+}
+
+// The device's position against the orientation setting: what the screen and the layout become.
+TEST_F(TableLayoutRun, TheSettingDecidesWhatATurnOfTheDeviceDoes) {
+    struct Case {
+        int setting, device, screen, layout;
+    } cases[] = {
+        {2, Orientation::kLandscapeRight, Orientation::kLandscapeRight, 1},
+        {2, Orientation::kFaceUp, Orientation::kPortrait, 0},
+        {0, Orientation::kLandscapeLeft, Orientation::kPortrait, 0},
+        {0, Orientation::kPortraitUpsideDown, Orientation::kPortraitUpsideDown, 0},
+        {1, Orientation::kLandscapeRight, Orientation::kLandscapeRight, 1},
+    };
+    int device = Orientation::kPortrait;
+    Orientation::SetDeviceSource([&] { return device; });
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setting " << c.setting << " device " << c.device);
+        device = Orientation::kPortrait;
+        GameSetting::Instance()->orientation = c.setting;
+        UIControl::Instance->ChangeOrientation(c.setting == 1 ? 1 : 0);
+        Seconds(0.3);
+        device = c.device;
+        Seconds(0.3);
+        EXPECT_EQ(Orientation::ScreenOrientation(), c.screen);
+        EXPECT_EQ(UIControl::Instance->currentOrientation(), c.layout);
+    }
+}
+
+}  // namespace
+}  // namespace VantorGame::test
