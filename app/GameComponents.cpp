@@ -8,6 +8,7 @@
 #include "presentation/PresentationComponents.h"
 #include "sdk/ads/SdkComponents.h"
 #include "settings/LocalizationComponents.h"
+#include "stats/StatsComponents.h"
 #include "table/TableComponents.h"
 
 namespace fernhollow {
@@ -20,6 +21,7 @@ void RegisterGameComponents() {
     VantorGame::RegisterPresentationComponents();
     VantorGame::RegisterTableComponents();
     VantorGame::RegisterGameComponents();
+    VantorGame::RegisterStatsComponents();
     VantorGame::RegisterLocalizationComponents();
     VantorSDK::RegisterSdkComponents();
 }

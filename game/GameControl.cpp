@@ -42,6 +42,7 @@
 #include "stats/Stats.h"
 #include "stats/StatsData.h"
 #include "stats/TotalStats.h"
+#include "stats/UIGameWin.h"
 #include "table/CardAnchor.h"
 #include "table/CardBase.h"
 #include "table/CardDeck.h"
@@ -838,29 +839,54 @@ void GameControl::OnWin() {
     const bool daily = currentRound && currentRound->roundType == CardSolvableRound::RoundType::daily;
     DataStatistics* progress = DataStatistics::Instance();
     if (progress && progress->IsNewPlayer()) progress->SetWinResult(daily);
-    // Until the victory screen exists, the win is booked here: the clock, the win bonus, the
-    // lifetime statistics and the saved game; then the next deal follows.
     Stats* stats = Stats::Instance();
-    stats->Pause();
-    stats->SetWin();
-    if (TotalStats* total = TotalStats::Instance()) {
-        const GameSetting* setting = GameSetting::Instance();
-        total->SetGameStats(setting ? setting->cardMode : 1, true, stats->score, stats->moves, stats->timeElapse);
+    if (UIGameWin* win = VictoryScreen()) {
+        // The victory screen books the win and leads on to the next game.
+        UIGameWin::WonGame& game = win->wonGame;
+        game.daily = gameType == GameType::daily;
+        game.date = gameDateTime;
+        game.source = static_cast<UIGameWin::DealSource>(static_cast<int>(levelType));
+        game.winningID = currentRound && currentRound->roundType == CardSolvableRound::RoundType::normal
+                             ? SolvableData::winningID
+                             : -1;
+        UIGameWin::Hooks& hooks = win->hooks;
+        hooks.clearSavedGame = [this] { SetEmptyHistory(); };
+        hooks.hideCards = [this] { ShowCards(false); };
+        hooks.refreshDailyTip = [this] { ShowDailyBottomTip(); };
+        // Until the calendar screen exists, the daily notice stands in for it.
+        hooks.openCalendar = [this] { ShowDailyNotice(); };
+        hooks.startNewGame = [this] { StartNewGame(true); };
+        hooks.startRandomGame = [this] { StartRandomGame(); };
+        win->Show(true);
+        win->SetData();
+    } else {
+        // Without the screen the win is booked here and the next deal follows.
+        stats->Pause();
+        stats->SetWin();
+        if (TotalStats* total = TotalStats::Instance()) {
+            const GameSetting* setting = GameSetting::Instance();
+            total->SetGameStats(setting ? setting->cardMode : 1, true, stats->score, stats->moves, stats->timeElapse);
+        }
+        SetEmptyHistory();
+        const LevelType next = levelType;
+        engine::SecondsScheduler::WaitFor(
+            kNextDealAfterWin,
+            [this, next] {
+                if (next == LevelType::RandomLevel)
+                    StartRandomGame();
+                else
+                    StartNewGame(true);
+            },
+            gameObject(), "next_deal");
     }
-    SetEmptyHistory();
     spdlog::info("fernhollow: game won: {}, score {}, moves {}, time {}", level, stats->score, stats->moves,
                  Stats::FormatElapsed(stats->timeElapse));
     currentRound = nullptr;
-    const LevelType next = levelType;
-    engine::SecondsScheduler::WaitFor(
-        kNextDealAfterWin,
-        [this, next] {
-            if (next == LevelType::RandomLevel)
-                StartRandomGame();
-            else
-                StartNewGame(true);
-        },
-        gameObject(), "next_deal");
+}
+
+UIGameWin* GameControl::VictoryScreen() {
+    if (GameObject* made = gameObject()->FindChild(kVictoryScreen)) return made->GetComponent<UIGameWin>();
+    return UIDialog::Create<UIGameWin>(gameObject(), kVictoryScreen);
 }
 
 bool GameControl::CheckGamePoint() {

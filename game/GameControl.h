@@ -41,6 +41,7 @@ class MainScreenBars;
 class MoveCardCtrl;
 class UIAutoComplete;
 class UIControl;
+class UIGameWin;
 class UIHint;
 
 class GameControl : public engine::Behaviour, public TableHost {
@@ -51,8 +52,10 @@ public:
     static inline GameControl* gameControl = nullptr;
     static constexpr const char* kUndoSound = "undo.wav";
     static constexpr double kFirstDealDelay = 1.2;
-    // Until the victory screen exists, the next deal follows a win after this many seconds.
+    // Without the victory screen's template, the next deal follows a win after this many seconds.
     static constexpr double kNextDealAfterWin = 3.0;
+    // The victory screen's template, made under the controller's object at the first win.
+    static constexpr const char* kVictoryScreen = "UIGameWin";
     static constexpr int kIdleHintSeconds = 5;
 
     // Scene references, bound by name from the template: the cards' container, the portrait
@@ -196,6 +199,7 @@ private:
     void ReadData();
     void AutoStartGame();
     void OnWin();
+    UIGameWin* VictoryScreen();
     void StartAutoPlaying();
     void SendStart(const CardSolvableRound* round);
 
