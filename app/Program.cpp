@@ -220,6 +220,7 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
             if (auto shot = target.TakePendingShot()) {
                 if (!window.SavePng(*shot)) exitCode = 1;
             }
+            if (frames == 0) spdlog::info("fernhollow: first frame drawn");
             ++frames;
             if (options.frames && frames >= *options.frames) app.Quit();
             if (driver && driver->finished() && options.headless && !options.frames) app.Quit();

@@ -1,6 +1,6 @@
-// The game's start and its saved game: the real program from its start to a dealt, playable table
-// headless (a new data folder each time, or the same one again), the resident memory while playing,
-// and one save of the whole game into the preference store.
+// The game's start and its saved game: the real program headless from its start to its first frame
+// (the loading screen) and to a dealt, playable table (a new data folder each time, or the same one
+// again), the resident memory while playing, and one save of the whole game into the preference store.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -64,6 +64,24 @@ double SecondsToLine(const fs::path& data, const std::string& text) {
     if (log) fclose(log);
     return seconds;
 }
+
+// The start of the program to its first drawn frame, the loading screen's (a new data folder each
+// time: a first start, with no raster cache yet).
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const fs::path base = fs::temp_directory_path() / ("fh-bench-first-" + std::to_string(getpid()));
+    fs::remove_all(base);
+    int run = 0;
+    for (auto _ : state) {
+        const double seconds = SecondsToLine(base / ("data" + std::to_string(run++)), "fernhollow: first frame drawn");
+        if (seconds < 0) {
+            state.SkipWithError("the program never drew a frame");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    fs::remove_all(base);
+}
+BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Arg 0: a new data folder at every start (nothing kept from earlier runs); 1: the same folder
 // again (what a player's second start finds). The saved game is removed between runs, so every
