@@ -6,6 +6,7 @@
 #include "game/MainScreenBars.h"
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
+#include "game/UIOption.h"
 #include "presentation/UIControl.h"
 
 namespace VantorGame {
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
     RegisterPlain<UIHint>("UIHint");
     RegisterPlain<UIAutoComplete>("UIAutoComplete");
     RegisterPlain<MainScreenBars>("MainScreenBars");
+    UIOption::RegisterComponents();
     RegisterPlain<UIControl>("UIControl");
 }
 
