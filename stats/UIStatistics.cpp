@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "presentation/UIAlert.h"
 #include "sdk/bus/GAEvent.h"
 #include "stats/TotalStats.h"
 
@@ -34,11 +35,6 @@ void UIStatistics::Bind() {
     };
     uiResetBtn = button("Panel/Reset", [this] { OnResetClick(); });
     uiCloseBtn = button("Panel/Close", [this] { OnCloseClick(); });
-    uiConfirmBtn = button("ResetConfirm/Box/Confirm", [this] { OnConfirmClick(); });
-    uiCancelBtn = button("ResetConfirm/Box/Cancel", [this] {
-        if (confirmObj) confirmObj->SetActive(false);
-    });
-    confirmObj = engine::Ref<engine::GameObject>(self->FindChild("ResetConfirm"));
 }
 
 std::array<std::string, UIStatistics::kRowCount> UIStatistics::Figures(const ModeStats& s) {
@@ -62,7 +58,6 @@ void UIStatistics::Fill() {
 
 void UIStatistics::BeforeShow() {
     Fill();
-    if (confirmObj) confirmObj->SetActive(false);
     if (GAEvent* events = GAEvent::Instance()) events->SendSimple(GAEvent::COUNT_START_OPEN);
     if (hideBanner) hideBanner();
 }
@@ -72,13 +67,22 @@ void UIStatistics::AfterClose() {
 }
 
 void UIStatistics::OnResetClick() {
-    Bind();
-    if (confirmObj) confirmObj->SetActive(true);
+    if (!alert) {
+        // Beside the screen, after it, so it is drawn above.
+        engine::GameObject* parent = gameObject()->parent() ? gameObject()->parent() : gameObject();
+        alert = engine::Ref<UIAlert>(UIDialog::Create<UIAlert>(parent));
+    }
+    UIAlert* box = alert.get();
+    if (!box) return;  // the missing template is logged; nothing is reset without the question
+    engine::Ref<UIStatistics> self(this);
+    box->Init(STATS_RESET_TIP, [self] {
+        if (self) self->OnConfirmClick();
+    });
+    box->Show(true);
 }
 
 void UIStatistics::OnConfirmClick() {
     if (TotalStats* total = TotalStats::Instance()) total->ResetData();
-    if (confirmObj) confirmObj->SetActive(false);
     Fill();
 }
 

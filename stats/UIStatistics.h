@@ -3,7 +3,7 @@
 
 // Its 24 figures are filled before it shows (and again after a reset) from the lifetime
 // statistics: the columns Total, Draw1, Draw3 by the rows of kRows. The reset button opens the
-// screen's own confirmation ("are you sure you want to reset statistics?"); its confirm button
+// alert ("Prefabs/UIAlert", made beside the screen on first use) with STATS_RESET_TIP; its confirm
 // resets only the two mode records, never the seven-day window or the daily records.
 
 #include <array>
@@ -21,6 +21,8 @@ class Text;
 
 namespace VantorGame {
 
+class UIAlert;
+
 class UIStatistics : public UIDialog {
 public:
     static constexpr int kRowCount = 8;
@@ -31,8 +33,10 @@ public:
     static constexpr const char* kColumns[kColumnCount] = {"Total", "Draw1", "Draw3"};
 
     std::array<std::array<engine::Ref<engine::Text>, kRowCount>, kColumnCount> fields;
-    engine::Ref<engine::Button> uiResetBtn, uiConfirmBtn, uiCloseBtn, uiCancelBtn;
-    engine::Ref<engine::GameObject> confirmObj;  // the reset's confirmation
+    static constexpr const char* STATS_RESET_TIP = "Are you sure you want to reset statistics?";
+
+    engine::Ref<engine::Button> uiResetBtn, uiCloseBtn;
+    engine::Ref<UIAlert> alert;
     // The banner is hidden while the screen shows (empty hooks do nothing).
     std::function<void()> showBanner, hideBanner;
 
@@ -40,6 +44,7 @@ public:
     // The 24 figures from the lifetime statistics.
     void Fill();
     void OnResetClick();
+    // The alert's confirm: the reset, then the figures again.
     void OnConfirmClick();
     void OnCloseClick() { Close(true); }
 

@@ -17,11 +17,11 @@ namespace fs = std::filesystem;
 // 2026-12-24 12:00 UTC.
 constexpr const char* kStart = "1798113600";
 // Layout positions (720 x 1280): the first four columns' tops with one card each, the victory
-// screen's new-game button, the statistics screen's reset and the confirmation's OK.
+// screen's new-game button, the statistics screen's reset and the alert's confirm.
 constexpr float kColumnX[] = {51.43f, 154.29f, 257.14f, 360.0f};
 constexpr float kSingleCardY = 316;
 constexpr float kNewGameX = 360, kNewGameY = 910;
-constexpr float kResetX = 210, kResetY = 896, kOkX = 230, kOkY = 720;
+constexpr float kResetX = 210, kResetY = 896, kOkX = 495, kOkY = 732;
 
 const char* const kDraw1Before =
     R"({"gamePlayed":3,"gameWon":1,"winningStreak":1,"lastGameResult":false,"bestMoves":120,"bestScore":400,"bestTime":100,"cumulativeScore":400})";
@@ -109,7 +109,7 @@ TEST_F(VictoryRunTest, WonNormalGameRaisesItsModeAndTheWindowAndShowsTheVictoryS
     EXPECT_EQ(nlohmann::json::parse(prefs.GetString("scoreDataList")).size(), 1u);
 }
 
-TEST_F(VictoryRunTest, ResetThroughTheConfirmationEmptiesBothModes) {
+TEST_F(VictoryRunTest, ResetThroughTheAlertEmptiesBothModes) {
     fs::create_directories(dir_ / "data");
     {
         engine::PlayerPrefs prefs = Prefs();
