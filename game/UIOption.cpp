@@ -1,7 +1,5 @@
 #include "game/UIOption.h"
 
-#include <cctype>
-
 #include <spdlog/spdlog.h>
 
 #include "engine/core/ComponentRegistry.h"
@@ -135,42 +133,31 @@ void UIOption::AfterClose() {
     if (UIControl* root = UIControl::Instance) root->ShowBanner();
 }
 
-void UIOption::OnSoundChange(bool) {
+bool UIOption::StoreSwitch(int GameSetting::*field, int value, const char* event) {
     GameSetting* setting = GameSetting::Instance();
-    const int value = IsOn(uiSound) ? 1 : 0;
-    if (!setting || setting->sound == value) return;
-    Report(UmengEvent::OPTION_SOUND, value);
-    setting->sound = value;
+    if (!setting || setting->*field == value) return false;
+    Report(event, value);
+    setting->*field = value;
     setting->Save();
+    return true;
+}
+
+void UIOption::OnSoundChange(bool) {
+    StoreSwitch(&GameSetting::sound, IsOn(uiSound) ? 1 : 0, UmengEvent::OPTION_SOUND);
 }
 
 void UIOption::OnDraw3Change(bool) {
-    GameSetting* setting = GameSetting::Instance();
-    const int value = IsOn(uiDraw3) ? 3 : 1;
-    if (!setting || setting->cardMode == value) return;
-    Report(UmengEvent::OPTION_DRAW3, value);
-    setting->cardMode = value;
-    setting->Save();
+    StoreSwitch(&GameSetting::cardMode, IsOn(uiDraw3) ? 3 : 1, UmengEvent::OPTION_DRAW3);
 }
 
 void UIOption::OnHintChange(bool) {
-    GameSetting* setting = GameSetting::Instance();
-    const int value = IsOn(uiHint) ? 1 : 0;
-    if (!setting || setting->hint == value) return;
-    Report(UmengEvent::OPTION_HINT, value);
+    if (!StoreSwitch(&GameSetting::hint, IsOn(uiHint) ? 1 : 0, UmengEvent::OPTION_HINT)) return;
     if (GAEvent* events = GAEvent::Instance()) events->SendUserResources(GAEvent::RS_HINT, 1);
-    setting->hint = value;
-    setting->Save();
 }
 
 void UIOption::OnLeftHandChange(bool) {
     if (isToggleValueIniting) return;
-    GameSetting* setting = GameSetting::Instance();
-    const int value = IsOn(uiLeftHand) ? 1 : 0;
-    if (!setting || setting->leftHanded == value) return;
-    Report(UmengEvent::OPTION_LEFT_HAND, value);
-    setting->leftHanded = value;
-    setting->Save();
+    if (!StoreSwitch(&GameSetting::leftHanded, IsOn(uiLeftHand) ? 1 : 0, UmengEvent::OPTION_LEFT_HAND)) return;
     if (UIControl* root = UIControl::Instance) root->ChangeHandedLayout();
 }
 
@@ -213,21 +200,6 @@ void UIOption::SetTheme() {
 std::shared_ptr<engine::Sprite> UIOption::GetSprite(const std::string& name) const {
     const SpriteCache* cache = SpriteCache::Instance();
     return cache ? cache->GetSprite(name) : nullptr;
-}
-
-std::string UIOption::MyEscapeURL(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
 }
 
 UISelectLanguage* UIOption::LanguageList() {

@@ -16,6 +16,7 @@ class Toggle;
 
 namespace VantorGame {
 
+class GameSetting;
 class UIActiveButton;
 class UISelectLanguage;
 
@@ -27,6 +28,9 @@ class UISelectLanguage;
 // list are dialogs beside it ("uiSelectLanguage", "uithemes" under the same parent); the language
 // list is made from its template on first use, and the theme button hides while there is no theme
 // list.
+//
+// It sits beside the game's controller, not with the settings it edits: the presentation framework
+// reads the settings, so a dialog among them would make the two libraries depend on each other.
 //
 // Every change is stored at once (the whole settings record) and reported to analytics; a handler
 // that finds the setting already holding the toggle's value does nothing, so showing the screen,
@@ -71,8 +75,6 @@ public:
     void SetLanguage();
     void SetTheme();
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& name) const;
-    // The text escaped for a web address, with spaces as "%20".
-    static std::string MyEscapeURL(const std::string& text);
 
     // Makes UIOption, UISelectLanguage and UILanguageItem known to screen templates.
     static void RegisterComponents();
@@ -86,6 +88,8 @@ protected:
 private:
     UISelectLanguage* LanguageList();
     UIDialog* ThemeList();
+    // Stores the switch's new value and reports it; false, and nothing done, when the setting holds it.
+    static bool StoreSwitch(int GameSetting::*field, int value, const char* event);
     // Whether the toggle is on (false when it is gone).
     static bool IsOn(const engine::Ref<engine::Toggle>& t);
 
