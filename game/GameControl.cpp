@@ -104,8 +104,8 @@ struct GameControlRoutines {
     static engine::Routine Restore(GameControl* self, std::vector<std::string> texts, std::string stats);
     static engine::Routine AutoPlay(GameControl* self);
     static engine::Routine IdleHint(GameControl* self);
-};
     static engine::Routine Layout(GameControl* self, int orientation);
+};
 
 GameControl::GameControl() = default;
 GameControl::~GameControl() = default;
@@ -139,11 +139,11 @@ void GameControl::Bind() {
             if (!place) break;
             out.push_back(place);
         }
-    if (!uiHint)
     };
     places(uiCardSite, allCardSlot);
     places(uiCardSiteLandscape, allCardSlotLandscape);
     if (!uiControl) uiControl = self->GetComponent<UIControl>();
+    if (!uiHint)
         if (GameObject* o = self->FindChild("uiHint")) uiHint = o->GetComponent<UIHint>();
     if (!uiAutoComplete)
         if (GameObject* o = self->FindChild("uiAutoComplete")) uiAutoComplete = o->GetComponent<UIAutoComplete>();
@@ -156,8 +156,8 @@ void GameControl::Bind() {
 }
 
 void GameControl::Start() {
-    if (buildOnStart) InitTable();
     Bind();
+    if (buildOnStart) InitTable();
     if (!startGames) return;
 
     // The deal sets exist from here on; their lists load a frame later.
@@ -183,11 +183,11 @@ void GameControl::Start() {
                                 }));
 
     if (DataStatistics* progress = DataStatistics::Instance()) progress->GameInfo();
-    if (engine::Application* app = engine::Application::Instance())
     if (uiControl) {
         HookScreenRoot();
         uiControl->Init();
     }
+    if (engine::Application* app = engine::Application::Instance())
         backKeyListener_ = app->Service<engine::EventSystem>().AddBackKeyListener([this] { return OnEscapeKeyDown(); });
     SetLanguage();
     ChangeBackdrop();
@@ -258,8 +258,8 @@ void GameControl::OnApplicationPause(bool paused) {
 
 int GameControl::Orientation() const {
     if (currentOrientation >= 0) return currentOrientation;
-    return engine::Screen::landscape() ? 1 : 0;
     if (uiControl) return uiControl->currentOrientation();
+    return engine::Screen::landscape() ? 1 : 0;
 }
 
 void GameControl::InitTable() {
@@ -312,10 +312,6 @@ void GameControl::RefreshCards() {
     for (CardAnchor* a : cardAnchorList) a->Refresh();
 }
 
-void GameControl::SetLanguage() { Localization::ChooseLanguage(); }
-
-void GameControl::ChangeBackdrop() {
-    // The backdrop picture of the current theme, on the main screen's "Backdrop" image.
 // ---------------------------------------------------------------------------------------------
 // The table's layout.
 
@@ -399,6 +395,10 @@ void GameControl::ChangeLandscapeLayout() {
     if (uiHint) uiHint->Show(false);
 }
 
+void GameControl::SetLanguage() { Localization::ChooseLanguage(); }
+
+void GameControl::ChangeBackdrop() {
+    // The backdrop picture of the current theme, on the main screen's "Backdrop" image.
     GameObject* backdrop = gameObject()->FindChild("Backdrop");
     engine::Image* image = backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
     const ThemeManager* themes = ThemeManager::Instance();

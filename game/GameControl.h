@@ -65,15 +65,15 @@ public:
     // the screen root (a UIControl on this object).
     engine::GameObject* uiCardsContainerGo = nullptr;
     engine::GameObject* uiCardSite = nullptr;
+    engine::GameObject* uiCardSiteLandscape = nullptr;
+    engine::GameObject* uiLogo = nullptr;
     std::vector<engine::GameObject*> allCardSlot;
+    std::vector<engine::GameObject*> allCardSlotLandscape;
+    UIControl* uiControl = nullptr;
     UIHint* uiHint = nullptr;
     UIAutoComplete* uiAutoComplete = nullptr;
     MainScreenBars* uiBars = nullptr;
-    engine::GameObject* uiCardSiteLandscape = nullptr;
-    engine::GameObject* uiLogo = nullptr;
 
-    std::vector<engine::GameObject*> allCardSlotLandscape;
-    UIControl* uiControl = nullptr;
     CardDraw* cardDraw = nullptr;
     CardDeck* cardDeck = nullptr;
     std::vector<CardSite*> cardSiteList;
@@ -97,14 +97,14 @@ public:
     // 0 portrait, 1 landscape, as the last "ui_layout_changed" said; -1 before the first one (the
     // screen root's layout, else the screen's shape, is used then).
     int currentOrientation = -1;
-    // Template settings: whether the first frame builds the table (tests build it themselves), and
-    // whether it then plays (resumes or deals); the table's test scene only builds.
-    bool buildOnStart = true;
-    bool startGames = false;
     // Seconds after a layout change at which the cards are re-laid, twice: once the piles have moved,
     // and once more after flights that began before the change have landed.
     static constexpr double kRelayFirst = 0.2;
     static constexpr double kRelaySecond = 0.5;
+    // Template settings: whether the first frame builds the table (tests build it themselves), and
+    // whether it then plays (resumes or deals); the table's test scene only builds.
+    bool buildOnStart = true;
+    bool startGames = false;
 
     GameControl();
     ~GameControl() override;
@@ -137,10 +137,6 @@ public:
     void UndoMove();
     void ShowHint();
     void ShowCards(bool show);
-    // Looks: the language chosen at start, the theme's backdrop, a theme change.
-    void SetLanguage();
-    void ChangeBackdrop();
-    void ChangeTheme();
     // The table's layout: SetLayout is the screen root's call on a switch; ChangeCardSite the routine
     // that follows "ui_layout_changed"; the two arrangements place the piles under the placeholders
     // of the layout for the current hand (TableLayout).
@@ -153,6 +149,10 @@ public:
     // Whether the layout routine of a change is still running (tests wait on it).
     bool Relaying() const { return layoutRoutine_.running(); }
 
+    // Looks: the language chosen at start, the theme's backdrop, a theme change.
+    void SetLanguage();
+    void ChangeBackdrop();
+    void ChangeTheme();
 
     // Stops the clock and, unless nothing was dealt yet or the game is won, saves it.
     void SaveGameState();
@@ -202,18 +202,18 @@ private:
     UIGameWin* VictoryScreen();
     void StartAutoPlaying();
     void SendStart(const CardSolvableRound* round);
+    // Places every pile under its placeholder of `places` for the arrangement; false (logged) when a
+    // placeholder is missing, and that pile stays where it was.
+    bool PlacePiles(const std::vector<engine::GameObject*>& places, int orientation);
+    void HookScreenRoot();
 
     friend struct GameControlRoutines;
     bool built_ = false;
     bool dealing_ = false;
     bool pointerWasDown_ = false;
-    // Places every pile under its placeholder of `places` for the arrangement; false (logged) when a
-    // placeholder is missing, and that pile stays where it was.
-    bool PlacePiles(const std::vector<engine::GameObject*>& places, int orientation);
-    void HookScreenRoot();
     int backKeyListener_ = -1;
     DealRound dealRound_;
+    engine::RoutineHandle layoutRoutine_;
 };
 
 }  // namespace VantorGame
-    engine::RoutineHandle layoutRoutine_;
