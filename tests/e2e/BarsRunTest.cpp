@@ -1,0 +1,108 @@
+// The real program's tool bars and new-game menu: dealing from the menu, the hint and undo buttons, the top bar's figures.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Layout positions at 720 x 1280 while the goals and theme screens do not exist: the bar shows
+// Game, Hint and Undo spread over its width; the menu's box stands 140 units above the bottom.
+constexpr int kBarY = 1214, kGameX = 133, kHintX = 360, kUndoX = 587;
+constexpr int kWinningX = 220, kRandomX = 500, kDealRowY = 832;
+constexpr int kStockX = 669, kStockY = 163;
+constexpr int kTopBarBottom = 96, kBottomBarTop = 1148;  // pixels at 720 x 1280
+
+class BarsRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = ProgramRun::NewFolder("bars"); }
+
+    ProgramRun Run(const std::string& name, const std::string& script) {
+        std::ofstream(dir_ / (name + ".script")) << script;
+        return ProgramRun::Start(
+            dir_, {"--headless", "--data-dir", (dir_ / "data").string(), "--log-level", "info", "--seed", "11",
+                   "--start-time", "1798113600", "--script", (dir_ / (name + ".script")).string()});
+    }
+    std::string Stored(const char* key) const {
+        engine::PlayerPrefs prefs(dir_ / "data" / engine::PlayerPrefs::kFileName);
+        return prefs.GetString(key);
+    }
+    // Pixels that differ between two screenshots within rows [from, to).
+    int Differences(const char* a, const char* b, int from, int to) const {
+        SDL_Surface* x = IMG_Load((dir_ / a).c_str());
+        SDL_Surface* y = IMG_Load((dir_ / b).c_str());
+        int out = -1;
+        if (x && y && x->w == y->w && x->h == y->h) {
+            SDL_Surface* xs = SDL_ConvertSurfaceFormat(x, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_Surface* ys = SDL_ConvertSurfaceFormat(y, SDL_PIXELFORMAT_RGBA32, 0);
+            out = 0;
+            for (int row = from; row < to && row < xs->h; ++row)
+                out += std::memcmp(static_cast<const uint8_t*>(xs->pixels) + row * xs->pitch,
+                                   static_cast<const uint8_t*>(ys->pixels) + row * ys->pitch, xs->pitch) != 0;
+            SDL_FreeSurface(xs);
+            SDL_FreeSurface(ys);
+        }
+        if (x) SDL_FreeSurface(x);
+        if (y) SDL_FreeSurface(y);
+        return out;
+    }
+    static int CardsIn(const std::string& pileText) {
+        const auto j = nlohmann::json::parse(pileText, nullptr, false);
+        return j.is_object() && j.contains("cards") ? static_cast<int>(j["cards"].size()) : -1;
+    }
+    static size_t Count(const std::string& log, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+        return n;
+    }
+    static std::string Tap(int x, int y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+
+    fs::path dir_;
+};
+
+TEST_F(BarsRunTest, TheMenuDealsARandomAndAWinningDeal) {
+    const std::string script = "wait 4\n" + Tap(kGameX, kBarY) + "wait 0.5\nscreenshot menu.png\n" +
+                               Tap(kRandomX, kDealRowY) + "wait 4\n" + Tap(kGameX, kBarY) + "wait 0.5\n" +
+                               Tap(kWinningX, kDealRowY) + "wait 4\nbackground\nquit\n";
+    const ProgramRun run = Run("deal", script);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(Count(run.log, "fernhollow: dealt n"), 2u) << run.log;  // the first deal and the menu's
+    EXPECT_EQ(Count(run.log, "fernhollow: dealt r"), 1u) << run.log;
+    EXPECT_NE(run.log.find("game_start_random:Random Deal"), std::string::npos) << run.log;
+    const size_t random = run.log.find("fernhollow: dealt r");
+    EXPECT_NE(run.log.find("fernhollow: dealt n", random), std::string::npos) << "no winning deal after the random";
+    EXPECT_EQ(Stored("SaveHistory_GameType"), "0");
+}
+
+TEST_F(BarsRunTest, HintUndoAndTheTopBarFollowTheGame) {
+    // A tap on the stock is always a move: it turns a card onto the waste.
+    const std::string script = "wait 4\nscreenshot dealt.png\n" + Tap(kHintX, kBarY) +
+                               "wait 0.3\nscreenshot hint.png\nwait 3\n" + Tap(kStockX, kStockY) +
+                               "wait 1.5\nscreenshot moved.png\n" + Tap(kUndoX, kBarY) +
+                               "wait 1.5\nscreenshot undone.png\nbackground\nquit\n";
+    const ProgramRun run = Run("play", script);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("hint_used:n"), std::string::npos) << run.log;
+    EXPECT_GT(Differences("dealt.png", "hint.png", kTopBarBottom, kBottomBarTop), 0) << "no hint on the table";
+    EXPECT_GT(Differences("dealt.png", "moved.png", 0, kTopBarBottom), 0) << "the top bar did not change";
+    EXPECT_NE(run.log.find("undo_used:n"), std::string::npos) << run.log;
+    EXPECT_EQ(CardsIn(Stored("SaveHistory_CardDraw")), 0) << "the undo left the card on the waste";
+    EXPECT_EQ(CardsIn(Stored("SaveHistory_CardDeck")), 24);
+    const auto stats = nlohmann::json::parse(Stored("Stats"), nullptr, false);
+    ASSERT_TRUE(stats.is_object());
+    EXPECT_GT(stats.value("timeElapse", 0), 0);
+}
+
+}  // namespace
+}  // namespace e2e
