@@ -49,8 +49,11 @@ const char* const kSavedKeys[] = {"Stats",
 constexpr float kColumnX[] = {51.43f, 154.29f, 257.14f, 360.0f, 462.86f, 565.71f, 668.57f};
 constexpr float kTopRowY = 163, kColumnTopEdge = 256;
 constexpr float kStockX = 668.57f, kWasteX = 565.71f;
-constexpr float kRestartX = 224, kButtonsY = 1214, kConfirmY = 1086;
-constexpr int kCaptionLeft = 450, kCaptionBottom = 90, kBottomBarTop = 1148;  // pixels at 720 x 1280
+// Restart is in the new-game menu that the bar's Game button opens.
+constexpr float kGameX = 133, kRestartX = 220, kRestartY = 960, kButtonsY = 1214, kConfirmY = 1086;
+// The deal's caption stands above the bottom bar at the left; the top bar ends at row 96.
+constexpr int kCaptionRight = 260, kCaptionTop = 1088, kTopBarBottom = 96,
+              kBottomBarTop = 1148;  // pixels at 720 x 1280
 
 std::map<std::string, std::string> Stored(const fs::path& data) {
     std::map<std::string, std::string> out;
@@ -95,11 +98,11 @@ bool SameTable(const fs::path& a, const fs::path& b) {
         int tableDifferences = 0;
         for (int row = 0; row < kBottomBarTop && row < xs->h; ++row)
             for (int col = 0; col < xs->w; ++col) {
-                if (row < kCaptionBottom && col >= kCaptionLeft) continue;
+                if (row >= kCaptionTop && col < kCaptionRight) continue;
                 const auto* p = static_cast<const uint8_t*>(xs->pixels) + row * xs->pitch + col * 4;
                 const auto* q = static_cast<const uint8_t*>(ys->pixels) + row * ys->pitch + col * 4;
                 if (std::memcmp(p, q, 4) == 0) continue;
-                if (row < kCaptionBottom) same = false;
+                if (row < kTopBarBottom) same = false;
                 ++tableDifferences;
             }
         same = same && tableDifferences < 400;
@@ -227,7 +230,8 @@ TEST_F(GameRunTest, DealPlayLeaveResumeRestartAndWin) {
     // Second run: the same table, score, moves and time; then a restart deals the same deal.
     const ProgramRun second =
         Run("second",
-            "wait 0.3\nscreenshot resumed.png\ntap " + std::to_string(kRestartX) + " " + std::to_string(kButtonsY) +
+            "wait 0.3\nscreenshot resumed.png\ntap " + std::to_string(kGameX) + " " + std::to_string(kButtonsY) +
+                "\nwait 0.5\ntap " + std::to_string(kRestartX) + " " + std::to_string(kRestartY) +
                 "\nwait 1\nscreenshot restarted.png\nbackground\nquit\n",
             easy);
     ASSERT_EQ(second.exitCode, 0) << second.log;

@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiComponents.h"
 #include "presentation/AudioSourcePool.h"
+#include "presentation/PresentationComponents.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "settings/LocalizationComponents.h"
@@ -35,6 +36,7 @@ void GameFlowFixture::SetUp() {
     engine::DataFolder::Init(dir_);
     fhtest::UseSourceAssetsWithTableComponents();
     engine::RegisterUiComponents();
+    RegisterPresentationComponents();
     RegisterLocalizationComponents();
     engine::Clock::Install(&clock_);
     engine::Random::Global().Seed(7);

@@ -204,7 +204,9 @@ TEST_F(GameFlowTest, RestartDealsTheSameDealAgainAndClearsTheSavedGame) {
     Seconds(1);
     ctrl()->SaveGameState();
     ASSERT_NE(Stored("SaveHistory_CardDeck"), "");
-    Press("uiBottom/Restart");
+    Press("uiBottom/BottomBar/Seats/Seat2/Game/Button");  // the new-game menu
+    Seconds(0.5);
+    Press("uiGameTipBox/Sheet/Box/Restart");
     EXPECT_FALSE(ctrl()->Clickable());
     ASSERT_TRUE(WaitDealt());
     Frames(2);
@@ -337,7 +339,7 @@ TEST_F(GameFlowTest, TheHintButtonGlidesAGhostAndLeavesTheRealCardsInPlace) {
     Lay({{7, "h4 S6"}, {8, "c2 H7"}, {9, "D13"}});
     CardBase* six = Card("S6");
     const engine::Vector3 at = six->GetPosition();
-    Press("uiBottom/Hint");
+    Press("uiBottom/BottomBar/Seats/Seat4/Hint/Button");
     EXPECT_TRUE(ctrl()->uiHint->IsShowing());
     EXPECT_FALSE(ctrl()->uiHint->playAni);
     EXPECT_FALSE(ctrl()->Clickable()) << "the player waits for the glide";
