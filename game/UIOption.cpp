@@ -15,6 +15,8 @@
 #include "game/GameControl.h"
 #include "game/UILanguageItem.h"
 #include "game/UISelectLanguage.h"
+#include "game/UITheme.h"
+#include "game/UIThemeItem.h"
 #include "presentation/MessageDefine.h"
 #include "presentation/SpriteCache.h"
 #include "presentation/UIActiveButton.h"
@@ -224,7 +226,15 @@ UIDialog* UIOption::ThemeList() {
         engine::GameObject* root = UIControl::Instance ? UIControl::Instance->uithemes : nullptr;
         engine::GameObject* parent = gameObject()->parent();
         if (!root && parent) root = parent->FindChild(kThemeList);
-        uiTheme = engine::Ref<UIDialog>(root ? root->GetComponent<UIDialog>() : nullptr);
+        UIDialog* list = root ? root->GetComponent<UIDialog>() : nullptr;
+        if (!list && parent) {
+            list = UIDialog::Create<UITheme>(parent);
+            if (list) {
+                list->gameObject()->SetName(kThemeList);
+                list->gameObject()->SetActive(false);
+            }
+        }
+        uiTheme = engine::Ref<UIDialog>(list);
     }
     return uiTheme.get();
 }
@@ -262,6 +272,23 @@ void UIOption::RegisterComponents() {
             UIDialog::Bind(static_cast<UIDialog&>(c), s, root);
             static_cast<UISelectLanguage&>(c).Bind();
         });
+    engine::ComponentRegistry::Register(
+        "UITheme",
+        [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
+            auto* d = o.AddComponent<UITheme>();
+            UIDialog::Configure(*d, s);
+            return d;
+        },
+        [](engine::Component& c, const nlohmann::json& s, engine::GameObject& root) {
+            UIDialog::Bind(static_cast<UIDialog&>(c), s, root);
+            static_cast<UITheme&>(c).Bind();
+        });
+    engine::ComponentRegistry::Register(
+        "UIThemeItem",
+        [](engine::GameObject& o, const nlohmann::json&) -> engine::Component* {
+            return o.AddComponent<UIThemeItem>();
+        },
+        [](engine::Component& c, const nlohmann::json&, engine::GameObject&) { static_cast<UIThemeItem&>(c).Bind(); });
     engine::ComponentRegistry::Register(
         "UILanguageItem",
         [](engine::GameObject& o, const nlohmann::json&) -> engine::Component* {

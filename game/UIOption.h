@@ -25,9 +25,8 @@ class UISelectLanguage;
 // toggles "Sound", "Draw3", "Hint", "LeftHand", the orientation's "Orientation/Portrait",
 // ".../Landscape", ".../Auto" (one group; index = the setting), the buttons "Language" (label
 // "Language/Value"), "Buttons/Theme", "Buttons/Quit" and "Done". The language list and the theme
-// list are dialogs beside it ("uiSelectLanguage", "uithemes" under the same parent); the language
-// list is made from its template on first use, and the theme button hides while there is no theme
-// list.
+// list are dialogs beside it ("uiSelectLanguage", "uithemes" under the same parent), made from their
+// templates on first use when missing.
 //
 // It sits beside the game's controller, not with the settings it edits: the presentation framework
 // reads the settings, so a dialog among them would make the two libraries depend on each other.
@@ -76,7 +75,7 @@ public:
     void SetTheme();
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& name) const;
 
-    // Makes UIOption, UISelectLanguage and UILanguageItem known to screen templates.
+    // Makes UIOption, UISelectLanguage, UILanguageItem, UITheme and UIThemeItem known to screen templates.
     static void RegisterComponents();
     // Finds the parts and connects the controls; the template calls it once its tree exists.
     void Bind();
