@@ -18,11 +18,16 @@
 #include "game/UILanguageItem.h"
 #include "game/UIOption.h"
 #include "game/UISelectLanguage.h"
+#include "game/UITheme.h"
+#include "game/UIThemeItem.h"
+#include "presentation/MessageDefine.h"
 #include "presentation/PresentationComponents.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "settings/Localization.h"
 #include "settings/LocalizationComponents.h"
+#include "settings/ThemeManager.h"
+#include "stats/DataStatistics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedDataRun.h"
 
@@ -181,6 +186,50 @@ TEST_F(OptionScreenTest, LanguageListStoresTheChoiceAndSkipsTheStoredOne) {
     Frames(2);
     EXPECT_EQ(changes, 2);
     Messenger::RemoveListener(Localization::LANGUAGE_CHANGED, counter);
+}
+
+TEST_F(OptionScreenTest, ThemesUnlockAtTheirWinCountAndTheChosenOneIsStoredAndAnnouncedOnce) {
+    ThemeManager* themes = ThemeManager::Instance();
+    ASSERT_GE(themes->themes().size(), 3u);
+    const Theme& second = themes->themes()[1];
+    const Theme& third = themes->themes()[2];
+    ASSERT_GT(third.deal, second.deal);
+    DataStatistics::Instance()->dataSave.winTimes = second.deal;  // exactly enough for the second
+
+    UIOption* o = Options();
+    o->Show(false);
+    Frames(2);
+    ASSERT_TRUE(o->uiThemeBtn.get()->activeSelf());
+    o->OnThemeBtn();
+    Frames(3);
+    UITheme* list = root_->FindChild("uithemes")->GetComponent<UITheme>();
+    ASSERT_EQ(list->itemList.size(), themes->themes().size());
+    UIThemeItem* secondItem = list->itemList[1].get();
+    UIThemeItem* thirdItem = list->itemList[2].get();
+    EXPECT_FALSE(secondItem->isLock);
+    EXPECT_FALSE(secondItem->uiLock.get()->activeSelf());
+    EXPECT_TRUE(thirdItem->isLock);
+    // The text names the full number of wins, not the number still missing.
+    EXPECT_NE(thirdItem->CompentText.get()->text().find(std::to_string(third.deal)), std::string::npos);
+    EXPECT_TRUE(list->itemList[0].get()->uiSelected.get()->activeSelf());
+
+    int changes = 0;
+    BusListener<> counter(this, [&changes] { ++changes; });
+    Messenger::AddListener(MessageDefine::THEME_CHANGED, counter);
+    thirdItem->toggle.get()->SetIsOn(true);  // locked: nothing
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(GameSetting::Instance()->themeId, themes->themes()[0].id);
+    secondItem->toggle.get()->SetIsOn(true);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(StoredInt("themeId"), second.id);
+    EXPECT_TRUE(secondItem->uiSelected.get()->activeSelf());
+    EXPECT_FALSE(list->itemList[0].get()->uiSelected.get()->activeSelf());
+    EXPECT_TRUE(list->GetDialogActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(list->GetDialogActiveSelf());
+    Frames(20);  // 0.1 s later it closes with its animation
+    EXPECT_FALSE(list->GetDialogActiveSelf());
+    Messenger::RemoveListener(MessageDefine::THEME_CHANGED, counter);
 }
 
 }  // namespace
