@@ -101,6 +101,11 @@ void UIGameTipBox::BeforeShow() {
     if (auto* o = uiReplayDisabled.get()) o->SetActive(!enabled);
 }
 
+bool UIGameTipBox::OnBackKey() {
+    Show(false);
+    return true;
+}
+
 void UIGameTipBox::HideMenu() {
     PlaySound(kSlideOut);
     Close(true);

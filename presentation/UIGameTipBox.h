@@ -63,6 +63,10 @@ public:
     void OnDailyClick();
     void OnStatisticsClick();
 
+    // The back key while the menu is shown: the menu shows again at once, its before-show work
+    // included, and the key goes no further (no quit prompt).
+    bool OnBackKey() override;
+
 protected:
     void BeforeShow() override;
 

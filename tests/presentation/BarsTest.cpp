@@ -10,9 +10,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
+#include "engine/render/WindowEvent.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiComponents.h"
 #include "presentation/MessageDefine.h"
@@ -202,6 +204,14 @@ TEST_F(BarsTest, TheBackKeyWithTheMenuOpenKeepsItOpenAndIsTaken) {
     EXPECT_TRUE(bottom->OnEscapeKeyDown());
     Frames(5);
     EXPECT_TRUE(menu->GetDialogActiveSelf());
+
+    // The key itself: the menu takes it before the game's own handler, and stays.
+    int gameHandler = 0;
+    app.Service<engine::EventSystem>().AddBackKeyListener([&] { return ++gameHandler > 0; });
+    app.Service<engine::EventSystem>().PushKey(engine::Key::Escape);
+    Frames(5);
+    EXPECT_TRUE(menu->GetDialogActiveSelf());
+    EXPECT_EQ(gameHandler, 0) << "the back key went on to the quit prompt";
 }
 
 TEST_F(BarsTest, RestartIsRefusedWhileNoGameCanBeRestarted) {
