@@ -69,8 +69,9 @@ void Application::RunStarts() {
     while (!startQueue_.empty()) {
         auto queue = std::move(startQueue_);
         startQueue_.clear();
-        for (auto& [b, alive] : queue) {
-            if (alive.expired() || b->started_ || b->destroyPending() || b->gameObject()->destroyPending()) continue;
+        for (const Ref<Behaviour>& entry : queue) {
+            Behaviour* b = entry.get();
+            if (!b || b->started_ || b->destroyPending() || b->gameObject()->destroyPending()) continue;
             if (!b->live_) {
                 // Not active now; it is queued again when it next becomes live.
                 continue;
@@ -152,22 +153,19 @@ void Application::Unregister(Behaviour* behaviour) {
     behaviour->registryIndex_ = -1;
 }
 
-void Application::QueueStart(Behaviour* behaviour) {
-    startQueue_.emplace_back(behaviour, behaviour->gameObject()->lifetime());
-}
+void Application::QueueStart(Behaviour* behaviour) { startQueue_.emplace_back(behaviour); }
 
-void Application::QueueDestroy(GameObject* object) { destroyQueue_.emplace_back(object, object->lifetime()); }
+void Application::QueueDestroy(GameObject* object) { destroyQueue_.emplace_back(object); }
 
-void Application::QueueDestroy(Component* component) {
-    componentDestroyQueue_.emplace_back(component, component->gameObject()->lifetime());
-}
+void Application::QueueDestroy(Component* component) { componentDestroyQueue_.emplace_back(component); }
 
 void Application::ProcessDestroyQueue() {
     while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
-        for (auto& [c, alive] : components) {
-            if (alive.expired()) continue;
+        for (const Ref<Component>& entry : components) {
+            Component* c = entry.get();
+            if (!c) continue;
             GameObject* owner = c->gameObject();
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 if (b->live_) {
@@ -176,14 +174,15 @@ void Application::ProcessDestroyQueue() {
                 }
                 if (b->awoken_) b->OnDestroy();
                 Unregister(b);
-                std::erase_if(startQueue_, [b](const auto& entry) { return entry.first == b; });
+                std::erase_if(startQueue_, [b](const Ref<Behaviour>& queued) { return queued.get() == b; });
             }
-            if (!alive.expired()) owner->RemoveDestroyedComponents();
+            if (entry.get()) owner->RemoveDestroyedComponents();
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& [o, alive] : objects) {
-            if (alive.expired()) continue;
+        for (const Ref<GameObject>& entry : objects) {
+            GameObject* o = entry.get();
+            if (!o) continue;
             o->Teardown();
             std::unique_ptr<GameObject> owned = o->DetachFromParent();
             owned.reset();

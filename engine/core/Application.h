@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -135,9 +136,9 @@ private:
     std::vector<ServiceEntry> services_;
     std::vector<Behaviour*> behaviours_;
     bool behavioursHaveHoles_ = false;
-    std::vector<std::pair<Behaviour*, std::weak_ptr<const void>>> startQueue_;
-    std::vector<std::pair<GameObject*, std::weak_ptr<const void>>> destroyQueue_;
-    std::vector<std::pair<Component*, std::weak_ptr<const void>>> componentDestroyQueue_;
+    std::vector<Ref<Behaviour>> startQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     double fixedAccumulator_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -29,8 +29,7 @@ void InterstitalController::Init(engine::GameObject* parent) {
     isWaitingForAd = true;
     isInited = true;
     isFinished = false;
-    if (!uiLoadingAds) uiLoadingAds = UIDialog::Create<UIDialog>(parent, LOADING_TEMPLATE);
-    if (uiLoadingAds) overlayLifetime_ = uiLoadingAds->gameObject()->lifetime();
+    if (!uiLoadingAds) uiLoadingAds.reset(UIDialog::Create<UIDialog>(parent, LOADING_TEMPLATE));
     Listen();
 }
 
@@ -52,11 +51,11 @@ void InterstitalController::OnApplicationPause(bool paused) {
 }
 
 void InterstitalController::ShowOverlay() {
-    if (uiLoadingAds && !overlayLifetime_.expired()) uiLoadingAds->Show();
+    if (UIDialog* overlay = uiLoadingAds.get()) overlay->Show();
 }
 
 void InterstitalController::CloseOverlay() {
-    if (uiLoadingAds && !overlayLifetime_.expired()) uiLoadingAds->Close();
+    if (UIDialog* overlay = uiLoadingAds.get()) overlay->Close();
 }
 
 engine::Routine InterstitalController::WaitForInterstitial(std::function<void()> callback) {

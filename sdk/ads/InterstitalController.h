@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "engine/routines/Routine.h"
 
@@ -43,7 +44,7 @@ public:
     };
 
     int times = 0;
-    UIDialog* uiLoadingAds = nullptr;
+    engine::Ref<UIDialog> uiLoadingAds;
     bool isWaitingForAd = false;
     bool isInited = false;
     static inline bool isFinished = false;
@@ -76,7 +77,6 @@ private:
     void CloseOverlay();
 
     Mediation mediation_;
-    std::weak_ptr<const void> overlayLifetime_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool listening_ = false;
 };

@@ -49,22 +49,26 @@ void WatchDog::CheckDog(const std::string& url, std::function<void()> callback) 
     asking_ = true;
     const std::string address = RequestUrl(base, services.appId, VantorUtils::GetTimeStamp(true));
     VantorUtils::Log("WatchDog CheckDog " + engine::HttpPolicy::Redact(base));
-    std::weak_ptr<const void> alive = gameObject()->lifetime();
-    downloader->DownloadContent(address, 0, 3, [this, alive](const DownloadResult& result) {
-        if (alive.expired()) return;
-        asking_ = false;
-        bool hit = false, teu = false;
-        std::string why;
-        if (!result.ok) {
-            VantorUtils::LogWarning("WatchDog no answer (" + result.error + "): advertising stays off for this run");
-            return;
-        }
-        if (!ParseReply(result.content, hit, teu, &why)) {
-            VantorUtils::LogWarning("WatchDog no answer (" + why + "): advertising stays off for this run");
-            return;
-        }
-        Answer(hit, teu);
+    downloader->DownloadContent(address, 0, 3, [self = engine::Ref<WatchDog>(this)](const DownloadResult& result) {
+        WatchDog* dog = self.get();
+        if (!dog) return;
+        dog->OnReply(result);
     });
+}
+
+void WatchDog::OnReply(const DownloadResult& result) {
+    asking_ = false;
+    bool hit = false, teu = false;
+    std::string why;
+    if (!result.ok) {
+        VantorUtils::LogWarning("WatchDog no answer (" + result.error + "): advertising stays off for this run");
+        return;
+    }
+    if (!ParseReply(result.content, hit, teu, &why)) {
+        VantorUtils::LogWarning("WatchDog no answer (" + why + "): advertising stays off for this run");
+        return;
+    }
+    Answer(hit, teu);
 }
 
 void WatchDog::Answer(bool hit, bool teu) {

@@ -15,6 +15,8 @@
 
 namespace VantorSDK {
 
+struct DownloadResult;
+
 class WatchDog : public engine::Singleton<WatchDog> {
 public:
     bool isInit = false;
@@ -31,6 +33,8 @@ public:
     static std::string RequestUrl(const std::string& url, const std::string& appId, int64_t utcSeconds);
 
 private:
+    // The watchdog's reply, on the frame it arrives while this object lives.
+    void OnReply(const DownloadResult& result);
     void Answer(bool hit, bool teu);
 
     bool asking_ = false;

@@ -21,6 +21,8 @@
 #include "engine/core/Singleton.h"
 #include "engine/platform/AnalyticsClient.h"
 
+#include "engine/core/Ref.h"
+
 namespace VantorGame {
 
 class GAEvent : public engine::Singleton<GAEvent> {
@@ -80,10 +82,10 @@ public:
         levelSource_ = std::move(source);
         owned_ = false;
     }
-    // The same, read only while owner (a GameObject's lifetime()) lives; afterwards: none.
-    void SetLevelSource(LevelSource source, std::weak_ptr<const void> owner) {
+    // The same, read only while owner lives; afterwards: none.
+    void SetLevelSource(LevelSource source, const engine::GameObject* owner) {
         levelSource_ = std::move(source);
-        owner_ = std::move(owner);
+        owner_.reset(owner);
         owned_ = true;
     }
     // nullptr: the program's client.
@@ -121,10 +123,10 @@ private:
     std::optional<Deal> CurrentDeal() const;
     int LastRoundId() const;
 
-    bool SourceLive() const { return !owned_ || !owner_.expired(); }
+    bool SourceLive() const { return !owned_ || owner_.get() != nullptr; }
 
     LevelSource levelSource_;
-    std::weak_ptr<const void> owner_;
+    engine::Ref<const engine::GameObject> owner_;
     bool owned_ = false;
     engine::AnalyticsClient* client_ = nullptr;
 };

@@ -251,7 +251,7 @@ TEST_F(GAEventTest, ASourceBoundToAnObjectIsNotReadOnceTheObjectIsGone) {
                              return std::optional<Deal>(Deal{12, "n12"});
                          },
                          [] { return 12; }},
-                        owner->lifetime());
+                        owner);
     ga().SendUserResources(GAEvent::RS_UNDO, 1);
     engine::GameObject::DestroyImmediate(owner);
     ga().SendUserResources(GAEvent::RS_UNDO, 1);

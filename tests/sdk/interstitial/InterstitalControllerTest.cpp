@@ -30,7 +30,7 @@ protected:
         auto* screen = engine::GameObject::Create("screen");
         overlay_ = screen->AddComponent<VantorSDK::UIDialog>();
         screen->SetActive(false);
-        ctrl().uiLoadingAds = overlay_;
+        ctrl().uiLoadingAds.reset(overlay_);
         ctrl().onShowBanner = [this] { ++banners_; };
         ctrl().Init(nullptr);
     }
