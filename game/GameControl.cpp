@@ -857,6 +857,12 @@ void GameControl::OnWin() {
         hooks.openCalendar = [this] { ShowDailyNotice(); };
         hooks.startNewGame = [this] { StartNewGame(true); };
         hooks.startRandomGame = [this] { StartRandomGame(); };
+        hooks.showBanner = [this] {
+            if (uiControl) uiControl->ShowBanner();
+        };
+        hooks.hideBanner = [this] {
+            if (uiControl && uiControl->onBanner) uiControl->onBanner(false);
+        };
         win->Show(true);
         win->SetData();
     } else {
