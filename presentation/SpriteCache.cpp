@@ -19,6 +19,8 @@ void SpriteCache::Init() {
         for (const auto& entry : fs::recursive_directory_iterator(root, ec))
             if (entry.is_directory(ec))
                 folders.push_back(std::string(kFolder) + "/" + fs::relative(entry.path(), root, ec).generic_string());
+    // The table is complete, but only the art asked for by name is rasterized ahead of its first frame.
+    const engine::Texture::DeferRasters defer;
     for (const std::string& folder : folders)
         for (const std::string& path : engine::Resources::List(folder, {".png", ".svg"}))
             if (auto sprite = engine::SpriteLoader::Load(path)) sprites.push_back(std::move(sprite));
@@ -32,6 +34,7 @@ std::shared_ptr<engine::Sprite> SpriteCache::GetSprite(const std::string& name) 
         if (found) return nullptr;  // the name is not unique
         found = s;
     }
+    if (found && found->texture()) found->texture()->Prefetch();
     return found;
 }
 

@@ -24,6 +24,8 @@ void TexturePool::LoadAllTextures() {
             paths.push_back(fs::relative(entry.path(), root, ec).replace_extension().generic_string());
         }
     std::sort(paths.begin(), paths.end());
+    // The table is complete, but only the art asked for by name is rasterized ahead of its first frame.
+    const engine::Texture::DeferRasters defer;
     for (const std::string& path : paths) {
         const std::string name = fs::path(path).filename().string();
         if (mTextureDic.count(name)) {
@@ -37,7 +39,9 @@ void TexturePool::LoadAllTextures() {
 
 std::shared_ptr<engine::Texture> TexturePool::GetTexture(const std::string& name) const {
     auto it = mTextureDic.find(name);
-    return it == mTextureDic.end() ? nullptr : it->second;
+    if (it == mTextureDic.end()) return nullptr;
+    if (it->second) it->second->Prefetch();
+    return it->second;
 }
 
 void TexturePool::AddTexture(const std::string& name, std::shared_ptr<engine::Texture> texture) {

@@ -24,6 +24,7 @@ public:
     std::map<std::string, std::shared_ptr<engine::Texture>> mTextureDic;
 
     // Two textures of one name: the first found (in path order) is kept and the other logged.
+    // Only headers are read: vector art is rasterized once asked for (GetTexture) or drawn.
     void LoadAllTextures();
     std::shared_ptr<engine::Texture> GetTexture(const std::string& name) const;
     void AddTexture(const std::string& name, std::shared_ptr<engine::Texture> texture);

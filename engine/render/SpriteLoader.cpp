@@ -68,7 +68,11 @@ std::shared_ptr<Sprite> SpriteLoader::Load(std::string_view path) {
 
 std::shared_ptr<Sprite> SpriteLoader::LoadDefault(std::string_view path) {
     auto& sprites = Sprites();
-    if (auto it = sprites.find(path); it != sprites.end()) return it->second;
+    if (auto it = sprites.find(path); it != sprites.end()) {
+        // Art loaded earlier only to be found by name is asked for now: make it ahead of its first frame.
+        if (it->second && !Texture::DeferRasters::active()) it->second->texture()->Prefetch();
+        return it->second;
+    }
     std::shared_ptr<Sprite> sprite;
     if (auto texture = LoadTexture(path)) {
         const std::string name = std::filesystem::path(std::string(path)).stem().string();
@@ -83,7 +87,9 @@ std::shared_ptr<Sprite> SpriteLoader::LoadDefault(std::string_view path) {
 std::shared_ptr<Texture> SpriteLoader::LoadTexture(std::string_view path) {
     const std::string file = ResolveFile(path);
     if (file.empty()) return nullptr;
-    return TextureCache::Get(file);
+    auto texture = TextureCache::Get(file);
+    if (texture && !Texture::DeferRasters::active()) texture->Prefetch();
+    return texture;
 }
 
 }  // namespace engine

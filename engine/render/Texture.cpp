@@ -58,6 +58,8 @@ std::vector<Prefetch>& Prefetched() {
 constexpr int64_t kPrefetchKeepFrames = 60;
 constexpr int64_t kLargeRasterPixels = 512 * 512;
 
+int deferDepth = 0;  // DeferRasters alive (textures are loaded on the main thread)
+
 void DropStalePrefetches(int64_t frame) {
     static int64_t swept = -1;
     if (frame == swept) return;
@@ -81,6 +83,16 @@ int Texture::height() const { return impl_->height; }
 bool Texture::isVector() const { return impl_->svg != nullptr; }
 const std::string& Texture::name() const { return impl_->name; }
 size_t Texture::rasterCount() const { return impl_->rasters.size(); }
+
+Texture::DeferRasters::DeferRasters() { ++deferDepth; }
+Texture::DeferRasters::~DeferRasters() { --deferDepth; }
+bool Texture::DeferRasters::active() { return deferDepth > 0; }
+
+void Texture::Prefetch() const {
+    if (impl_->svg && !impl_->prefetched && impl_->rasters.empty()) impl_->StartPrefetch();
+}
+
+bool Texture::prefetching() const { return impl_->prefetch != nullptr; }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -212,16 +224,21 @@ std::shared_ptr<Texture> Texture::Impl::FromSvg(std::vector<uint8_t> svg, std::s
     impl->height = height;
     impl->svgHash = TextureRasterCache::Hash(svg.data(), svg.size());
     impl->svg = std::make_shared<const std::vector<uint8_t>>(std::move(svg));
+    if (deferDepth == 0) impl->StartPrefetch();
+    return std::shared_ptr<Texture>(new Texture(std::move(impl)));
+}
+
+void Texture::Impl::StartPrefetch() {
+    prefetched = true;
     // Most art is first drawn at its document size times the screen's scale: start on that now,
     // on a worker, so that the first frame finds it ready (or read back from the cache).
     // Large art (a backdrop) is often loaded and not drawn, and costs much to rasterize: ahead of
     // time it is only read back from the cache, else rasterized when first drawn.
-    impl->prefetchWidth = impl->RasterWidth(ExpectedScale());
-    const int prefetchHeight = impl->RasterHeight(impl->prefetchWidth);
-    const bool large = int64_t{impl->prefetchWidth} * prefetchHeight > kLargeRasterPixels;
-    impl->prefetch = TextureRasterizer::Start(impl->svg, impl->svgHash, impl->prefetchWidth, prefetchHeight, large);
-    Prefetched().push_back({impl->prefetch, Time::frameCount()});
-    return std::shared_ptr<Texture>(new Texture(std::move(impl)));
+    prefetchWidth = RasterWidth(ExpectedScale());
+    const int prefetchHeight = RasterHeight(prefetchWidth);
+    const bool large = int64_t{prefetchWidth} * prefetchHeight > kLargeRasterPixels;
+    prefetch = TextureRasterizer::Start(svg, svgHash, prefetchWidth, prefetchHeight, large);
+    Prefetched().push_back({prefetch, Time::frameCount()});
 }
 
 void Texture::Impl::ReplaceSurface(SDL_Surface* s) {

@@ -36,6 +36,22 @@ public:
     // How many rasters of vector art are held now (0 for bitmaps).
     size_t rasterCount() const;
 
+    // Vector art loaded while one of these lives is not rasterized ahead of time: a folder of art
+    // loaded so that it can be looked up by name costs only its headers until a piece is asked for.
+    class DeferRasters {
+    public:
+        DeferRasters();
+        ~DeferRasters();
+        DeferRasters(const DeferRasters&) = delete;
+        DeferRasters& operator=(const DeferRasters&) = delete;
+        static bool active();
+    };
+    // Starts the raster made ahead for vector art that is about to be drawn (at its document size
+    // times the screen's scale), when none was started and nothing is drawn yet; nothing for bitmaps.
+    void Prefetch() const;
+    // Whether a raster made ahead is under way or waiting to be drawn.
+    bool prefetching() const;
+
     Impl& impl() const { return *impl_; }
 
 private:

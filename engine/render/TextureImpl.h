@@ -65,6 +65,8 @@ struct Texture::Impl {
     // The raster started on a worker when the art was loaded, at the size it is expected to be drawn.
     TextureRasterizer::JobPtr prefetch;
     int prefetchWidth = 0;
+    bool prefetched = false;  // the raster ahead was started once (it is not started again)
+    void StartPrefetch();
     std::vector<Raster> rasters;
     int rasterGeneration = 0;
     std::array<Request, 4> recent{};

@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -32,6 +33,8 @@ struct TextureRasterizer::Job {
 };
 
 namespace {
+
+std::atomic<uint64_t> queuedJobs{0};
 
 int UsableCores() {
     cpu_set_t set;
@@ -214,6 +217,7 @@ TextureRasterizer::JobPtr TextureRasterizer::Start(Art art, uint64_t contentHash
         job->state = Job::State::Done;
         return job;
     }
+    queuedJobs.fetch_add(1, std::memory_order_relaxed);
     Pool::Get().Push(job);
     return job;
 }
@@ -262,5 +266,6 @@ void TextureRasterizer::Discard(const JobPtr& job) {
 
 void TextureRasterizer::Drain() { Pool::Get().Drain(); }
 int TextureRasterizer::workerCount() { return Pool::Get().size(); }
+uint64_t TextureRasterizer::queuedCount() { return queuedJobs.load(std::memory_order_relaxed); }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
     static void Drain();
     // How many workers the pool runs (started on first use).
     static int workerCount();
+    // How many jobs Start has queued since the program began (for checks of what is made ahead).
+    static uint64_t queuedCount();
 };
 
 }  // namespace engine

@@ -1,14 +1,19 @@
-// The start-up texture pool leaves out pictures it refuses (too large, not pictures) and loads the rest.
+// The start-up texture pool and sprite cache: refused pictures left out, the rest found by name, and
+// only the art asked for rasterized ahead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "../engine/render/RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureRasterizer.h"
 #include "engine/storage/Resources.h"
+#include "presentation/SpriteCache.h"
 #include "presentation/TexturePool.h"
 
 namespace VantorGame {
@@ -53,6 +58,85 @@ TEST(TexturePoolTest, RefusedPicturesAreLeftOutAndLoggedAndTheOthersLoad) {
     engine::TextureCache::Clear();
     engine::SpriteLoader::SetFolder("assets");
     fs::remove_all(root);
+}
+
+// A folder of many themes' art: loading the lookup tables must not rasterize any of it, and a
+// piece asked for later is made ahead once and drawn in its own colour.
+class LazyArtTest : public engine::test::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        root = fs::temp_directory_path() / ("fh_lazy_art_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        for (int theme = 0; theme < 6; ++theme)
+            for (int card = 0; card < 8; ++card)
+                Put(root / "Textures/UI/Themes" / std::to_string(theme) /
+                        ("t" + std::to_string(theme) + "_c" + std::to_string(card) + ".svg"),
+                    Svg("#00f"));
+        Put(root / "Textures/UI/red_back.svg", Svg("#f00"));
+        engine::Resources::SetRoot(root);
+        engine::SpriteLoader::SetFolder(root.string());
+        engine::TextureCache::Clear();
+        SpriteCache::Instance()->Clear();
+    }
+    void TearDown() override {
+        engine::TextureRasterizer::Drain();
+        SpriteCache::Instance()->Clear();
+        engine::TextureCache::Clear();
+        engine::SpriteLoader::SetFolder("assets");
+        fs::remove_all(root);
+    }
+    static std::string Svg(const char* fill) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" )"
+                           R"(height="40" fill=")") +
+               fill + R"("/></svg>)";
+    }
+    fs::path root;
+};
+
+TEST_F(LazyArtTest, LoadingTheTablesQueuesNoRastersAndArtAskedForLaterDraws) {
+    const uint64_t before = engine::TextureRasterizer::queuedCount();
+    TexturePool pool;
+    pool.LoadAllTextures();
+    SpriteCache* cache = SpriteCache::Instance();
+    cache->Init();
+    EXPECT_EQ(pool.mTextureDic.size(), 49u);
+    EXPECT_EQ(cache->sprites.size(), 49u);
+    EXPECT_EQ(engine::TextureRasterizer::queuedCount(), before) << "art nobody asked for was queued";
+    for (const auto& sprite : cache->sprites) EXPECT_FALSE(sprite->texture()->prefetching()) << sprite->name();
+
+    // Asked for by name: made ahead once, however often it is asked for; the others stay untouched.
+    auto back = cache->GetSprite("red_back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->texture()->prefetching());
+    cache->GetSprite("red_back");
+    ASSERT_NE(pool.GetTexture("red_back"), nullptr);
+    EXPECT_EQ(engine::TextureRasterizer::queuedCount(), before + 1);
+    EXPECT_EQ(pool.GetTexture("t3_c5"), cache->GetSprite("t3_c5")->texture()) << "one texture per file";
+    EXPECT_EQ(engine::TextureRasterizer::queuedCount(), before + 2);
+
+    // A scene naming a loaded file by path asks for it as well.
+    engine::SpriteLoader::Load("Textures/UI/Themes/1/t1_c2");
+    EXPECT_EQ(engine::TextureRasterizer::queuedCount(), before + 3);
+
+    // Drawn: the one asked for, and one never asked for (rasterized when first drawn).
+    engine::GameObject* canvas = Overlay();
+    engine::GameObject* left = Box(canvas, "back", -200, 0, 40, 40, engine::Color::White());
+    left->GetComponent<engine::Image>()->SetSprite(back);
+    engine::GameObject* right = Box(canvas, "late", 200, 0, 40, 40, engine::Color::White());
+    auto never =
+        std::find_if(cache->sprites.begin(), cache->sprites.end(), [](const auto& s) { return s->name() == "t5_c7"; });
+    ASSERT_NE(never, cache->sprites.end());
+    EXPECT_FALSE((*never)->texture()->prefetching());
+    right->GetComponent<engine::Image>()->SetSprite(*never);
+    DrawFrame();
+    const engine::Color red = Pixel(160, 640), blue = Pixel(560, 640);
+    EXPECT_GT(red.r, 0.9f);
+    EXPECT_LT(red.b, 0.1f);
+    EXPECT_GT(blue.b, 0.9f);
+    EXPECT_LT(blue.r, 0.1f);
+    EXPECT_EQ(back->texture()->rasterCount(), 1u);
+    EXPECT_FALSE(back->texture()->prefetching()) << "the raster made ahead was the one drawn";
 }
 
 }  // namespace
