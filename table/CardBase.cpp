@@ -74,6 +74,9 @@ void CardBase::Bind() {
         cardColorBigStyle.push_back(image("Big"));
         cardNumberStyle.push_back(image("Number"));
         cardBackStyle.push_back(image("Back"));
+        engine::Image* face = image("Face");
+        cardFrontStyle.push_back(face);
+        templateFace_.push_back(face ? face->sprite() : nullptr);
         aniStyle.push_back(s->GetComponent<engine::Animation>());
         CardShake* shake = s->GetComponent<CardShake>();
         if (!shake) shake = s->AddComponent<CardShake>();
@@ -117,20 +120,35 @@ void CardBase::SetCard(Suit s, int r, bool f) {
     const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
     if (!theme) return;  // no current theme: identity and face only (the theme table logs why)
     const std::string suitName = SuitName(s);
-    std::string big = "{0}_{1}";
-    if (theme->portrait == 1 && r == 11) big = cardJack;
-    if (theme->portrait == 1 && r == 12) big = cardQueen;
-    if (theme->portrait == 1 && r == 13) big = cardKing;
     const std::string symbol = engine::Format(suitSprite, theme->pokerColor, suitName);
     const std::string number = engine::Format(IsRed(s) ? cardRedNum : cardBlackNum, theme->pokerNumber, r);
-    const std::string centre = engine::Format(big, theme->pokerFront, suitName);
+    const std::string centre = CentreSprite(theme->pokerFront, theme->portrait);
+    SpriteCache* cache = SpriteCache::Instance();
+    auto face = cache ? cache->GetSprite(engine::Format(cardFrontString, theme->pokerFront)) : nullptr;
     // Every style variant shows the theme's art, so a change of style needs no new sprites.
     for (size_t i = 0; i < styleGo.size(); ++i) {
         if (i < cardColorStyle.size()) SetImageSprite(cardColorStyle[i], symbol);
         if (i < cardNumberStyle.size()) SetImageSprite(cardNumberStyle[i], number);
         if (i < cardColorBigStyle.size()) SetImageSprite(cardColorBigStyle[i], centre);
+        // The face stays drawn (and tappable) with the template's own picture when the theme lacks one.
+        if (i < cardFrontStyle.size() && cardFrontStyle[i])
+            cardFrontStyle[i]->SetSprite(face ? face : i < templateFace_.size() ? templateFace_[i] : nullptr);
     }
     SetCardBack();
+}
+
+std::string CardBase::CentreSprite(const std::string& pokerFront, int portrait) const {
+    const std::string suitName = SuitName(suit);
+    if (rank >= 1 && rank <= 10) {
+        const std::string pip = engine::Format(cardPip, pokerFront, suitName, rank);
+        SpriteCache* cache = SpriteCache::Instance();
+        if (cache && cache->GetSprite(pip)) return pip;
+    }
+    std::string big = "{0}_{1}";
+    if (portrait == 1 && rank == 11) big = cardJack;
+    if (portrait == 1 && rank == 12) big = cardQueen;
+    if (portrait == 1 && rank == 13) big = cardKing;
+    return engine::Format(big, pokerFront, suitName);
 }
 
 void CardBase::SetCardBack() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace engine {
 class Animation;
 class GameObject;
 class Image;
+class Sprite;
 }  // namespace engine
 
 namespace VantorGame {
@@ -29,7 +31,9 @@ class CardSlot;
 
 // The card never checks a rule: taps and drags go to its pile. Looks come from the current theme
 // through the sprite cache; the picture tree is Prefabs/CardBase (style variants "Style0", ...,
-// each with Shadow, Face, Number, Suit, Big and Back). Depth is the sibling order in the cards
+// each with Shadow, Face, Number, Suit, Big and Back). A number card of a theme that has a picture
+// per rank ("{pokerFront}_{suit}_01" ... "_10") shows it, else the one suit picture; a theme
+// without its own face sprite keeps the template's face (the face is also what takes the taps). Depth is the sibling order in the cards
 // container (higher is drawn later); a lifted card (dragged or flying) stays above every card at
 // rest, whatever depth those are given, until it lands.
 class CardBase : public engine::Behaviour,
@@ -52,6 +56,7 @@ public:
     std::vector<engine::Image*> cardColorBigStyle;
     std::vector<engine::Image*> cardNumberStyle;
     std::vector<engine::Image*> cardBackStyle;
+    std::vector<engine::Image*> cardFrontStyle;
     std::vector<engine::Animation*> aniStyle;
     std::vector<CardShake*> shakeStyle;
     std::vector<engine::GameObject*> frontShadowStyle;
@@ -63,6 +68,8 @@ public:
     std::string cardQueen = "{0}_{1}_12";
     std::string cardKing = "{0}_{1}_13";
     std::string cardBackString = "{0}_back";
+    std::string cardPip = "{0}_{1}_{2:D2}";
+    std::string cardFrontString = "{0}_front";
     Suit suit = Suit::Diamonds;
     int rank = 1;
     bool flip = false;
@@ -145,7 +152,11 @@ private:
     // keeping the order within each.
     void KeepLiftedOnTop();
 
+    // The centre picture's sprite name for this theme and card.
+    std::string CentreSprite(const std::string& pokerFront, int portrait) const;
+
     bool bound_ = false;
+    std::vector<std::shared_ptr<engine::Sprite>> templateFace_;
     engine::TweenHandle move_;
 };
 

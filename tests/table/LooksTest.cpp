@@ -1,7 +1,8 @@
-// The current theme, the sprite cache's lookups, the card's sprite names and the sound pool's switch.
+// The current theme, the sprite cache's lookups, the card's sprite names and face styles and the sound pool's switch.
 #include <gmock/gmock.h>
 
 #include "TableFixture.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Image.h"
 #include "presentation/AudioSourcePool.h"
 #include "presentation/SpriteCache.h"
@@ -31,26 +32,87 @@ TEST_F(LooksTest, TheCurrentThemeFollowsTheSettingAndAnUnknownIdGivesNone) {
     EXPECT_EQ(themes->GetCurrentTheme(), nullptr);
 }
 
-TEST_F(LooksTest, ACardTakesItsSpritesFromTheThemeWithTwoDigitRanksAndCourtPortraits) {
+TEST_F(LooksTest, EachThemeGivesTheCardItsFacePipsOrSuitAndPortraitsOrSuit) {
+    // Themes 1 and 5 have no pictures per rank but portraits; 3 has both; 4 has pictures per rank
+    // and big suits for the court cards.
     struct Case {
+        int theme;
         const char* card;
-        int portrait;
         const char* number;
+        const char* suit;
         const char* big;
+        const char* face;
+        const char* back;
     };
     const Case cases[] = {
-        {"H1", 1, "fern_rank_red_01", "fern_face_hearts"},
-        {"C13", 1, "fern_rank_black_13", "fern_face_clubs_13"},
-        {"C13", 0, "fern_rank_black_13", "fern_face_clubs"},
+        {1, "H1", "fern_rank_red_01", "fern_suit_hearts", "fern_face_hearts", "fern_face_front", "fern_crimson_back"},
+        {1, "C13", "fern_rank_black_13", "fern_suit_clubs", "fern_face_clubs_13", "fern_face_front",
+         "fern_crimson_back"},
+        {3, "S1", "parlour_rank_black_01", "parlour_suit_spades", "parlour_face_spades_01", "parlour_face_front",
+         "parlour_back"},
+        {3, "D10", "parlour_rank_red_10", "parlour_suit_diamonds", "parlour_face_diamonds_10", "parlour_face_front",
+         "parlour_back"},
+        {3, "H12", "parlour_rank_red_12", "parlour_suit_hearts", "parlour_face_hearts_12", "parlour_face_front",
+         "parlour_back"},
+        {4, "C7", "meadow_rank_black_07", "meadow_suit_clubs", "meadow_face_clubs_07", "meadow_face_front",
+         "meadow_back"},
+        {4, "D11", "meadow_rank_red_11", "meadow_suit_diamonds", "meadow_face_diamonds", "meadow_face_front",
+         "meadow_back"},
+        {5, "S9", "midnight_rank_black_09", "midnight_suit_spades", "midnight_face_spades", "midnight_face_front",
+         "midnight_back"},
+        {5, "H13", "midnight_rank_red_13", "midnight_suit_hearts", "midnight_face_hearts_13", "midnight_face_front",
+         "midnight_back"},
     };
-    Theme* theme = const_cast<Theme*>(ThemeManager::Instance()->GetCurrentTheme());
     for (const Case& c : cases) {
-        theme->portrait = c.portrait;
+        SCOPED_TRACE(std::to_string(c.theme) + " " + c.card);
+        GameSetting::Instance()->themeId = c.theme;
         CardBase* card = Card(c.card);
         card->UpdateCard();
-        EXPECT_EQ(SpriteOf(card->cardNumberStyle[0]), c.number);
-        EXPECT_EQ(SpriteOf(card->cardColorBigStyle[0]), c.big);
-        EXPECT_EQ(SpriteOf(card->cardBackStyle[0]), "fern_crimson_back");
+        for (int s = 0; s < 2; ++s) {  // both face styles show the same art
+            EXPECT_EQ(SpriteOf(card->cardNumberStyle[s]), c.number);
+            EXPECT_EQ(SpriteOf(card->cardColorStyle[s]), c.suit);
+            EXPECT_EQ(SpriteOf(card->cardColorBigStyle[s]), c.big);
+            EXPECT_EQ(SpriteOf(card->cardFrontStyle[s]), c.face);
+            EXPECT_EQ(SpriteOf(card->cardBackStyle[s]), c.back);
+        }
+    }
+}
+
+TEST_F(LooksTest, AThemeRowWhoseArtIsMissingLeavesPicturesOutButKeepsTheTemplatesFace) {
+    GameSetting::Instance()->themeId = 3;
+    CardBase* card = Card("H5");
+    card->UpdateCard();
+    Theme* theme = const_cast<Theme*>(ThemeManager::Instance()->GetCurrentTheme());
+    const Theme saved = *theme;
+    theme->pokerFront = "no_such_face";
+    theme->portrait = 0;
+    card->UpdateCard();
+    *theme = saved;
+    EXPECT_EQ(SpriteOf(card->cardColorBigStyle[0]), "");
+    EXPECT_EQ(SpriteOf(card->cardFrontStyle[0]), "fern_face_front");
+    EXPECT_EQ(SpriteOf(card->cardNumberStyle[0]), "parlour_rank_red_05");
+}
+
+TEST_F(LooksTest, TheLargePrintStyleShowsTheSamePartsInLargerBoxes) {
+    struct Box {
+        const char* part;
+        engine::Vector2 size0, at0, size1, at1;
+    };
+    const Box boxes[] = {
+        {"Number", {36, 42}, {-28, 42}, {42, 49}, {-26, 40.5f}},
+        {"Suit", {32, 32}, {28, 43}, {34, 34}, {27, 44}},
+        {"Big", {78, 78}, {0, -22}, {72, 72}, {0, -24}},
+        {"Face", {96, 134}, {0, 0}, {96, 134}, {0, 0}},
+    };
+    CardBase* card = Card("S1");
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.part);
+        for (int s = 0; s < 2; ++s) {
+            auto* rt = dynamic_cast<engine::RectTransform*>(card->styleGo[s]->FindChild(b.part)->transform());
+            ASSERT_NE(rt, nullptr);
+            EXPECT_EQ(rt->size(), s == 0 ? b.size0 : b.size1) << s;
+            EXPECT_EQ(rt->anchoredPosition(), s == 0 ? b.at0 : b.at1) << s;
+        }
     }
 }
 
