@@ -170,7 +170,8 @@ void GameControl::Start() {
                                 [] {
                                     const DataStatistics* progress = DataStatistics::Instance();
                                     return progress ? progress->GetLastRoundId() : -1;
-                                }});
+                                }},
+                               gameObject());
     Messenger::AddListener("ShowFinishRateMessage", BusListener<>(gameObject(), [this] { showRateFinish = true; }));
     Messenger::AddListener<bool>("ShowTableMessage",
                                  BusListener<bool>(gameObject(), [this](bool show) { ShowCards(show); }));
@@ -291,6 +292,9 @@ void GameControl::InitTable() {
 }
 
 void GameControl::ResetTable() {
+    // A table laid afresh (a deal, a restart, a restored game) makes the next deal a win had
+    // scheduled moot; left pending, it would deal over the new game.
+    engine::SecondsScheduler::StopTag("next_deal");
     MoveRule* rule = MoveRule::Instance();
     for (CardSlot* pile : rule->allCardSlot) {
         pile->Clear();
