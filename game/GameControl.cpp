@@ -399,7 +399,11 @@ void GameControl::ChangeLandscapeLayout() {
     if (uiHint) uiHint->Show(false);
 }
 
-void GameControl::SetLanguage() { Localization::ChooseLanguage(); }
+void GameControl::SetLanguage() {
+    // The shared helpers' texts (GetLocalizationValue) come from the same table as the screens' texts.
+    Utils::SetLocalizationSource(&Localization::Get);
+    Localization::ChooseLanguage();
+}
 
 void GameControl::ChangeBackdrop() {
     // The backdrop picture of the current theme, on the main screen's "Backdrop" image.

@@ -102,8 +102,8 @@ TemplateTexts ScanTemplates() {
             const bool hasLetters = std::any_of(shown.begin(), shown.end(), [](char ch) {
                 return std::isalpha(static_cast<unsigned char>(ch)) || static_cast<unsigned char>(ch) >= 0x80;
             });
-            // The demo screen shows off the fonts in fixed texts on purpose.
-            if (!localized && hasLetters && file != "Demo.json")
+            // The developers' demo screens (fonts; dialogs and scroll views) keep fixed texts on purpose.
+            if (!localized && hasLetters && file != "Demo.json" && file != "DialogDemo.json")
                 out.unlocalized.push_back(file + ": " + object.value("name", "?") + ": " + shown);
         });
     }

@@ -15,11 +15,14 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/Window.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/UiComponents.h"
+#include "presentation/PresentationComponents.h"
 #include "settings/Localization.h"
 #include "settings/LocalizationComponents.h"
 #include "settings/LocalizedText.h"
@@ -75,10 +78,15 @@ protected:
         engine::Resources::SetRoot(fs::path(FH_SOURCE_DIR) / "assets");
         Localization::Reload();
         app_ = std::make_unique<engine::Application>();
+        // Canvases take the screen's size, so the boxes are measured as a phone shows them.
+        ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));
+        app_->Service<engine::Renderer>();
         engine::RegisterRenderComponents();
         engine::RegisterAnimComponents();
         engine::RegisterUiComponents();
         RegisterLocalizationComponents();
+        // The bars and dialogs lay their texts out themselves.
+        RegisterPresentationComponents();
     }
     std::unique_ptr<engine::Application> app_;
 };
