@@ -34,6 +34,7 @@
 #include "engine/storage/ScreenTemplate.h"
 #include "game/SolvableData.h"
 #include "presentation/AudioSourcePool.h"
+#include "presentation/SceneLoadOperation.h"
 #include "presentation/TexturePool.h"
 #include "presentation/UILoadingScene.h"
 #include "sdk/bus/GAData.h"
@@ -124,6 +125,9 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
     engine::Resources::SetRoot(assets);
     engine::SpriteLoader::SetFolder(assets.string());
     engine::TextureRasterCache::SetFolder((engine::DataFolder::Current().Root() / "rasters").string());
+    // Headless frames run as fast as they can: a screen loaded on a worker would then take a
+    // different amount of game time on every machine, so those loads are waited for.
+    VantorGame::SceneLoadOperation::SetWaitForWorker(options.headless && !options.paced);
     engine::Fonts::SetFolder((assets / "Fonts").string());
     engine::Random::Global().Seed(options.seed ? *options.seed : std::random_device{}());
     RegisterGameComponents();

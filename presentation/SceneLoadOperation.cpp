@@ -26,6 +26,7 @@ SceneLoadOperation::~SceneLoadOperation() {
 void SceneLoadOperation::Update() {
     if (done_) return;
     if (worker_.valid()) {
+        if (waitForWorker_) worker_.wait();
         if (worker_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         parsed_ = worker_.get();
         if (!parsed_) {

@@ -40,6 +40,9 @@ public:
     bool allowSceneActivation = false;
 
     static constexpr float kReadyProgress = 0.9f;
+    // When frames do not follow real time (headless and unpaced), Update waits for the worker, so
+    // the game time a load takes does not depend on how fast the machine is (scripts, tests).
+    static void SetWaitForWorker(bool wait) { waitForWorker_ = wait; }
 
 private:
     std::string path_;
@@ -48,6 +51,7 @@ private:
     float progress_ = 0;
     bool done_ = false;
     engine::GameObject* made_ = nullptr;
+    static inline bool waitForWorker_ = false;
 };
 
 }  // namespace VantorGame
