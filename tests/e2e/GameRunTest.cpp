@@ -20,6 +20,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/SavedGame.h"
 
+#include "tests/support/SavedGameKeys.h"
 namespace e2e {
 namespace {
 
@@ -27,23 +28,6 @@ namespace fs = std::filesystem;
 
 // 2026-12-24 12:00 UTC: the clock moves with game time, so runs repeat exactly.
 constexpr const char* kStart = "1798113600";
-
-const char* const kSavedKeys[] = {"Stats",
-                                  "SaveHistory_CardAnchor_7",
-                                  "SaveHistory_CardAnchor_8",
-                                  "SaveHistory_CardAnchor_9",
-                                  "SaveHistory_CardAnchor_10",
-                                  "SaveHistory_CardAnchor_11",
-                                  "SaveHistory_CardAnchor_12",
-                                  "SaveHistory_CardAnchor_13",
-                                  "SaveHistory_CardSite_0",
-                                  "SaveHistory_CardSite_1",
-                                  "SaveHistory_CardSite_2",
-                                  "SaveHistory_CardSite_3",
-                                  "SaveHistory_CardDraw",
-                                  "SaveHistory_CardDeck",
-                                  "SaveHistory_GameType",
-                                  "SaveHistory_DateTime"};
 
 // Layout positions of the main screen (720 x 1280): the piles' places and the controls.
 constexpr float kColumnX[] = {51.43f, 154.29f, 257.14f, 360.0f, 462.86f, 565.71f, 668.57f};
@@ -58,7 +42,7 @@ constexpr int kCaptionRight = 260, kCaptionTop = 1088, kTopBarBottom = 96,
 std::map<std::string, std::string> Stored(const fs::path& data) {
     std::map<std::string, std::string> out;
     engine::PlayerPrefs prefs(data / engine::PlayerPrefs::kFileName);
-    for (const char* key : kSavedKeys) out[key] = prefs.GetString(key);
+    for (const char* key : fhtest::kSavedKeys) out[key] = prefs.GetString(key);
     out["CardDeck"] = prefs.GetString("CardDeck");
     out["CardAnchor_13"] = prefs.GetString("CardAnchor_13");
     return out;
@@ -213,7 +197,7 @@ TEST_F(GameRunTest, DealPlayLeaveResumeRestartAndWin) {
     ASSERT_EQ(first.exitCode, 0) << first.log;
     EXPECT_NE(first.log.find("fernhollow: dealt n"), std::string::npos) << first.log;
     auto stored = Stored(dir_ / "data");
-    for (const char* key : kSavedKeys) EXPECT_FALSE(stored[key].empty()) << key;
+    for (const char* key : fhtest::kSavedKeys) EXPECT_FALSE(stored[key].empty()) << key;
     EXPECT_EQ(stored["SaveHistory_GameType"], "0");
     EXPECT_EQ(stored["SaveHistory_DateTime"], "12/24/2026");
     EXPECT_EQ(MovesIn(stored["Stats"]), 4) << stored["Stats"];
@@ -252,7 +236,7 @@ TEST_F(GameRunTest, DealPlayLeaveResumeRestartAndWin) {
     ASSERT_EQ(third.exitCode, 0) << third.log;
     EXPECT_NE(third.log.find("fernhollow: game won"), std::string::npos) << third.log;
     stored = Stored(dir_ / "data");
-    for (const char* key : kSavedKeys) EXPECT_TRUE(stored[key].empty()) << key << " = " << stored[key];
+    for (const char* key : fhtest::kSavedKeys) EXPECT_TRUE(stored[key].empty()) << key << " = " << stored[key];
 
     // Fourth run: a new game is dealt.
     const ProgramRun fourth = Run("fourth", "wait 2.5\nquit\n", easy);

@@ -15,30 +15,14 @@
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SavedGameKeys.h"
 
 namespace VantorGame::test {
 namespace {
 
-const char* const kSavedKeys[] = {"Stats",
-                                  "SaveHistory_CardAnchor_7",
-                                  "SaveHistory_CardAnchor_8",
-                                  "SaveHistory_CardAnchor_9",
-                                  "SaveHistory_CardAnchor_10",
-                                  "SaveHistory_CardAnchor_11",
-                                  "SaveHistory_CardAnchor_12",
-                                  "SaveHistory_CardAnchor_13",
-                                  "SaveHistory_CardSite_0",
-                                  "SaveHistory_CardSite_1",
-                                  "SaveHistory_CardSite_2",
-                                  "SaveHistory_CardSite_3",
-                                  "SaveHistory_CardDraw",
-                                  "SaveHistory_CardDeck",
-                                  "SaveHistory_GameType",
-                                  "SaveHistory_DateTime"};
-
 std::map<std::string, std::string> SavedTexts() {
     std::map<std::string, std::string> out;
-    for (const char* key : kSavedKeys) out[key] = engine::PlayerPrefs::Instance().GetString(key);
+    for (const char* key : fhtest::kSavedKeys) out[key] = engine::PlayerPrefs::Instance().GetString(key);
     return out;
 }
 

@@ -3,8 +3,6 @@
 
 #include <unistd.h>
 
-#include <cctype>
-
 #include "engine/anim/AnimComponents.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderComponents.h"
@@ -24,33 +22,11 @@
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
 #include "table/TableComponents.h"
+#include "tests/support/CardNotation.h"
 
 namespace VantorGame::test {
 
 namespace fs = std::filesystem;
-
-namespace {
-CardData Parse(const std::string& token) {
-    static const std::string suits = "DHSC";
-    CardData d;
-    d.suit = static_cast<int>(suits.find(static_cast<char>(std::toupper(token[0]))));
-    d.rank = std::stoi(token.substr(1));
-    d.flip = std::isupper(static_cast<unsigned char>(token[0])) != 0;
-    return d;
-}
-std::vector<CardData> ParsePile(const std::string& text) {
-    std::vector<CardData> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && text[i] == ' ') ++i;
-        size_t j = i;
-        while (j < text.size() && text[j] != ' ') ++j;
-        if (j > i) out.push_back(Parse(text.substr(i, j - i)));
-        i = j;
-    }
-    return out;
-}
-}  // namespace
 
 void TableFixture::SetUp() {
     dir_ = fs::temp_directory_path() / ("fh-table-" + std::to_string(::getpid()) + "-" +
@@ -86,7 +62,7 @@ void TableFixture::Lay(const std::map<int, std::string>& piles) {
     ctrl()->ResetTable();
     MoveRule* rule = MoveRule::Instance();
     for (const auto& [index, text] : piles) {
-        CardSlotData data{index, ParsePile(text)};
+        CardSlotData data{index, fhtest::ParsePile(text)};
         rule->allCardSlot[index]->FromJsonString(engine::ToJson(data), ctrl()->deck);
     }
     if (!piles.count(6)) {
@@ -104,7 +80,7 @@ void TableFixture::Lay(const std::map<int, std::string>& piles) {
 }
 
 CardBase* TableFixture::Card(const std::string& name) const {
-    const CardData d = Parse(name);
+    const CardData d = fhtest::ParseCard(name);
     for (CardBase* c : ctrl()->deck)
         if (static_cast<int>(c->suit) == d.suit && c->rank == d.rank) return c;
     ADD_FAILURE() << "no card " << name;
