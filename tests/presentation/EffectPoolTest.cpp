@@ -1,6 +1,10 @@
 // The effect pools: ready copies handed out, new copies once they run out, and lent copies coming back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <vector>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -18,7 +22,10 @@ namespace {
 class EffectPoolTest : public ::testing::Test {
 protected:
     void UseTemplates(bool present) {
-        const auto dir = std::filesystem::path(testing::TempDir()) / (present ? "pools" : "pools_empty");
+        // One folder per test process: CTest runs the cases at once, and a shared file being
+        // rewritten by one of them reads as empty in another.
+        const auto dir = std::filesystem::path(testing::TempDir()) /
+                         ((present ? "pools-" : "pools_empty-") + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "Prefabs");
         if (present) {
             std::ofstream(dir / "Prefabs" / "UIExp.json") << R"({"name": "UIExp", "rect": true})";
@@ -26,11 +33,14 @@ protected:
         }
         engine::Resources::SetRoot(dir);
         engine::ScreenTemplate::ClearCache();
+        dirs_.push_back(dir);
     }
     void TearDown() override {
         engine::Resources::SetRoot(saved_);
         engine::ScreenTemplate::ClearCache();
+        for (const auto& dir : dirs_) std::filesystem::remove_all(dir);
     }
+    std::vector<std::filesystem::path> dirs_;
 
     engine::Application app;
 
