@@ -14,6 +14,8 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+constexpr int kHangSeconds = 150;
+
 fs::path ProgramRun::Binary() { return fs::path(FH_BINARY_DIR) / "fernhollow"; }
 
 fs::path ProgramRun::NewFolder(const std::string& name) {
@@ -31,18 +33,23 @@ ProgramRun ProgramRun::Start(const fs::path& folder, const std::vector<std::stri
     std::vector<std::string> argv = {binary};
     argv.insert(argv.end(), args.begin(), args.end());
 
+    // Everything the child needs is made before the fork: the test's own threads (the HTTP test
+    // server) may hold the allocator's lock at that moment, and the child must not allocate.
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    const std::string dir = folder.string();
+    const std::string logPath = logFile.string();
+
     pid_t pid = fork();
     if (pid == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        int fd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        int fd = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             dup2(fd, 1);
             dup2(fd, 2);
             close(fd);
         }
-        std::vector<char*> raw;
-        for (auto& a : argv) raw.push_back(a.data());
-        raw.push_back(nullptr);
         execv(binary.c_str(), raw.data());
         _exit(127);
     }
@@ -50,13 +57,26 @@ ProgramRun ProgramRun::Start(const fs::path& folder, const std::vector<std::stri
         std::this_thread::sleep_for(std::chrono::duration<double>(killAfterSeconds));
         kill(pid, signal);
     }
+    // A run that hangs is ended and reported with its log, rather than holding the test until
+    // the harness's own time-out, which shows nothing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kHangSeconds);
     int status = 0;
-    waitpid(pid, &status, 0);
+    bool hung = false;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            hung = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::ifstream in(logFile);
     std::stringstream text;
     text << in.rdbuf();
     run.log = text.str();
+    if (hung) run.log += "\n[the program did not end within " + std::to_string(kHangSeconds) + " s and was killed]\n";
     return run;
 }
 
