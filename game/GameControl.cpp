@@ -466,6 +466,11 @@ void GameControl::StartRandomGame() {
     if (uiBars) uiBars->DealinfoText(1);
 }
 
+void GameControl::OpenDailyCalendar() {
+    // Until the calendar screen exists, today's challenge is dealt at once.
+    StartDailyGame(engine::Clock::Current().LocalNow());
+}
+
 void GameControl::StartDailyGame(const engine::LocalDate& dt) {
     ShowCards(true);
     gameType = GameType::daily;

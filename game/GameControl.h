@@ -132,6 +132,8 @@ public:
     void StartNewGame(bool showAd);
     void StartRandomGame();
     void StartDailyGame(const engine::LocalDate& dt);
+    // The daily-challenge calendar, opened from the bars, the menu and the victory screen.
+    void OpenDailyCalendar();
     // The same deal again from the restart snapshot; not while the game is won.
     void RestartGame();
     void UndoMove();
