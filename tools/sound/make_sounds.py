@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises the table's card sounds as 16-bit mono WAV files under assets/Sound/.
+"""Synthesises the game's sounds (the table's cards, the menu's slides, a won game) as 16-bit
+mono WAV files under assets/Sound/.
 
 Every sound is shaped noise, the way paper and felt sound: bursts of filtered noise with a fast
 attack and an exponential decay, a few damped low resonances for the knocks, no steady tones.
@@ -236,6 +237,64 @@ def cardbacksite(rng):
     return finish(out, 0.16)
 
 
+def swish(rng, seconds, lo, hi, peak_at):
+    """Air moved by a panel sliding past: a broad band of noise gliding from lo to hi, with a
+    slow swell and a long, soft tail (no snap: nothing touches)."""
+    n = int(round(seconds * RATE))
+    noise = filtered_noise(rng, seconds, "bandpass", lo, 0.55, freq_end=hi)
+    peak = max(int(peak_at * n), 1)
+    out = []
+    for i, v in enumerate(noise):
+        if i < peak:
+            g = math.sin(0.5 * math.pi * i / peak) ** 2
+        else:
+            g = math.exp(-(i - peak) / (0.05 * RATE))
+        g *= min(1.0, (n - 1 - i) / (0.012 * RATE))
+        out.append(v * g)
+    return out
+
+
+def main_menu_slide_in(rng):
+    """The menu slides up into view: a swish that rises and brightens, landing on a light tap."""
+    out = mix([], swish(rng, 0.2, 700, 2600, 0.55), 0.0)
+    mix(out, tap(rng, 0.3), 0.15, 0.25)
+    return finish(out, 0.24)
+
+
+def main_menu_slide_out(rng):
+    """The menu slides away: the same swish falling and darkening, with no landing."""
+    return finish(swish(rng, 0.2, 2400, 650, 0.35), 0.21)
+
+
+def victory(rng):
+    """A won game: a flurry of light card snaps rising in pitch and closing in, over a shimmer that
+    brightens, then a soft round knock and the shimmer dying away. Longer and brighter than the
+    table's sounds, still no steady tone."""
+    length = 1.1
+    out = silence(length)
+    shimmer = filtered_noise(rng, length, "bandpass", 2200, 0.9, freq_end=6800)
+    n = len(shimmer)
+    for i in range(n):
+        t = i / n
+        rise = min(t / 0.55, 1.0)
+        fall = math.exp(-max(t - 0.55, 0.0) * length / 0.16)
+        shimmer[i] *= (math.sin(0.5 * math.pi * rise) ** 2) * fall * 0.18
+    mix(out, shimmer, 0.0)
+    t, k = 0.02, 0
+    while t < 0.62:
+        phase = t / 0.62
+        snap = envelope(filtered_noise(rng, 0.025, "bandpass", 2600 + 3400 * phase + rng.uniform(-300, 300), 1.6),
+                        0.0005, 0.004)
+        mix(out, snap, t, (0.35 + 0.65 * phase) * rng.uniform(0.8, 1.0))
+        t += (0.075 - 0.045 * phase) * rng.uniform(0.85, 1.15)
+        k += 1
+    # The close: two soft resonances a fifth apart, damped long before they ring.
+    mix(out, damped(392, 0.35, 0.07), 0.64, 0.30)
+    mix(out, damped(588, 0.3, 0.055), 0.66, 0.22)
+    mix(out, envelope(filtered_noise(rng, 0.3, "bandpass", 5200, 0.8), 0.002, 0.06), 0.64, 0.45)
+    return finish(out, length)
+
+
 SOUNDS = [
     ("place_card-wav.wav", place_card),
     ("draw_card1-wav.wav", draw_card1),
@@ -244,6 +303,9 @@ SOUNDS = [
     ("undo.wav", undo),
     ("new_deal-wav.wav", new_deal),
     ("cardbacksite-wav.wav", cardbacksite),
+    ("victory-wav.wav", victory),
+    ("main_menu_slide_in-wav.wav", main_menu_slide_in),
+    ("main_menu_slide_out-wav.wav", main_menu_slide_out),
 ]
 
 
@@ -268,7 +330,7 @@ def main(argv):
         write_wav(os.path.join(args.out, name), samples)
         if args.list:
             top = max(abs(v) for v in samples)
-            print(f"{name:24s} {len(samples) / RATE * 1000:6.0f} ms  peak "
+            print(f"{name:28s} {len(samples) / RATE * 1000:6.0f} ms  peak "
                   f"{20 * math.log10(top):6.2f} dBFS")
     return 0
 
