@@ -1,16 +1,27 @@
 #include "game/MainScreenBars.h"
 
+#include <spdlog/spdlog.h>
+
+#include "daily/NtpClient.h"
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/GameControl.h"
+#include "game/UIOption.h"
+#include "game/UITheme.h"
 #include "presentation/MessageDefine.h"
 #include "presentation/UIBottom.h"
+#include "presentation/UIControl.h"
 #include "presentation/UIGameTipBox.h"
 #include "presentation/UITop.h"
+#include "presentation/Utils.h"
 #include "sdk/bus/Messenger.h"
+#include "settings/UIConstantString.h"
 #include "stats/DataStatistics.h"
 #include "stats/Stats.h"
+#include "stats/UIStatistics.h"
 
 namespace VantorGame {
 
@@ -33,6 +44,24 @@ template <class F, class R = std::invoke_result_t<F, GameControl&>>
 R Ask(F&& f, R fallback = R()) {
     if (GameControl* ctrl = GameControl::gameControl) return f(*ctrl);
     return fallback;
+}
+
+// The screen the root holds in `field`, else one of that name under the canvas, else a new one from
+// the type's template; bound to `field` and named `name`, so every part that looks for it by the
+// root's field or by name finds this one.
+template <class T>
+T* MakeScreen(engine::GameObject* canvas, engine::GameObject* UIControl::*field, const char* name) {
+    UIControl* root = UIControl::Instance;
+    engine::GameObject* made = root && root->*field ? root->*field : canvas->FindChild(name);
+    T* screen = made ? made->GetComponent<T>() : nullptr;
+    if (!screen) {
+        screen = UIDialog::Create<T>(canvas);
+        if (!screen) return nullptr;
+        screen->gameObject()->SetName(name);
+        screen->gameObject()->SetActive(false);
+    }
+    if (root) root->*field = screen->gameObject();
+    return screen;
 }
 
 void OnButton(engine::GameObject* root, const char* path, void (*action)(GameControl&)) {
@@ -75,6 +104,22 @@ void MainScreenBars::Bind() {
         };
         h.showHint = [] { OnControl([](GameControl& c) { c.ShowHint(); }); };
         h.undoMove = [] { OnControl([](GameControl& c) { c.UndoMove(); }); };
+        h.openDaily = [] { OpenDaily(); };
+        UIBottom::Makers& m = uiBottom->makers;
+        m.option = [root]() -> UIDialog* { return MakeScreen<UIOption>(root, &UIControl::uiOption, "uiOption"); };
+        m.theme = [root]() -> UIDialog* { return MakeScreen<UITheme>(root, &UIControl::uithemes, "uithemes"); };
+        m.statistics = [root]() -> UIDialog* {
+            UIStatistics* stats = MakeScreen<UIStatistics>(root, &UIControl::uiStatistics, "uiStatistics");
+            if (stats && !stats->showBanner) {
+                stats->showBanner = [] {
+                    if (UIControl::Instance) UIControl::Instance->ShowBanner();
+                };
+                stats->hideBanner = [] {
+                    if (UIControl::Instance && UIControl::Instance->onBanner) UIControl::Instance->onBanner(false);
+                };
+            }
+            return stats;
+        };
     }
     if (uiGameTipBox) {
         UIGameTipBox::Hooks& h = uiGameTipBox->hooks;
@@ -82,8 +127,7 @@ void MainScreenBars::Bind() {
         h.newWinningDeal = [] { OnControl([](GameControl& c) { c.StartNewGame(true); }); };
         h.newRandomDeal = [] { OnControl([](GameControl& c) { c.StartRandomGame(); }); };
         h.restart = [] { OnControl([](GameControl& c) { c.RestartGame(); }); };
-        // Until the daily calendar exists the button deals today's daily challenge.
-        h.daily = [] { OnControl([](GameControl& c) { c.StartDailyGame(engine::Clock::Current().LocalNow()); }); };
+        h.daily = [] { OpenDaily(); };
     }
 
     OnButton(root, "uiDailyNotice/Panel/Play", [](GameControl& c) {
@@ -99,6 +143,22 @@ void MainScreenBars::Bind() {
 
 void MainScreenBars::OnDestroy() {
     Messenger::RemoveListener<int>(MessageDefine::UI_LAYOUT_CHANGED, BusListener<int>(gameObject(), {}));
+    if (UIControl* root = gameObject()->GetComponent<UIControl>()) root->onEscapeBottom = nullptr;
+    if (backKeyListener_ >= 0)
+        if (engine::Application* app = engine::Application::Instance())
+            if (auto* events = app->FindService<engine::EventSystem>()) events->RemoveBackKeyListener(backKeyListener_);
+}
+
+void MainScreenBars::OpenDaily() {
+    NtpClient* clock = NtpClient::Instance();
+    if (clock && clock->running() != 0) {
+        // The controller's message request shows nothing; the calendar opens on a later tap.
+        spdlog::info("fernhollow: {}", Utils::GetLocalizationValue(UIConstantString::DAILY_CHALLENGE_NO_NET));
+        clock->StartSyncTime();
+        return;
+    }
+    if (clock) spdlog::info("fernhollow: network time {}", clock->nowSeconds());
+    OnControl([](GameControl& c) { c.OpenDailyCalendar(); });
 }
 
 void MainScreenBars::Start() {
@@ -113,6 +173,12 @@ void MainScreenBars::Start() {
         uiBottom->SetBottomBtnState();
     }
     if (uiTop) uiTop->SetLayout();
+    if (UIControl* root = gameObject()->GetComponent<UIControl>()) {
+        if (uiBottom && !root->onEscapeBottom) root->onEscapeBottom = [this] { return uiBottom->OnEscapeKeyDown(); };
+        if (engine::Application* app = engine::Application::Instance())
+            backKeyListener_ = app->Service<engine::EventSystem>().AddBackKeyListener(
+                [root] { return root->OnEscapeKeyDown(); }, kBackKeyPriority);
+    }
 }
 
 void MainScreenBars::DealinfoText(int kind) {

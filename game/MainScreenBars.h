@@ -15,11 +15,17 @@ class UIBottom;
 class UIGameTipBox;
 class UITop;
 
-// On the main screen's canvas, beside GameControl. Finds the bars "uiTop" (UITop) and "uiBottom"
-// (UIBottom) and the menu "uiGameTipBox" (UIGameTipBox) among the canvas's children, fills their
-// hooks when created and initialises them on the first frame. Also drives the daily notice
-// "uiDailyNotice" with its buttons "Panel/Play" and "Panel/Later" until that screen brings its own.
-// Anything missing is skipped.
+// On the main screen's canvas, beside GameControl and the screen root (UIControl). Finds the bars
+// "uiTop" (UITop) and "uiBottom" (UIBottom) and the menu "uiGameTipBox" (UIGameTipBox) among the
+// canvas's children, fills their hooks when created and initialises them on the first frame. Also
+// drives the daily notice "uiDailyNotice" with its buttons "Panel/Play" and "Panel/Later" until
+// that screen brings its own. Anything missing is skipped.
+//
+// The screens the bars open (the options "uiOption", the theme list "uithemes", the statistics
+// "uiStatistics") are made from their templates under the canvas the first time they are asked
+// for, and bound to the screen root's fields, so the root's rules (banner, layout, back key) hold
+// for them. The back key goes to the screen root before the game's quit prompt: an open screen or
+// the menu keeps the prompt away.
 class MainScreenBars : public engine::Behaviour {
 public:
     UITop* uiTop = nullptr;
@@ -37,10 +43,17 @@ public:
     bool DailyNoticeShown() const;
     // The daily tip on the bar and the highlight of the menu's daily button.
     void ShowTip(bool show);
+    // The daily calendar, unless the calendar clock has no reading yet: then a new reading is
+    // asked for and nothing opens.
+    static void OpenDaily();
+
+    // Above the game's own back-key handler (the quit prompt), below the dialogs'.
+    static constexpr int kBackKeyPriority = 50;
 
 private:
     void Bind();
     bool bound_ = false;
+    int backKeyListener_ = -1;
 };
 
 }  // namespace VantorGame

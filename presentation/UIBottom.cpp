@@ -24,8 +24,12 @@ namespace VantorGame {
 namespace {
 
 // The buttons the layout moves, in the order of the seat table and of the side bar.
-enum ButtonIndex { kGoals, kTheme, kGame, kHint, kUndo, kButtons };
+// Options and Daily sit at the top bar's ends in portrait and follow the five in the side bar.
+enum ButtonIndex { kGoals, kTheme, kGame, kHint, kUndo, kDaily, kOptions, kAllButtons };
+constexpr int kButtons = kDaily;  // the five of the portrait bar
 constexpr const char* kContainerNames[kButtons] = {"Goals", "Theme", "Game", "Hint", "Undo"};
+// Corner buttons stand smaller in portrait, inside the top bar's height.
+constexpr float kCornerScale = 0.8f;
 constexpr int kRightSeats[kButtons] = {0, 1, 2, 4, 5};
 constexpr int kSeats = 6;
 
@@ -51,11 +55,11 @@ UIDialog* DialogOf(engine::GameObject* o) { return o ? o->GetComponent<UIDialog>
 
 bool Active(const engine::Ref<UIDialog>& d) { return d.get() && d.get()->gameObject()->activeInHierarchy(); }
 
-void Place(engine::GameObject* o, engine::GameObject* anchor, float x, float y) {
+void Place(engine::GameObject* o, engine::GameObject* anchor, float x, float y, float scale = 1) {
     if (!o || !anchor) return;
     o->SetParent(anchor, false);
     o->transform()->SetLocalPosition({x, y, 0});
-    o->transform()->SetLocalScale({1, 1, 1});
+    o->transform()->SetLocalScale({scale, scale, 1});
 }
 
 }  // namespace
@@ -95,7 +99,8 @@ void UIBottom::Connect() {
     const std::pair<engine::Button*, void (UIBottom::*)()> handlers[] = {
         {uiGoalsBtn.get(), &UIBottom::OnGoalsClick}, {uiThemeBtn.get(), &UIBottom::OnThemeClick},
         {uiGameBtn.get(), &UIBottom::OnGameClick},   {uiHintBtn.get(), &UIBottom::OnHintClick},
-        {uiUndoBtn.get(), &UIBottom::OnUndoClick},   {uiOptionBtn.get(), nullptr}};
+        {uiUndoBtn.get(), &UIBottom::OnUndoClick},   {uiOptionBtn.get(), &UIBottom::OnOptionClick},
+        {uiRankBtn.get(), &UIBottom::OnRankBtnClick}};
     for (const auto& [button, handler] : handlers)
         if (button && handler) button->onClick().AddListener([this, h = handler] { (this->*h)(); });
     if (auto* b = uiBackGroundGo.get())
@@ -140,6 +145,10 @@ void UIBottom::Bind() {
     obj(magicStickLeftHand_v, "Anchors/ToolLeftV");
     obj(magicStickRightHand_h, "Anchors/ToolRightH");
     obj(magicStickLeftHand_h, "Anchors/ToolLeftH");
+    obj(cornerRight_v, "Anchors/CornerRightV");
+    obj(cornerLeft_v, "Anchors/CornerLeftV");
+    if (!uiOptionBtn.get()) uiOptionBtn = engine::Ref<engine::Button>(ButtonIn(Find(root, "Corners/Options")));
+    if (!uiRankBtn.get()) uiRankBtn = engine::Ref<engine::Button>(ButtonIn(Find(root, "Corners/Daily")));
     if (Dealinfo_text.empty())
         for (const char* name : {"Winning", "Random", "Daily"}) Dealinfo_text.emplace_back(Find(Dealinfo.get(), name));
     engine::Ref<engine::Button>* buttons[kButtons] = {&uiGoalsBtn, &uiThemeBtn, &uiGameBtn, &uiHintBtn, &uiUndoBtn};
@@ -177,8 +186,8 @@ void UIBottom::BindScreens() {
 }
 
 std::vector<engine::GameObject*> UIBottom::Containers() const {
-    const engine::Ref<engine::Button>* buttons[kButtons] = {&uiGoalsBtn, &uiThemeBtn, &uiGameBtn, &uiHintBtn,
-                                                            &uiUndoBtn};
+    const engine::Ref<engine::Button>* buttons[kAllButtons] = {&uiGoalsBtn, &uiThemeBtn, &uiGameBtn,  &uiHintBtn,
+                                                               &uiUndoBtn,  &uiRankBtn,  &uiOptionBtn};
     std::vector<engine::GameObject*> out;
     for (const auto* b : buttons) out.push_back(b->get() ? b->get()->gameObject()->parent() : nullptr);
     return out;
@@ -186,9 +195,11 @@ std::vector<engine::GameObject*> UIBottom::Containers() const {
 
 bool UIBottom::ScreenExists(int button) const {
     switch (button) {
-        case kGoals: return uiGoals.get() != nullptr;
-        case kTheme: return UItheme.get() != nullptr;
+        case kGoals: return uiGoals.get() || makers.goals;
+        case kTheme: return UItheme.get() || makers.theme;
         case kGame: return uiGameTipBox.get() != nullptr;
+        case kDaily: return uiDaily.get() || hooks.openDaily;
+        case kOptions: return uiOption.get() || makers.option;
         default: return true;
     }
 }
@@ -199,7 +210,7 @@ void UIBottom::Init() {
     BindScreens();
     if (auto* t = uiGameTipBox.get()) {
         if (auto* stats = t->uiStatsBtn.get()) {
-            stats->gameObject()->SetActive(uiStatistics.get() != nullptr);
+            stats->gameObject()->SetActive(uiStatistics.get() || makers.statistics);
             stats->onClick().AddListener([this] { OnStatisticsClick(); });
         }
     }
@@ -249,7 +260,7 @@ void UIBottom::SetLayout() {
     const bool left = LeftHanded();
     spdlog::info("fernhollow: UIBottom SetLayout Orientation = {}", layout);
     const std::vector<engine::GameObject*> containers = Containers();
-    for (int i = 0; i < kButtons; ++i)
+    for (int i = 0; i < kAllButtons; ++i)
         if (containers[i]) containers[i]->SetActive(ScreenExists(i));
     engine::GameObject* leftBar = uiSidebarLeft.get();
     engine::GameObject* rightBar = uiSidebarRight.get();
@@ -260,7 +271,10 @@ void UIBottom::SetLayout() {
         if (rightBar && rightBar->parent()) rightBar->parent()->SetActive(!left);
         if (engine::GameObject* side = left ? leftBar : rightBar)
             for (engine::GameObject* c : containers)
-                if (c) c->SetParent(side, false);
+                if (c) {
+                    c->SetParent(side, false);
+                    c->transform()->SetLocalScale({1, 1, 1});
+                }
     } else {
         if (leftBar && leftBar->parent()) leftBar->parent()->SetActive(false);
         if (rightBar && rightBar->parent()) rightBar->parent()->SetActive(false);
@@ -276,6 +290,9 @@ void UIBottom::SetLayout() {
             }
             buttonSeats[EmptySeat(left)]->SetActive(false);
         }
+        // Options on the hand's end of the top bar, the calendar across.
+        Place(containers[kOptions], (left ? cornerLeft_v : cornerRight_v).get(), 0, 0, kCornerScale);
+        Place(containers[kDaily], (left ? cornerRight_v : cornerLeft_v).get(), 0, 0, kCornerScale);
     }
     SetLayoutTools();
 }
@@ -404,9 +421,25 @@ void UIBottom::ShowDialog(UIDialog* dialog) {
     dialog->Show(true);
 }
 
-void UIBottom::OnGoalsClick() { ShowDialog(uiGoals.get()); }
+UIDialog* UIBottom::Screen(engine::Ref<UIDialog>& field, const std::function<UIDialog*()>& make) {
+    BindScreens();
+    if (!field.get() && make) field = engine::Ref<UIDialog>(make());
+    return field.get();
+}
 
-void UIBottom::OnThemeClick() { ShowDialog(UItheme.get()); }
+void UIBottom::OnGoalsClick() { ShowDialog(Screen(uiGoals, makers.goals)); }
+
+void UIBottom::OnThemeClick() { ShowDialog(Screen(UItheme, makers.theme)); }
+
+void UIBottom::OnOptionClick() { ShowDialog(Screen(uiOption, makers.option)); }
+
+void UIBottom::OnRankBtnClick() {
+    if (hooks.isAutoPlaying && hooks.isAutoPlaying()) return;
+    if (hooks.openDaily)
+        hooks.openDaily();
+    else
+        ShowDialog(uiDaily.get());
+}
 
 void UIBottom::OnGameClick() {
     if (hooks.isAutoPlaying && hooks.isAutoPlaying()) return;
@@ -436,7 +469,7 @@ void UIBottom::OnUndoClick() {
 
 void UIBottom::OnStatisticsClick() {
     UmengEvent::UmengOnEvent(UmengEvent::STATS_OPEN, "");
-    ShowDialog(uiStatistics.get());
+    ShowDialog(Screen(uiStatistics, makers.statistics));
 }
 
 void UIBottom::ShowDevAdButton() {
@@ -457,7 +490,8 @@ bool UIBottom::OnEscapeKeyDown() {
         menu->Show(false);
         return true;
     }
-    return Active(uiOption) || Active(uiDaily) || Active(uiStatistics);
+    BindScreens();
+    return Active(uiOption) || Active(uiDaily) || Active(uiStatistics) || Active(UItheme);
 }
 
 void UIBottom::showTip(bool show) {

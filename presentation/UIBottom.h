@@ -21,11 +21,14 @@ class UIGameTipBox;
 // Binds by name under its object when not set (see assets/Prefabs/UIBottom.json): the portrait bar
 // "BottomBar" with its seats "BottomBar/Seats/Seat0".."Seat5", the side bars "SideLeft/Bar" and
 // "SideRight/Bar", the button containers "Goals", "Theme", "Game", "Hint", "Undo" (first found in
-// the seats, each holding "Button"), the deal label "Dealinfo" with "Winning", "Random" and
-// "Daily", the tips "Tip", "DailyTip" and "GoalsTip", and the anchors of the label and the tools.
-// The screens it opens are the screen root's; a button whose screen does not exist is hidden, and
-// so is its seat, so the bar's row spreads the buttons that are shown. The menu is the screen
-// root's "uiGameTipBox".
+// the seats, each holding "Button"), the corner buttons "Corners/Options" and "Corners/Daily"
+// (in portrait at the top bar's ends "Anchors/CornerRightV" and "Anchors/CornerLeftV", options on
+// the hand's side; in landscape the side bar's last two buttons), the deal label
+// "Dealinfo" with "Winning", "Random" and "Daily", the tips "Tip", "DailyTip" and "GoalsTip", and
+// the anchors of the label and the tools.
+// The screens it opens are the screen root's, or made by `makers` the first time they are asked
+// for; a button whose screen neither exists nor can be made is hidden, and so is its seat, so the
+// bar's row spreads the buttons that are shown. The menu is the screen root's "uiGameTipBox".
 class UIBottom : public UIDialog {
 public:
     // The id of the last played deal, read when the bar is set up; -1 for none.
@@ -57,6 +60,9 @@ public:
     engine::Ref<engine::GameObject> magicStickLeftHand_v, magicStickRightHand_v, magicStickLeftHand_h,
         magicStickRightHand_h;
     engine::Ref<engine::GameObject> GoalsTip;
+    // The daily calendar's button (OnRankBtnClick) and where the two corner buttons sit in portrait.
+    engine::Ref<engine::Button> uiRankBtn;
+    engine::Ref<engine::GameObject> cornerRight_v, cornerLeft_v;
 
     // What the bar asks of the game; an unset hook is skipped (a question: false, or -1).
     struct Hooks {
@@ -70,7 +76,13 @@ public:
         std::function<bool()> goalWaiting;    // a goal is completed and not collected
         std::function<bool()> selfAdMayShow;  // the self-promotion service may show
         std::function<void()> onDevAdClick;
+        std::function<void()> openDaily;  // the daily calendar, or today's deal while there is none
     } hooks;
+
+    // Make a screen of the bar the first time it is needed; nullptr when it cannot be made.
+    struct Makers {
+        std::function<UIDialog*()> option, goals, statistics, theme;
+    } makers;
 
     void Awake() override;
     void OnDestroy() override;
@@ -103,6 +115,8 @@ public:
     void OnHintClick();
     void OnUndoClick();
     void OnStatisticsClick();
+    void OnOptionClick();
+    void OnRankBtnClick();
 
     // The seat of each container in portrait, Goals to Undo, and the seat left empty.
     static int SeatOf(int button, bool leftHanded);
@@ -121,6 +135,8 @@ private:
     void CheckSelfAd(int count);
     std::vector<engine::GameObject*> Containers() const;
     bool ScreenExists(int button) const;
+    // The screen of a field, made by its maker when not there yet.
+    UIDialog* Screen(engine::Ref<UIDialog>& field, const std::function<UIDialog*()>& make);
     bool connected_ = false;
 };
 

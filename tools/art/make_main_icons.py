@@ -133,6 +133,31 @@ def icon_winning():
     return svg(ICON, ICON, body)
 
 
+def icon_options():
+    # A gear: eight teeth around a ring.
+    import math
+    teeth = []
+    for i in range(8):
+        a = math.radians(i * 45)
+        x1, y1 = 24 + 13 * math.cos(a), 24 + 13 * math.sin(a)
+        x2, y2 = 24 + 19 * math.cos(a), 24 + 19 * math.sin(a)
+        teeth.append(f"M{x1:.1f} {y1:.1f} L{x2:.1f} {y2:.1f}")
+    body = (stroke(" ".join(teeth), 6) + "\n"
+            f'<circle cx="24" cy="24" r="13" fill="none" stroke="{IVORY}" stroke-width="4"/>\n'
+            f'<circle cx="24" cy="24" r="5" fill="{GOLD}"/>')
+    return svg(ICON, ICON, body)
+
+
+def icon_theme():
+    # Two fanned cards, the front one with a gold back pattern.
+    body = (f'<rect x="7" y="10" width="22" height="30" rx="4" fill="none" stroke="{IVORY}" stroke-opacity="0.6" '
+            f'stroke-width="3" transform="rotate(-12 18 25)"/>\n'
+            f'<rect x="19" y="8" width="22" height="30" rx="4" fill="{PLATE_BOTTOM}" stroke="{IVORY}" '
+            f'stroke-width="3.5" transform="rotate(10 30 23)"/>\n'
+            f'<path d="M30 15 L35 23 L30 31 L25 23 Z" fill="{GOLD}" transform="rotate(10 30 23)"/>')
+    return svg(ICON, ICON, body)
+
+
 def icon_cancel():
     body = stroke("M15 15 L33 33 M33 15 L15 33", 4.5)
     return svg(ICON, ICON, body)
@@ -172,6 +197,8 @@ SPRITES = {
     "icon_random": icon_random,
     "icon_winning": icon_winning,
     "icon_cancel": icon_cancel,
+    "icon_options": icon_options,
+    "icon_theme": icon_theme,
     "icon_hint_off": muted(icon_hint),
     "icon_undo_off": muted(icon_undo),
     "icon_restart_off": muted(icon_restart),
