@@ -241,6 +241,7 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
             }
         }
         if (!options.screenshot.empty() && !renderer.Screenshot(options.screenshot)) exitCode = 1;
+        if (driver && driver->failed()) exitCode = 1;
         spdlog::info("fernhollow: leaving after {} frames", frames);
     }
     engine::PlayerPrefs::CloseInstance();

@@ -2,11 +2,99 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Text.h"
 
 namespace fernhollow {
+
+namespace {
+
+std::vector<std::string_view> Names(std::string_view path) {
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        out.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return out;
+}
+
+bool EndsWith(const engine::GameObject* o, const std::vector<std::string_view>& names) {
+    for (auto it = names.rbegin(); it != names.rend(); ++it, o = o->parent())
+        if (!o || o->name() != *it) return false;
+    return true;
+}
+
+void Collect(engine::GameObject* o, const std::vector<std::string_view>& names, std::vector<engine::GameObject*>& out) {
+    if (!o->activeInHierarchy() || o->destroyPending()) return;  // nothing under an inactive object is active
+    if (o->name() == names.back() && EndsWith(o, names)) out.push_back(o);
+    for (size_t i = 0; i < o->childCount(); ++i) Collect(o->child(i), names, out);
+}
+
+}  // namespace
+
+std::vector<engine::GameObject*> ScriptDriver::FindActive(std::string_view path,
+                                                          const std::vector<engine::GameObject*>& roots) {
+    std::vector<engine::GameObject*> out;
+    const auto names = Names(path);
+    for (engine::GameObject* root : roots)
+        if (root) Collect(root, names, out);
+    return out;
+}
+
+namespace {
+
+// The one active object at path in the running program's scenes, or nullptr with error set.
+engine::GameObject* FindOne(const std::string& path, std::string& error) {
+    engine::Application* app = engine::Application::Instance();
+    if (!app) {
+        error = "no program is running";
+        return nullptr;
+    }
+    std::vector<engine::GameObject*> roots;
+    for (engine::Scene* s : {&app->activeScene(), &app->persistentScene()})
+        for (size_t i = 0; i < s->rootCount(); ++i) roots.push_back(s->root(i));
+    const auto found = ScriptDriver::FindActive(path, roots);
+    if (found.empty()) {
+        error = "no active object at " + path;
+        return nullptr;
+    }
+    if (found.size() > 1) {
+        error = fmt::format("{} active objects at {}; give more of the path", found.size(), path);
+        return nullptr;
+    }
+    return found.front();
+}
+
+}  // namespace
+
+std::optional<engine::Vector2> ScriptTarget::PressPoint(const std::string& path, std::string& error) {
+    engine::GameObject* object = FindOne(path, error);
+    if (!object) return std::nullopt;
+    const engine::Transform& t = *object->transform();
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
+    const auto point = engine::Canvas::LocalToScreenPoint(t, rect ? rect->rect().center() : engine::Vector2{});
+    if (!point) error = "no way to the screen from " + path;
+    return point;
+}
+
+std::optional<std::string> ScriptTarget::TextAt(const std::string& path, std::string& error) {
+    engine::GameObject* object = FindOne(path, error);
+    if (!object) return std::nullopt;
+    if (const auto* text = object->GetComponentInChildren<engine::Text>()) return text->text();
+    error = "no active text at or below " + path;
+    return std::nullopt;
+}
 
 void ScriptTarget::AdvanceClock(double seconds) {
     if (auto* manual = dynamic_cast<engine::ManualClock*>(&engine::Clock::Current())) {
@@ -29,7 +117,7 @@ void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
             phase_ = Phase::Idle;
             break;
         case Phase::TapUp:
-            target.PointerUp(px(current_->x1), px(current_->y1));
+            target.PointerUp(tapAt_.x, tapAt_.y);
             phase_ = Phase::Idle;
             break;
         case Phase::Dragging: {
@@ -58,9 +146,34 @@ void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
                 phase_ = Phase::Waiting;
                 return;
             case ScriptCommand::Kind::Tap:
-                target.PointerDown(px(c.x1), px(c.y1));
+                tapAt_ = {px(c.x1), px(c.y1)};
+                target.PointerDown(tapAt_.x, tapAt_.y);
                 phase_ = Phase::TapUp;
                 return;
+            case ScriptCommand::Kind::Press: {
+                std::string error;
+                const auto at = target.PressPoint(c.text, error);
+                if (!at) {
+                    spdlog::error("script line {}: press: {}", c.line, error);
+                    failed_ = true;
+                    break;
+                }
+                spdlog::info("script: press {} at {:.0f},{:.0f}", c.text, at->x, at->y);
+                tapAt_ = *at;
+                target.PointerDown(tapAt_.x, tapAt_.y);
+                phase_ = Phase::TapUp;
+                return;
+            }
+            case ScriptCommand::Kind::Text: {
+                std::string error;
+                if (const auto text = target.TextAt(c.text, error)) {
+                    spdlog::info("script: text at {}: \"{}\"", c.text, *text);
+                } else {
+                    spdlog::error("script line {}: text: {}", c.line, error);
+                    failed_ = true;
+                }
+                break;
+            }
             case ScriptCommand::Kind::Drag:
                 target.PointerDown(px(c.x1), px(c.y1));
                 dragTime_ = 0;

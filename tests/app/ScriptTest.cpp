@@ -1,4 +1,5 @@
-// Scripts: every malformed line is named, and the driver turns commands into frame-exact input.
+// Scripts: every malformed line is named, the driver turns commands into frame-exact input, and press
+// finds what it taps by name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,14 @@
 #include <fmt/format.h>
 
 #include "app/ScriptDriver.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Text.h"
+#include "engine/render/Window.h"
 
 namespace fernhollow {
 namespace {
@@ -21,6 +30,11 @@ TEST(ScriptTest, MalformedLinesAreNamed) {
         {"resize 0 10", "script line 1: resize takes W H in pixels"},
         {"jump 3", "script line 1: unknown command 'jump'"},
         {"quit now", "script line 1: quit takes nothing"},
+        {"press", "script line 1: press takes PATH"},
+        {"press a b", "script line 1: press takes PATH"},
+        {"press /Canvas/a", "script line 1: press takes PATH"},
+        {"press a//b", "script line 1: press takes PATH"},
+        {"text", "script line 1: text takes PATH"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
@@ -30,10 +44,12 @@ TEST(ScriptTest, MalformedLinesAreNamed) {
     std::string error;
     auto ok = Script::Parse(
         "wait 1.5  # a comment\r\ntap 10 20\ndrag 0 0 10 10 0.5\nkey escape\nbackground\n"
-        "foreground\nresize 1280 720\nscreenshot out.png\nquit\n",
+        "foreground\nresize 1280 720\nscreenshot out.png\npress Canvas/uiBottom/Menu\nquit\n",
         error);
     ASSERT_TRUE(ok.has_value()) << error;
-    EXPECT_EQ(ok->commands().size(), 9u);
+    ASSERT_EQ(ok->commands().size(), 10u);
+    EXPECT_EQ(ok->commands()[8].kind, ScriptCommand::Kind::Press);
+    EXPECT_EQ(ok->commands()[8].text, "Canvas/uiBottom/Menu");
 }
 
 class Recorder : public ScriptTarget {
@@ -50,19 +66,26 @@ public:
     void Screenshot(const std::string& file) override { Note("shot " + file); }
     void Quit() override { Note("quit"); }
     float LayoutScale() const override { return 2.0f; }
+    // "ok" is at (5, 6); anything else is missing.
+    std::optional<engine::Vector2> PressPoint(const std::string& path, std::string& error) override {
+        if (path == "ok") return engine::Vector2{5, 6};
+        error = "no active object at " + path;
+        return std::nullopt;
+    }
 
 private:
     void Note(const std::string& what, float x, float y) { Note(fmt::format("{} {} {}", what, x, y)); }
     void Note(const std::string& what) { events.push_back(fmt::format("{}: {}", frame, what)); }
 };
 
-std::vector<std::string> Play(const char* text, int frames, float dt) {
+std::vector<std::string> Play(const char* text, int frames, float dt, bool* failed = nullptr) {
     std::string error;
     auto script = Script::Parse(text, error);
     EXPECT_TRUE(script.has_value()) << error;
     ScriptDriver driver(std::move(*script));
     Recorder r;
     for (r.frame = 0; r.frame < frames; ++r.frame) driver.Step(dt, r);
+    if (failed) *failed = driver.failed();
     return r.events;
 }
 
@@ -85,6 +108,79 @@ TEST(ScriptTest, DragsMoveEachFrameAndReleaseAtTheEnd) {
 TEST(ScriptTest, AScreenshotEndsTheFramesCommands) {
     EXPECT_EQ(Play("screenshot a.png\nresize 100 200\nscreenshot b.png", 3, 0.1f),
               (std::vector<std::string>{"0: shot a.png", "1: resize 100x200", "1: shot b.png"}));
+}
+
+TEST(ScriptTest, PressTapsTheObjectsPointAndAMissingObjectFailsTheRunButNotTheScript) {
+    bool failed = true;
+    EXPECT_EQ(Play("press ok\nquit", 3, 0.1f, &failed),
+              (std::vector<std::string>{"0: down 5 6", "1: up 5 6", "1: quit"}));
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(Play("press gone\ntap 1 1\npress ok", 4, 0.1f, &failed),
+              (std::vector<std::string>{"0: down 2 2", "1: up 2 2", "1: down 5 6", "2: up 5 6"}));
+    EXPECT_TRUE(failed);
+}
+
+// Canvas
+//   uiBottom/Menu        a button whose pivot is its lower-left corner
+//   uiDialog/Menu        inactive until a case opens it
+//   uiDialogs/uiBottom   a look-alike path one level deeper
+class PressTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.Service<engine::Window>().Open({.width = 1440, .height = 2560, .headless = true}));
+        app.Service<engine::Renderer>();  // lays the canvas over the screen every frame
+        canvas = engine::GameObject::CreateRect("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::CanvasScaler>();  // two pixels a unit at this size
+        auto* bottom = engine::GameObject::CreateRect("uiBottom", canvas);
+        menu = engine::GameObject::CreateRect("Menu", bottom);
+        auto* rect = static_cast<engine::RectTransform*>(menu->transform());
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({100, 40});
+        rect->SetAnchoredPosition({-50, -600});
+        auto* label = engine::GameObject::CreateRect("Label", menu)->AddComponent<engine::Text>();
+        label->SetText("Neu starten");
+        dialog = engine::GameObject::CreateRect("uiDialog", canvas);
+        engine::GameObject::CreateRect("Menu", dialog);
+        dialog->SetActive(false);
+        engine::GameObject::CreateRect("uiBottom", engine::GameObject::CreateRect("uiDialogs", canvas));
+        app.Frame(1.0f / 60);
+    }
+    size_t Count(const char* path) { return ScriptDriver::FindActive(path, {canvas}).size(); }
+
+    engine::Application app;
+    engine::GameObject* canvas = nullptr;
+    engine::GameObject* menu = nullptr;
+    engine::GameObject* dialog = nullptr;
+};
+
+TEST_F(PressTreeTest, PathsMatchFromARootOrFromBelowOneAndOnlyActiveObjects) {
+    const std::pair<const char*, size_t> cases[] = {
+        {"Canvas/uiBottom/Menu", 1}, {"uiBottom/Menu", 1}, {"Menu", 1},   {"Canvas/Menu", 0},
+        {"Bottom/Menu", 0},          {"uiBottom", 2},      {"Canvas", 1}, {"Canvas/uiBottom/Menu/x", 0},
+    };
+    for (const auto& [path, count] : cases) EXPECT_EQ(Count(path), count) << path;
+    dialog->SetActive(true);
+    EXPECT_EQ(Count("Menu"), 2u);
+    EXPECT_EQ(Count("uiDialog/Menu"), 1u);
+}
+
+TEST_F(PressTreeTest, ThePointIsTheRectanglesCentreOnTheScreenAndTheTextIsTheFirstBelow) {
+    Recorder target;
+    std::string error;
+    // Centre at (0, -580) units from the canvas's centre: (720, 1280 + 1160) pixels, y down.
+    const auto at = target.ScriptTarget::PressPoint("uiBottom/Menu", error);
+    ASSERT_TRUE(at.has_value()) << error;
+    EXPECT_NEAR(at->x, 720, 0.01f);
+    EXPECT_NEAR(at->y, 2440, 0.01f);
+    EXPECT_FALSE(target.ScriptTarget::PressPoint("uiBottom", error).has_value());
+    EXPECT_EQ(error, "2 active objects at uiBottom; give more of the path");
+    EXPECT_EQ(target.ScriptTarget::TextAt("uiBottom/Menu", error).value_or(error), "Neu starten");
+    EXPECT_FALSE(target.ScriptTarget::TextAt("uiDialogs/uiBottom", error).has_value());
+    EXPECT_EQ(error, "no active text at or below uiDialogs/uiBottom");
+    menu->SetActive(false);
+    EXPECT_FALSE(target.ScriptTarget::PressPoint("Canvas/uiBottom/Menu", error).has_value());
+    EXPECT_EQ(error, "no active object at Canvas/uiBottom/Menu");
 }
 
 }  // namespace
