@@ -186,12 +186,17 @@ std::shared_ptr<engine::Sprite> UIControl::GetSprite(const std::string& name) co
     return engine::SpriteLoader::Load(uiSprites.find(name)->second);
 }
 
+engine::Vector2 UIControl::ReferenceFor(float w, float h, bool landscape) {
+    const float shortSide = std::min(w, h);
+    const float ratio = shortSide > 0 ? std::max(w, h) / shortSide : 1;
+    if (!landscape) return {kShortSide, kShortSide * ratio};
+    const float across = std::max(kShortSide * ratio, kMinLandscapeWidth);
+    return {across, across / ratio};
+}
+
 void UIControl::SetReference(bool landscape) {
-    const float w = static_cast<float>(engine::Screen::width());
-    const float h = static_cast<float>(engine::Screen::height());
-    const float ratio = std::max(w, h) / std::min(w, h);
-    const engine::Vector2 reference =
-        landscape ? engine::Vector2{kShortSide * ratio, kShortSide} : engine::Vector2{kShortSide, kShortSide * ratio};
+    const engine::Vector2 reference = ReferenceFor(static_cast<float>(engine::Screen::width()),
+                                                   static_cast<float>(engine::Screen::height()), landscape);
     for (engine::CanvasScaler* scaler : uiRoot)
         if (scaler) scaler->SetReferenceResolution(reference);
 }

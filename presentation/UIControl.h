@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 class CanvasScaler;
@@ -20,7 +21,9 @@ namespace VantorGame {
 class DeviceEvent;
 
 // One per main screen, on its canvas object. Every layout switch sets the canvases' reference
-// resolutions for a short side of 720 units, has the controller lay the table out (onSetLayout)
+// resolutions for a short side of 720 units (in landscape at least kMinLandscapeWidth across: a
+// squarer screen gets a longer short side, so the whole interface shrinks evenly rather than the
+// table running under the side bar), has the controller lay the table out (onSetLayout)
 // and broadcasts "ui_layout_changed" with the layout (0 portrait, 1 landscape) on the game's bus.
 // The screens are children of this object bound by name; one that does not exist yet stays null.
 // The game's controller reaches the root through the hooks below (this library never includes the
@@ -30,6 +33,9 @@ public:
     static inline UIControl* Instance = nullptr;
     // Seconds after a portrait switch at which the banner rule is applied again.
     static constexpr double kBannerRecheck = 10.0;
+    // Landscape's table spans 896 units; the figures' column (170) and the side bar (120) stand
+    // on either side of it, with a margin.
+    static constexpr float kMinLandscapeWidth = 1240;
 
     std::vector<engine::CanvasScaler*> uiRoot;
     engine::GameObject* uiBottom = nullptr;
@@ -85,6 +91,9 @@ public:
     bool OnEscapeKeyDown();
     // The sprite of that exact name, or nullptr when there is none or more than one.
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& name) const;
+
+    // The canvases' reference resolution for a screen of w x h pixels in a layout.
+    static engine::Vector2 ReferenceFor(float w, float h, bool landscape);
 
 private:
     void SetReference(bool landscape);
