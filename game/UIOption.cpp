@@ -13,6 +13,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/GameControl.h"
+#include "game/UIBackdrop.h"
+#include "game/UIBackdropItem.h"
+#include "game/UICardBack.h"
+#include "game/UICardBackItem.h"
+#include "game/UICardFront.h"
 #include "game/UILanguageItem.h"
 #include "game/UISelectLanguage.h"
 #include "game/UITheme.h"
@@ -44,6 +49,30 @@ T* Part(engine::GameObject& self, const char* path) {
 }
 
 void Report(const char* event, int value) { UmengEvent::UmengOnEvent(event, std::to_string(value)); }
+
+// A dialog made from a template: the dialog's own settings, then its parts once the tree exists.
+template <class T>
+void RegisterDialog(const char* name) {
+    engine::ComponentRegistry::Register(
+        name,
+        [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
+            auto* d = o.AddComponent<T>();
+            UIDialog::Configure(*d, s);
+            return d;
+        },
+        [](engine::Component& c, const nlohmann::json& s, engine::GameObject& root) {
+            UIDialog::Bind(static_cast<UIDialog&>(c), s, root);
+            static_cast<T&>(c).Bind();
+        });
+}
+
+// A list's item: its parts once the tree exists.
+template <class T>
+void RegisterItem(const char* name) {
+    engine::ComponentRegistry::Register(
+        name, [](engine::GameObject& o, const nlohmann::json&) -> engine::Component* { return o.AddComponent<T>(); },
+        [](engine::Component& c, const nlohmann::json&, engine::GameObject&) { static_cast<T&>(c).Bind(); });
+}
 
 }  // namespace
 
@@ -261,42 +290,15 @@ void UIOption::RegisterComponents() {
             UIDialog::Bind(static_cast<UIDialog&>(c), s, root);
             static_cast<UIOption&>(c).Bind();
         });
-    engine::ComponentRegistry::Register(
-        "UISelectLanguage",
-        [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
-            auto* d = o.AddComponent<UISelectLanguage>();
-            UIDialog::Configure(*d, s);
-            return d;
-        },
-        [](engine::Component& c, const nlohmann::json& s, engine::GameObject& root) {
-            UIDialog::Bind(static_cast<UIDialog&>(c), s, root);
-            static_cast<UISelectLanguage&>(c).Bind();
-        });
-    engine::ComponentRegistry::Register(
-        "UITheme",
-        [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
-            auto* d = o.AddComponent<UITheme>();
-            UIDialog::Configure(*d, s);
-            return d;
-        },
-        [](engine::Component& c, const nlohmann::json& s, engine::GameObject& root) {
-            UIDialog::Bind(static_cast<UIDialog&>(c), s, root);
-            static_cast<UITheme&>(c).Bind();
-        });
-    engine::ComponentRegistry::Register(
-        "UIThemeItem",
-        [](engine::GameObject& o, const nlohmann::json&) -> engine::Component* {
-            return o.AddComponent<UIThemeItem>();
-        },
-        [](engine::Component& c, const nlohmann::json&, engine::GameObject&) { static_cast<UIThemeItem&>(c).Bind(); });
-    engine::ComponentRegistry::Register(
-        "UILanguageItem",
-        [](engine::GameObject& o, const nlohmann::json&) -> engine::Component* {
-            return o.AddComponent<UILanguageItem>();
-        },
-        [](engine::Component& c, const nlohmann::json&, engine::GameObject&) {
-            static_cast<UILanguageItem&>(c).Bind();
-        });
+    RegisterDialog<UISelectLanguage>("UISelectLanguage");
+    RegisterDialog<UITheme>("UITheme");
+    RegisterDialog<UICardBack>("UICardBack");
+    RegisterDialog<UICardFront>("UICardFront");
+    RegisterDialog<UIBackdrop>("UIBackdrop");
+    RegisterItem<UIThemeItem>("UIThemeItem");
+    RegisterItem<UILanguageItem>("UILanguageItem");
+    RegisterItem<UICardBackItem>("UICardBackItem");
+    RegisterItem<UIBackdropItem>("UIBackdropItem");
 }
 
 }  // namespace VantorGame

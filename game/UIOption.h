@@ -75,7 +75,8 @@ public:
     void SetTheme();
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& name) const;
 
-    // Makes UIOption, UISelectLanguage, UILanguageItem, UITheme and UIThemeItem known to screen templates.
+    // Makes UIOption, the language and theme lists and the card-back, card-face and backdrop lists
+    // (with their items) known to screen templates.
     static void RegisterComponents();
     // Finds the parts and connects the controls; the template calls it once its tree exists.
     void Bind();

@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
+#include "game/UIBackdrop.h"
+#include "game/UICardBack.h"
+#include "game/UICardFront.h"
 #include "game/UIThemeItem.h"
 #include "presentation/MessageDefine.h"
 #include "presentation/UIActiveButton.h"
@@ -13,6 +16,27 @@
 
 namespace VantorGame {
 
+namespace {
+
+// The dialog named name beside the theme list, made from T's template on first use; shown over it.
+template <class T>
+void ShowBeside(engine::GameObject& list, const char* name) {
+    engine::GameObject* parent = list.parent();
+    if (!parent) return;
+    engine::GameObject* found = parent->FindChild(name);
+    T* dialog = found ? found->GetComponent<T>() : nullptr;
+    if (!dialog) {
+        dialog = UIDialog::Create<T>(parent);
+        if (!dialog) return;
+        dialog->gameObject()->SetName(name);
+        dialog->gameObject()->SetActive(false);
+    }
+    dialog->gameObject()->SetAsLastSibling();
+    dialog->Show(true);
+}
+
+}  // namespace
+
 void UITheme::Bind() {
     engine::GameObject& self = *gameObject();
     uiListParent = engine::Ref<engine::GameObject>(self.FindChild("Panel/List/Items"));
@@ -21,6 +45,13 @@ void UITheme::Bind() {
     if (engine::GameObject* o = self.FindChild("Panel/Done"))
         uiDoneBtn = engine::Ref<UIActiveButton>(o->GetComponent<UIActiveButton>());
     if (auto* b = uiDoneBtn.get()) b->onClick().AddListener([this] { OnCloseBtn(); });
+    const std::pair<const char*, void (UITheme::*)()> looks[] = {{"Panel/Looks/CardBacks", &UITheme::OnCardBackBtn},
+                                                                 {"Panel/Looks/CardFaces", &UITheme::OnCardFrontBtn},
+                                                                 {"Panel/Looks/Backdrops", &UITheme::OnBackdropBtn}};
+    for (const auto& [path, open] : looks)
+        if (engine::GameObject* o = self.FindChild(path))
+            if (auto* b = o->GetComponent<UIActiveButton>())
+                b->onClick().AddListener([this, open] { (this->*open)(); });
     if (!uiListParent.get()) spdlog::warn("template: UITheme has no 'Panel/List/Items'; the list stays empty");
 }
 
@@ -63,6 +94,10 @@ void UITheme::BeforeShow() {
 void UITheme::BeforeClose() {
     if (UIControl* root = UIControl::Instance) root->ShowBanner();
 }
+
+void UITheme::OnCardBackBtn() { ShowBeside<UICardBack>(*gameObject(), "uiCardBack"); }
+void UITheme::OnCardFrontBtn() { ShowBeside<UICardFront>(*gameObject(), "uiCardFront"); }
+void UITheme::OnBackdropBtn() { ShowBeside<UIBackdrop>(*gameObject(), "uiBackdrop"); }
 
 void UITheme::OnThemeChanged() {
     for (auto& ref : itemList)

@@ -18,9 +18,11 @@ class UIActiveButton;
 class UIThemeItem;
 
 // Its parts, found by name once its template is made (assets/Prefabs/UITheme.json): "Panel/Won"
-// (the games won), "Panel/List/Items" (uiListParent, with the toggle group) and "Panel/Done". The
-// items are made on the first showing and filled again before every showing, so locks follow the
-// wins.
+// (the games won), "Panel/List/Items" (uiListParent, with the toggle group), "Panel/Done", and the
+// buttons "Panel/Looks/CardBacks", ".../CardFaces" and ".../Backdrops", which open the card-back,
+// card-face and backdrop lists over it (made beside it from their templates on first use, named
+// "uiCardBack", "uiCardFront", "uiBackdrop"). The items are made on the first showing and filled
+// again before every showing, so locks follow the wins.
 class UITheme : public UIDialog {
 public:
     std::vector<engine::Ref<UIThemeItem>> itemList;
@@ -36,6 +38,9 @@ public:
     void ShowList();
     void OnThemeChanged();
     void OnCloseBtn() { Close(true); }
+    void OnCardBackBtn();
+    void OnCardFrontBtn();
+    void OnBackdropBtn();
 
 protected:
     void BeforeShow() override;

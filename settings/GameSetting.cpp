@@ -6,6 +6,7 @@
 
 #include "engine/core/Check.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "settings/DataBackdrop.h"
 
 namespace VantorGame {
 
@@ -33,6 +34,8 @@ bool IsName(const std::string& s) {
     return true;
 }
 bool IsNameOrEmpty(const std::string& s) { return s.empty() || IsName(s); }
+// A backdrop is a built-in picture's name or the full path of a player's picture in the backdrop folder.
+bool IsBackdrop(const std::string& s) { return IsName(s) || DataBackdrop::IsBackdropFile(s); }
 // Empty, or a date written "MM/dd/yyyy".
 bool IsDateOrEmpty(const std::string& s) {
     if (s.empty()) return true;
@@ -64,7 +67,7 @@ const Entry kEntries[] = {
     {"timeMoves", &GameSetting::timeMoves, kFlag},
     {"leftHanded", &GameSetting::leftHanded, kFlag},
     {"scoring", &GameSetting::scoring, kFlag},
-    {"backdrop", &GameSetting::backdrop, {}, IsName},
+    {"backdrop", &GameSetting::backdrop, {}, IsBackdrop},
     {"cardback", &GameSetting::cardback, {}, IsName},
     {"style", &GameSetting::style, {0, GameSetting::kStyleCount - 1}},
     {"googleSigned", &GameSetting::googleSigned, kFlag},

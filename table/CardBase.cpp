@@ -18,6 +18,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "presentation/SpriteCache.h"
 #include "settings/GameSetting.h"
+#include "settings/TableLook.h"
 #include "settings/Theme.h"
 #include "settings/ThemeManager.h"
 #include "table/CardShake.h"
@@ -155,7 +156,10 @@ void CardBase::SetCardBack() {
     ThemeManager* themes = ThemeManager::Instance();
     const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
     if (!theme) return;
-    const std::string back = engine::Format(cardBackString, theme->pokerBack);
+    // The player's chosen back, else the theme's.
+    const SpriteCache* cache = SpriteCache::Instance();
+    const std::string back = TableLook::CardBack(
+        theme, [cache](const std::string& name) { return cache && cache->GetSprite(name) != nullptr; });
     for (engine::Image* image : cardBackStyle) SetImageSprite(image, back);
 }
 

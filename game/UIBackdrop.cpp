@@ -1,0 +1,124 @@
+#include "game/UIBackdrop.h"
+
+#include <memory>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/render/Texture.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineWait.h"
+#include "engine/routines/Routines.h"
+#include "game/UIBackdropItem.h"
+#include "settings/DataBackdrop.h"
+#include "settings/GameSetting.h"
+#include "settings/TableLook.h"
+#include "settings/ThemeManager.h"
+
+namespace VantorGame {
+
+namespace {
+
+constexpr const char* kBuildTag = "backdrop_list";
+
+}  // namespace
+
+void UIBackdrop::Bind() { UILookList::Bind(); }
+
+bool UIBackdrop::IsShowNew(const std::string& name) const {
+    const DataBackdrop* data = DataBackdrop::Instance();
+    const GameSetting* setting = GameSetting::Instance();
+    return data && setting && data->IsInInviteLockList(name) && setting->newInviteCardbackNotice == 1;
+}
+
+void UIBackdrop::AfterShow() { RefreshBackdrop(); }
+
+void UIBackdrop::RefreshBackdrop() { DoOnShow(); }
+
+void UIBackdrop::DoOnShow() {
+    engine::Routines::StopAll(gameObject());
+    engine::Routines::Start(
+        gameObject(),
+        [this]() -> engine::Routine {
+            engine::GameObject* grid = uiGrid.get();
+            DataBackdrop* data = DataBackdrop::Instance();
+            if (!built_ && grid && data) {
+                // A first showing closed half-way made only some: start again.
+                for (auto& ref : itemList)
+                    if (UIBackdropItem* item = ref.get()) engine::GameObject::Destroy(item->gameObject());
+                itemList.clear();
+                const std::vector<std::string> names = DataBackdrop::ResourceNames();
+                spdlog::info("allBackdrops count = {}", names.size());
+                int nextFree = 0;
+                for (const std::string& name : names) {
+                    auto sprite = engine::SpriteLoader::Load(std::string(DataBackdrop::kResourceFolder) + "/" + name);
+                    if (!sprite) continue;
+                    UIBackdropItem* item = UIBackdropItem::Create(grid, sprite->texture(), name);
+                    if (!item) continue;
+                    item->gameObject()->SetName(PlaceName(data->sortedBackdrop, name, nextFree, 1));
+                    itemList.emplace_back(item);
+                }
+                co_await engine::NextFrame();
+                const std::vector<std::string> paths = data->dataPathBackdrop;
+                for (const std::string& path : paths) {
+                    spdlog::info("file:///{}", path);
+                    struct Result {
+                        bool done = false;
+                        std::shared_ptr<engine::Texture> texture;
+                        std::string error;
+                    };
+                    auto result = std::make_shared<Result>();
+                    data->RequestPicture(path, gameObject(),
+                                         [result](std::shared_ptr<engine::Texture> texture, const std::string& error) {
+                                             result->texture = std::move(texture);
+                                             result->error = error;
+                                             result->done = true;
+                                         });
+                    co_await engine::Until([result] { return result->done; });
+                    spdlog::info("{}", result->error);
+                    if (!result->error.empty() || !result->texture) continue;
+                    if (UIBackdropItem* item = UIBackdropItem::Create(grid, result->texture, path)) {
+                        item->gameObject()->SetName("00");
+                        itemList.emplace_back(item);
+                    }
+                }
+                built_ = true;
+            }
+            co_await engine::NextFrame();
+            SetLocksAndSelection();
+        },
+        kBuildTag);
+}
+
+void UIBackdrop::DoSetItemSelected() {
+    engine::Routines::Start(gameObject(), [this]() -> engine::Routine {
+        co_await engine::NextFrame();
+        SetLocksAndSelection();
+    });
+}
+
+void UIBackdrop::SetLocksAndSelection() {
+    const GameSetting* setting = GameSetting::Instance();
+    const DataBackdrop* data = DataBackdrop::Instance();
+    const ThemeManager* themes = ThemeManager::Instance();
+    const std::string shown = TableLook::Backdrop(themes ? themes->GetCurrentTheme() : nullptr);
+    for (auto& ref : itemList) {
+        UIBackdropItem* item = ref.get();
+        if (!item) continue;
+        if (setting && setting->inviteNotice != 0 && data && data->IsInInviteLockList(item->textureName())) {
+            item->SetLock(UILookItem::LOCK_TYPE::invite_lock);
+            item->SetNew(false);
+        } else {
+            item->SetLock(UILookItem::LOCK_TYPE::none);
+            item->SetNew(IsShowNew(item->textureName()));
+        }
+        if (item->textureName() == shown)
+            item->SetSelect();
+        else
+            item->ClearSelect();
+    }
+}
+
+}  // namespace VantorGame

@@ -1,0 +1,145 @@
+#include "settings/TableLook.h"
+
+#include <algorithm>
+#include <set>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/data/Format.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLoader.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "settings/DataBackdrop.h"
+#include "settings/GameSetting.h"
+#include "settings/Theme.h"
+
+namespace VantorGame {
+
+namespace {
+
+bool Chosen(const char* key) { return engine::PlayerPrefs::Instance().GetInt(key, 0) == 1; }
+
+// Sets the mark; true when the store changed.
+bool Mark(const char* key, bool on) {
+    engine::PlayerPrefs& store = engine::PlayerPrefs::Instance();
+    if (Chosen(key) == on && (on || !store.HasKey(key))) return false;
+    if (on)
+        store.SetInt(key, 1);
+    else
+        store.DeleteKey(key);
+    return true;
+}
+
+void Choose(const char* key, const std::string& name, void (GameSetting::*set)(const std::string&),
+            std::string GameSetting::*field) {
+    GameSetting* setting = GameSetting::Instance();
+    if (!setting) return;
+    const bool marked = Mark(key, true);
+    const bool changed = setting->*field != name;
+    (setting->*set)(name);  // saves (and flushes the mark with it) when the name changed
+    if (marked && !changed) engine::PlayerPrefs::Instance().Save();
+}
+
+}  // namespace
+
+bool TableLook::CardBackChosen() { return Chosen(kCardbackChosen); }
+bool TableLook::BackdropChosen() { return Chosen(kBackdropChosen); }
+
+std::string TableLook::CardBack(const Theme* theme, const std::function<bool(const std::string&)>& exists) {
+    const GameSetting* setting = GameSetting::Instance();
+    const std::string themeBack = theme ? engine::Format(kThemeBack, theme->pokerBack) : std::string();
+    if (!setting || !CardBackChosen()) return themeBack;
+    const std::string& chosen = setting->cardback;
+    if (!exists || exists(chosen)) return chosen;
+    static std::set<std::string> told;
+    if (told.insert(chosen).second)
+        spdlog::warn("looks: the chosen card back '{}' has no picture; the theme's '{}' is shown", chosen, themeBack);
+    return themeBack;
+}
+
+std::string TableLook::Backdrop(const Theme* theme) {
+    const GameSetting* setting = GameSetting::Instance();
+    if (setting && BackdropChosen()) return setting->backdrop;
+    return theme ? theme->background : std::string();
+}
+
+std::shared_ptr<engine::Sprite> TableLook::SquareSprite(std::shared_ptr<engine::Texture> texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return nullptr;
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    const float side = std::min(w, h);
+    const std::string name = texture->name();
+    auto sprite =
+        std::make_shared<engine::Sprite>(std::move(texture), engine::Rect{(w - side) / 2, (h - side) / 2, side, side});
+    sprite->SetName(name);
+    return sprite;
+}
+
+void TableLook::ShowBackdrop(engine::Image& image, const Theme* theme) {
+    const std::string themeBackdrop = theme ? theme->background : std::string();
+    const std::string chosen = Backdrop(theme);
+    auto builtIn = [&image](const std::string& name) {
+        if (name.empty()) return false;
+        auto sprite = engine::SpriteLoader::Load(std::string(DataBackdrop::kResourceFolder) + "/" + name);
+        if (!sprite) return false;
+        image.SetSprite(std::move(sprite));
+        spdlog::info("looks: the table shows the backdrop '{}'", name);
+        return true;
+    };
+    if (!DataBackdrop::IsBackdropFile(chosen)) {
+        if (builtIn(chosen)) return;
+        if (chosen != themeBackdrop && builtIn(themeBackdrop)) {
+            spdlog::warn("looks: the backdrop '{}' cannot be shown; the theme's '{}' is shown", chosen, themeBackdrop);
+            return;
+        }
+        spdlog::warn("looks: the backdrop '{}' cannot be shown; the current one stays", chosen);
+        return;
+    }
+    DataBackdrop* data = DataBackdrop::Instance();
+    if (!data) return;
+    engine::Ref<engine::Image> target(&image);
+    data->RequestPicture(
+        chosen, image.gameObject(),
+        [target, chosen, themeBackdrop](std::shared_ptr<engine::Texture> texture, const std::string& error) {
+            engine::Image* shown = target.get();
+            if (!shown) return;
+            // A later choice may have replaced this one while the picture was read.
+            const GameSetting* setting = GameSetting::Instance();
+            if (!setting || !BackdropChosen() || setting->backdrop != chosen) return;
+            if (auto sprite = SquareSprite(std::move(texture))) {
+                shown->SetSprite(std::move(sprite));
+                spdlog::info("looks: the table shows the player's picture '{}'", chosen);
+                return;
+            }
+            spdlog::warn("looks: the player's picture '{}' cannot be shown ({}); the theme's '{}' is shown", chosen,
+                         error, themeBackdrop);
+            if (auto sprite =
+                    engine::SpriteLoader::Load(std::string(DataBackdrop::kResourceFolder) + "/" + themeBackdrop))
+                shown->SetSprite(std::move(sprite));
+        });
+}
+
+void TableLook::ChooseCardBack(const std::string& name) {
+    Choose(kCardbackChosen, name, &GameSetting::SetCardback, &GameSetting::cardback);
+}
+
+void TableLook::ChooseBackdrop(const std::string& name) {
+    Choose(kBackdropChosen, name, &GameSetting::SetBackdrop, &GameSetting::backdrop);
+}
+
+void TableLook::FollowTheme() {
+    GameSetting* setting = GameSetting::Instance();
+    if (!setting) return;
+    const GameSetting defaults;
+    const bool marks = Mark(kCardbackChosen, false) | Mark(kBackdropChosen, false);
+    const bool names = setting->cardback != defaults.cardback || setting->backdrop != defaults.backdrop;
+    if (!marks && !names) return;
+    setting->cardback = defaults.cardback;
+    setting->backdrop = defaults.backdrop;
+    setting->Save();
+}
+
+}  // namespace VantorGame
