@@ -2,8 +2,19 @@
 
 set(FH_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
 
+# Precompiled headers: the heavy outside headers that most of our files include are parsed once per
+# build for the libraries and once for the tests, not once per file. A precompiled header only
+# serves files compiled with the same macros, so every target gets the same few definitions that
+# the libraries' flags would otherwise add to some targets only.
+option(FH_PCH "Precompile the common outside headers" ON)
+set(FH_PCH_HEADERS <algorithm> <chrono> <filesystem> <functional> <map> <memory> <optional> <string>
+  <string_view> <unordered_map> <vector> <nlohmann/json.hpp> <spdlog/spdlog.h>)
+
 function(fh_setup_target target)
   target_compile_features(${target} PUBLIC cxx_std_20)
+  target_compile_definitions(${target} PRIVATE _REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
+  target_compile_options(${target} PRIVATE -pthread)
+  target_link_libraries(${target} PRIVATE spdlog::spdlog nlohmann_json::nlohmann_json)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers)
   if(FH_SANITIZE)
@@ -28,7 +39,31 @@ function(fh_library name)
   target_include_directories(${name} PUBLIC ${FH_ROOT})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   fh_setup_target(${name})
+  fh_use_pch(${name} fh_pch_library)
 endfunction()
+
+# The two precompiled headers, each on a small library of its own that the others reuse.
+function(fh_make_pch name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
+  add_library(${name} STATIC ${FH_ROOT}/cmake/pch.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  fh_setup_target(${name})
+  target_precompile_headers(${name} PRIVATE ${FH_PCH_HEADERS} ${ARG_HEADERS})
+endfunction()
+
+function(fh_use_pch target pch)
+  if(FH_PCH AND TARGET ${pch})
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+  endif()
+endfunction()
+
+if(FH_PCH)
+  fh_make_pch(fh_pch_library)
+  if(FH_BUILD_TESTS)
+    fh_make_pch(fh_pch_test HEADERS <gtest/gtest.h> <gmock/gmock.h> DEPS GTest::gtest GTest::gmock)
+    target_compile_definitions(fh_pch_test PRIVATE FH_SOURCE_DIR="${FH_ROOT}" FH_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  endif()
+endif()
 
 # fh_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder.
 function(fh_test name)
@@ -43,6 +78,11 @@ function(fh_test name)
   fh_setup_target(${name})
   target_compile_definitions(${name} PRIVATE
     FH_SOURCE_DIR="${FH_ROOT}" FH_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  fh_use_pch(${name} fh_pch_test)
+  # GCC 12 takes std::string's inlined copies in test bodies for out-of-bounds writes once the
+  # standard headers come from the precompiled header (their system-header status is lost); the
+  # sanitizer build checks bounds for real.
+  target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

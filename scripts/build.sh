@@ -3,10 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# Line tables only (-g1): backtraces and sanitizer reports keep their files and lines, and the
+# build takes about a third less time than with full debug information. FH_DEBUG_INFO=-g gives
+# the full information for a debugger.
+debug=${FH_DEBUG_INFO:--g1}
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG")
 if [ "${FH_SANITIZE:-0}" = 1 ]; then
   dir=build-sanitize
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DFH_SANITIZE=ON -DFH_BUILD_BENCH=OFF)
+  flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$debug" -DFH_SANITIZE=ON -DFH_BUILD_BENCH=OFF)
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null

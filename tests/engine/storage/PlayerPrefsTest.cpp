@@ -191,7 +191,12 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideKeptAndReplaced) {
         const char* reason;
     };
     const Case cases[] = {
-        {"garbage bytes", [](PlayerPrefsTest& t) { WriteBytes(t.file, std::string(5000, '\x5A') + "not a database"); },
+        {"garbage bytes",
+         [](PlayerPrefsTest& t) {
+             std::string bytes(5000, '\x5A');
+             bytes.append("not a database");
+             WriteBytes(t.file, bytes);
+         },
          "not a usable database"},
         {"a database of another program",
          [](PlayerPrefsTest& t) { t.Sql("CREATE TABLE scores(name TEXT, points INTEGER)"); }, "no table 'prefs'"},
