@@ -1,0 +1,114 @@
+// The real program's looks: a theme chosen on the theme list changes the cards and the backdrop,
+// and a backdrop, a card back and a player's own picture of the data folder's "BG" chosen in their
+// lists show on the table at once, until the next theme choice brings the theme's look back.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStart = "1798113600";  // 2026-12-24 12:00 UTC
+
+// Layout positions (720 x 1280): the bottom bar's theme button; on the theme list the fourth and
+// the third theme, the row of look buttons and the done button (every list has it there); the
+// fourth backdrop, the first file backdrop (after the six built-in ones) and the fifth card back.
+constexpr const char* kThemeButton = "tap 105 1210\n";
+constexpr const char* kFourthTheme = "tap 166 594\n";
+constexpr const char* kThirdTheme = "tap 554 320\n";
+constexpr const char* kBacksButton = "tap 156 1078\n";
+constexpr const char* kBackdropsButton = "tap 564 1078\n";
+constexpr const char* kDone = "tap 360 1170\n";
+constexpr const char* kFourthBackdrop = "tap 582 210\n";
+constexpr const char* kFirstPicture = "tap 434 358\n";
+constexpr const char* kFifthBack = "tap 138 442\n";
+
+class LooksRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_ / "data" / "BG");
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+    engine::PlayerPrefs Prefs() { return engine::PlayerPrefs(dir_ / "data" / engine::PlayerPrefs::kFileName); }
+
+    ProgramRun Run(const std::string& script) {
+        std::ofstream(dir_ / "run.script") << script;
+        return ProgramRun::Start(
+            dir_, {"--headless", "--data-dir", (dir_ / "data").string(), "--log-level", "info", "--seed", "5",
+                   "--start-time", kStart, "--script", (dir_ / "run.script").string()});
+    }
+    // A first start makes the progress record; then it counts enough wins to unlock every theme.
+    void UnlockThemes() {
+        const ProgramRun first = Run("wait 1\nquit\n");
+        ASSERT_EQ(first.exitCode, 0) << first.log;
+        engine::PlayerPrefs prefs = Prefs();
+        auto record = nlohmann::ordered_json::parse(prefs.GetString("DataStatistics"), nullptr, false);
+        ASSERT_TRUE(record.is_object());
+        record["winTimes"] = 60;
+        prefs.SetString("DataStatistics", record.dump());
+        prefs.Save();
+    }
+    // Where `line` is in the log after `from`; npos when it is not.
+    static size_t After(const ProgramRun& run, const std::string& line, size_t from) {
+        return from == std::string::npos ? from : run.log.find(line, from);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(LooksRunTest, ThemeBackdropBackAndPlayerPictureShowOnTheTable) {
+    UnlockThemes();
+    const fs::path picture = dir_ / "data" / "BG" / "mine.png";
+    fs::copy_file(fs::path(FH_SOURCE_DIR) / "assets/Textures/Demo/badge.png", picture);
+    std::ofstream(dir_ / "data" / "BG" / "notes.png") << "not a picture";
+
+    const std::string script = std::string("wait 3\n") + kThemeButton + "wait 1\n" + kFourthTheme + "wait 1.5\n" +
+                               kThemeButton + "wait 1\n" + kBackdropsButton + "wait 1.5\n" + kFourthBackdrop +
+                               "wait 0.5\n" + kDone + "wait 1\n" + kBacksButton + "wait 1.5\n" + kFifthBack +
+                               "wait 0.5\n" + kDone + "wait 1\n" + kBackdropsButton + "wait 1\n" + kFirstPicture +
+                               "wait 0.5\n" + kDone + "wait 1\n" + kDone + "wait 1\nquit\n";
+    const ProgramRun run = Run(script);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+
+    // The meadow theme (fourth): its backdrop and back; then the lists' choices, one by one.
+    size_t at = After(run, "looks: the table shows the backdrop 'BG05'", 0);
+    at = After(run, "looks: the cards show the back 'meadow_back'", at);
+    at = After(run, "looks: the table shows the backdrop 'BG04'", at);
+    at = After(run, "looks: the cards show the back 'Card-Back-BG-05'", at);
+    at = After(run, "looks: the table shows the player's picture '" + picture.string() + "'", at);
+    EXPECT_NE(at, std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("notes.png' is left out"), std::string::npos) << run.log;
+    {
+        engine::PlayerPrefs prefs = Prefs();
+        EXPECT_EQ(prefs.GetInt("themeId", 0), 4);
+        EXPECT_EQ(prefs.GetString("backdrop"), picture.string());
+        EXPECT_EQ(prefs.GetString("cardback"), "Card-Back-BG-05");
+    }
+
+    // The next start shows the choices again; a theme chosen then brings its own look back.
+    const std::string again = std::string("wait 3\n") + kThemeButton + "wait 1\n" + kThirdTheme + "wait 1.5\nquit\n";
+    const ProgramRun next = Run(again);
+    ASSERT_EQ(next.exitCode, 0) << next.log;
+    at = After(next, "looks: the table shows the player's picture '" + picture.string() + "'", 0);
+    at = After(next, "looks: the table shows the backdrop 'BG04'", at);  // the parlour theme's own
+    at = After(next, "looks: the cards show the back 'parlour_back'", at);
+    EXPECT_NE(at, std::string::npos) << next.log;
+    engine::PlayerPrefs prefs = Prefs();
+    EXPECT_EQ(prefs.GetInt("themeId", 0), 3);
+    EXPECT_EQ(prefs.GetString("backdrop"), "BG01");
+    EXPECT_EQ(prefs.GetString("cardback"), "poker_back");
+}
+
+}  // namespace
+}  // namespace e2e
