@@ -37,6 +37,7 @@
 #include "settings/GameSaveData.h"
 #include "settings/GameSetting.h"
 #include "settings/Localization.h"
+#include "settings/TableLook.h"
 #include "settings/ThemeManager.h"
 #include "stats/DataStatistics.h"
 #include "stats/Stats.h"
@@ -176,6 +177,8 @@ void GameControl::Start() {
     Messenger::AddListener<bool>("ShowTableMessage",
                                  BusListener<bool>(gameObject(), [this](bool show) { ShowCards(show); }));
     Messenger::AddListener("theme_changed", BusListener<>(gameObject(), [this] { ChangeTheme(); }));
+    Messenger::AddListener("card_back_changed", BusListener<>(gameObject(), [this] { ChangeCardBack(); }));
+    Messenger::AddListener("backdrop_changed", BusListener<>(gameObject(), [this] { ChangeBackdrop(); }));
     Messenger::AddListener("quit_game", BusListener<>(gameObject(), [this] { SaveGameState(); }));
     Messenger::AddListener<int>("ui_layout_changed", BusListener<int>(gameObject(), [this](int orientation) {
                                     currentOrientation = orientation;
@@ -406,21 +409,27 @@ void GameControl::SetLanguage() {
 }
 
 void GameControl::ChangeBackdrop() {
-    // The backdrop picture of the current theme, on the main screen's "Backdrop" image.
+    // The chosen backdrop, else the current theme's, on the main screen's "Backdrop" image.
     GameObject* backdrop = gameObject()->FindChild("Backdrop");
     engine::Image* image = backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
     const ThemeManager* themes = ThemeManager::Instance();
-    const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
-    if (!image || !theme || theme->background.empty()) return;
-    if (auto sprite = engine::SpriteLoader::Load("Textures/UI/BG/" + theme->background))
-        image->SetSprite(std::move(sprite));
-    else
-        spdlog::warn("fernhollow: the theme's backdrop {} cannot be shown; the current one stays", theme->background);
+    if (image) TableLook::ShowBackdrop(*image, themes ? themes->GetCurrentTheme() : nullptr);
 }
 
 void GameControl::ChangeTheme() {
+    // A theme chosen brings its own back and backdrop again, in place of the lists' choices.
+    TableLook::FollowTheme();
     ChangeBackdrop();
+    ChangeCardBack();
+}
+
+void GameControl::ChangeCardBack() {
     for (CardBase* card : deck) card->UpdateCard();
+    const ThemeManager* themes = ThemeManager::Instance();
+    const SpriteCache* cache = SpriteCache::Instance();
+    spdlog::info("looks: the cards show the back '{}'",
+                 TableLook::CardBack(themes ? themes->GetCurrentTheme() : nullptr,
+                                     [cache](const std::string& n) { return cache && cache->GetSprite(n); }));
 }
 
 void GameControl::ShowCards(bool show) {

@@ -155,6 +155,8 @@ public:
     void SetLanguage();
     void ChangeBackdrop();
     void ChangeTheme();
+    // The cards' backs again (the chosen back, else the theme's).
+    void ChangeCardBack();
 
     // Stops the clock and, unless nothing was dealt yet or the game is won, saves it.
     void SaveGameState();
