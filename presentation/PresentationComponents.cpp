@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Check.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/ScaleParticles.h"
 #include "presentation/ScrollPage.h"
+#include "presentation/ShowFPS.h"
 #include "presentation/UIActiveButton.h"
+#include "presentation/UIAgeGroup.h"
 #include "presentation/UIAlert.h"
 #include "presentation/UIBase.h"
 #include "presentation/UIBottom.h"
@@ -24,6 +28,7 @@
 #include "presentation/UIItem.h"
 #include "presentation/UIListManager.h"
 #include "presentation/UILoadingScene.h"
+#include "presentation/UIMessageBox.h"
 #include "presentation/UIRateBox.h"
 #include "presentation/UIRateTipBox.h"
 #include "presentation/UIStatusController.h"
@@ -226,6 +231,24 @@ void RegisterPrompts() {
                                      r.uiRateBtn = RefAt<engine::Button>(c, root, s, "UIRateTipBox", "uiRateBtn");
                                  });
     engine::ComponentRegistry::Register(
+        "UIMessageBox",
+        [](engine::GameObject& o, const Json& j) -> engine::Component* {
+            auto* box = o.AddComponent<UIMessageBox>();
+            engine::TemplateSettings s(j, "UIMessageBox");
+            if (auto v = s.String("aniOpenName")) box->aniOpenName = *v;
+            if (auto v = s.String("aniCloseName")) box->aniCloseName = *v;
+            return box;
+        },
+        [](engine::Component& c, const Json& s, engine::GameObject& root) {
+            auto& box = static_cast<UIMessageBox&>(c);
+            box.uiText = RefAt<engine::Text>(c, root, s, "UIMessageBox", "uiText");
+            box.uiConfirm = RefAt<engine::Button>(c, root, s, "UIMessageBox", "uiConfirm");
+            box.uiCancel = RefAt<engine::Button>(c, root, s, "UIMessageBox", "uiCancel");
+            box.animation = s.contains("animation")
+                                ? RefAt<engine::Animator>(c, root, s, "UIMessageBox", "animation")
+                                : engine::Ref<engine::Animator>(c.gameObject()->GetComponent<engine::Animator>());
+        });
+    engine::ComponentRegistry::Register(
         "UILoadingScene",
         [](engine::GameObject& o, const Json& j) -> engine::Component* {
             auto* screen = o.AddComponent<UILoadingScene>();
@@ -283,6 +306,17 @@ void RegisterPresentationComponents() {
         });
     engine::ComponentRegistry::Register("VerticalScrollControl", MakeVertical, BindVertical);
     RegisterPrompts();
+    engine::ComponentRegistry::Register(
+        "ShowFPS", [](engine::GameObject& o, const Json&) -> engine::Component* { return o.AddComponent<ShowFPS>(); });
+    engine::ComponentRegistry::Register("ScaleParticles", [](engine::GameObject& o, const Json&) -> engine::Component* {
+        return o.AddComponent<ScaleParticles>();
+    });
+    engine::ComponentRegistry::Register(
+        "UIAgeGroup",
+        [](engine::GameObject& o, const Json&) -> engine::Component* { return o.AddComponent<UIAgeGroup>(); },
+        [](engine::Component& c, const Json& s, engine::GameObject& root) {
+            static_cast<UIAgeGroup&>(c).ageText = RefAt<engine::Text>(c, root, s, "UIAgeGroup", "ageText");
+        });
 }
 
 }  // namespace VantorGame

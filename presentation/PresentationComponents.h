@@ -18,6 +18,9 @@ namespace VantorGame {
 //   UITipQuit "btnQuit", "btnCancel"; UIRateBox "uiStarList" (objects), "uiStarBGList" (Toggles), "uiCloseBtn";
 //   UIRateTipBox "uiLaterBtn", "uiRateBtn"
 //   UILoadingScene     "mainScene" (template path), "uiProgress" (path to the bar's fill)
+//   UIMessageBox       "uiText" (a Text), "uiConfirm", "uiCancel" (Buttons), "animation" (an Animator; default
+//                      the object's own), "aniOpenName", "aniCloseName" (its states; "Open", "Close")
+//   ShowFPS, ScaleParticles (no settings); UIAgeGroup "ageText" (a Text)
 void RegisterPresentationComponents();
 
 }  // namespace VantorGame

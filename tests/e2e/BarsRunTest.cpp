@@ -17,9 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Layout positions at 720 x 1280 while the goals and theme screens do not exist: the bar shows
-// Game, Hint and Undo spread over its width; the menu's box stands 140 units above the bottom.
-constexpr int kBarY = 1214, kGameX = 133, kHintX = 360, kUndoX = 587;
+// Layout positions at 720 x 1280 while the goals screen does not exist: the bar shows Theme, Game,
+// Hint and Undo spread over its width; the menu's box stands 140 units above the bottom.
+constexpr int kBarY = 1214, kGameX = 275, kHintX = 445, kUndoX = 615;
 constexpr int kWinningX = 220, kRandomX = 500, kDealRowY = 832;
 constexpr int kStockX = 669, kStockY = 163;
 constexpr int kTopBarBottom = 96, kBottomBarTop = 1148;  // pixels at 720 x 1280
@@ -28,11 +28,15 @@ class BarsRunTest : public ::testing::Test {
 protected:
     void SetUp() override { dir_ = ProgramRun::NewFolder("bars"); }
 
-    ProgramRun Run(const std::string& name, const std::string& script) {
+    ProgramRun Run(const std::string& name, const std::string& script, const std::string& size = "720x1280") {
         std::ofstream(dir_ / (name + ".script")) << script;
         return ProgramRun::Start(
-            dir_, {"--headless", "--data-dir", (dir_ / "data").string(), "--log-level", "info", "--seed", "11",
-                   "--start-time", "1798113600", "--script", (dir_ / (name + ".script")).string()});
+            dir_, {"--headless", "--size", size, "--data-dir", (dir_ / "data").string(), "--log-level", "info",
+                   "--seed", "11", "--start-time", "1798113600", "--script", (dir_ / (name + ".script")).string()});
+    }
+    // Where `what` is found in the log at or after `from`; npos when it is not.
+    static size_t After(const std::string& log, const std::string& what, size_t from) {
+        return from == std::string::npos ? from : log.find(what, from);
     }
     std::string Stored(const char* key) const {
         engine::PlayerPrefs prefs(dir_ / "data" / engine::PlayerPrefs::kFileName);
@@ -102,6 +106,50 @@ TEST_F(BarsRunTest, HintUndoAndTheTopBarFollowTheGame) {
     const auto stats = nlohmann::json::parse(Stored("Stats"), nullptr, false);
     ASSERT_TRUE(stats.is_object());
     EXPECT_GT(stats.value("timeElapse", 0), 0);
+}
+
+// Where each button stands in a layout (units of a 720 short side) and the menu's statistics button.
+struct Buttons {
+    const char* size;
+    int optionsX, optionsY, themeX, themeY, gameX, gameY, dailyX, dailyY, statsX, statsY;
+};
+
+TEST_F(BarsRunTest, EveryButtonOpensItsScreenInBothLayoutsAndTheBackKeyClosesIt) {
+    const Buttons layouts[] = {{"720x1280", 668, 48, 105, kBarY, kGameX, kBarY, 52, 48, 220, 1076},
+                               {"1280x720", 1220, 640, 1220, 80, 1220, 192, 1220, 528, 500, 656}};
+    for (const Buttons& b : layouts) {
+        SCOPED_TRACE(b.size);
+        const std::string closeWithBackKey = "wait 1.5\nkey escape\nwait 1\n";
+        const std::string script = "wait 4\n" + Tap(b.optionsX, b.optionsY) + closeWithBackKey +
+                                   Tap(b.themeX, b.themeY) + closeWithBackKey + Tap(b.gameX, b.gameY) + "wait 1\n" +
+                                   Tap(b.statsX, b.statsY) + closeWithBackKey + Tap(b.dailyX, b.dailyY) +
+                                   closeWithBackKey + "quit\n";
+        const ProgramRun run = Run(std::string("screens-") + b.size, script, b.size);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        size_t at = 0;
+        for (const char* line :
+             {"uiOption:OPEN_ANIM_COMPLETE", "uiOption:CLOSE_ANIM_COMPLETE", "uithemes:OPEN_ANIM_COMPLETE",
+              "uithemes:CLOSE_ANIM_COMPLETE", "uiGameTipBox:OPEN_ANIM_COMPLETE", "stats_open",
+              "uiStatistics:OPEN_ANIM_COMPLETE", "uiStatistics:CLOSE_ANIM_COMPLETE", "uiDaily:OPEN_ANIM_COMPLETE",
+              "uiDaily:CLOSE_ANIM_COMPLETE"}) {
+            at = After(run.log, line, at);
+            EXPECT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << run.log;
+        }
+        EXPECT_EQ(run.log.find("UITipQuit:OPEN"), std::string::npos) << "a screen was open: no quit prompt";
+    }
+}
+
+TEST_F(BarsRunTest, TheBackKeyClosesTheOptionsFirstAndOnlyThenAsksToQuit) {
+    const std::string script = "wait 4\n" + Tap(668, 48) + "wait 1.5\nkey escape\nwait 1\nscreenshot closed.png\n" +
+                               "key escape\nwait 1\nquit\n";
+    const ProgramRun run = Run("escape", script);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const size_t closed = run.log.find("uiOption:CLOSE_ANIM_COMPLETE");
+    ASSERT_NE(closed, std::string::npos) << run.log;
+    const size_t prompt = run.log.find("UITipQuit:OPEN_ANIM_COMPLETE");
+    ASSERT_NE(prompt, std::string::npos) << "the second back key, with nothing open, asks to quit\n" << run.log;
+    EXPECT_GT(prompt, closed) << "the first back key only closed the options";
+    EXPECT_EQ(Count(run.log, "UITipQuit:OPEN_ANIM_START"), 1u);
 }
 
 }  // namespace

@@ -67,6 +67,14 @@ protected:
         menu->hooks.newRandomDeal = [this] { ++randomDeals; };
         menu->hooks.daily = [] {};
         bottom->hooks.isAutoPlaying = [this] { return autoPlaying; };
+        bottom->hooks.openDaily = [this] { ++dailyOpened; };
+        // The options are made on first use, as the main screen does.
+        bottom->makers.option = [this]() -> UIDialog* {
+            ++optionsMade;
+            engine::GameObject* screen = engine::GameObject::CreateRect("uiOption", canvas);
+            screen->SetActive(false);
+            return screen->AddComponent<UIGame>();
+        };
         menu->Init();
         bottom->Init();
         app.Frame(0.1f);
@@ -86,11 +94,10 @@ protected:
     }
     // The container that the layout moves, of the button named as in the template.
     engine::GameObject* Container(const std::string& name) const {
-        const std::pair<const char*, const engine::Ref<engine::Button>*> buttons[] = {{"Goals", &bottom->uiGoalsBtn},
-                                                                                      {"Theme", &bottom->uiThemeBtn},
-                                                                                      {"Game", &bottom->uiGameBtn},
-                                                                                      {"Hint", &bottom->uiHintBtn},
-                                                                                      {"Undo", &bottom->uiUndoBtn}};
+        const std::pair<const char*, const engine::Ref<engine::Button>*> buttons[] = {
+            {"Goals", &bottom->uiGoalsBtn},   {"Theme", &bottom->uiThemeBtn}, {"Game", &bottom->uiGameBtn},
+            {"Hint", &bottom->uiHintBtn},     {"Undo", &bottom->uiUndoBtn},   {"Daily", &bottom->uiRankBtn},
+            {"Options", &bottom->uiOptionBtn}};
         for (const auto& [n, ref] : buttons)
             if (name == n && ref->get()) return ref->get()->gameObject()->parent();
         return nullptr;
@@ -108,7 +115,7 @@ protected:
     UIBottom* bottom = nullptr;
     UIGameTipBox* menu = nullptr;
     bool canRestart = true, autoPlaying = false;
-    int restarts = 0, winningDeals = 0, randomDeals = 0;
+    int restarts = 0, winningDeals = 0, randomDeals = 0, dailyOpened = 0, optionsMade = 0;
 };
 
 TEST_F(BarsTest, PortraitSeatsFollowTheHandAndLandscapeUsesTheSideBarOfTheHand) {
@@ -126,6 +133,10 @@ TEST_F(BarsTest, PortraitSeatsFollowTheHandAndLandscapeUsesTheSideBarOfTheHand) 
         EXPECT_TRUE(bottom->uiBottomBar.get()->activeSelf());
         EXPECT_FALSE(bottom->uiSidebarLeft.get()->parent()->activeSelf());
         EXPECT_FALSE(bottom->uiSidebarRight.get()->parent()->activeSelf());
+        // Options at the hand's end of the top bar, the calendar at the other.
+        EXPECT_EQ(Container("Options")->parent()->name(), left ? "CornerLeftV" : "CornerRightV");
+        EXPECT_EQ(Container("Daily")->parent()->name(), left ? "CornerRightV" : "CornerLeftV");
+        EXPECT_TRUE(Container("Options")->activeInHierarchy());
 
         Layout(1, left);
         engine::GameObject* side = (left ? bottom->uiSidebarLeft : bottom->uiSidebarRight).get();
@@ -133,8 +144,10 @@ TEST_F(BarsTest, PortraitSeatsFollowTheHandAndLandscapeUsesTheSideBarOfTheHand) 
         EXPECT_FALSE(bottom->uiBottomBar.get()->activeSelf());
         EXPECT_TRUE(side->activeInHierarchy());
         EXPECT_FALSE(other->parent()->activeSelf());
-        ASSERT_EQ(side->childCount(), 5u);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(side->child(i), Container(names[i])) << names[i];
+        const char* sideOrder[] = {"Goals", "Theme", "Game", "Hint", "Undo", "Daily", "Options"};
+        ASSERT_EQ(side->childCount(), 7u);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(side->child(i), Container(sideOrder[i])) << sideOrder[i];
+        EXPECT_EQ(Container("Options")->transform()->localScale().x, 1) << "full size in the side bar";
         // The top bar's column keeps the side bar's width free on the side bar's side.
         const engine::LayoutGroup::Padding p = top->layoutGroup.get()->padding();
         EXPECT_EQ(p.left, left ? UITop::kSideBarRoom : 0);
@@ -156,6 +169,28 @@ TEST_F(BarsTest, AButtonWhoseScreenIsMissingIsHiddenWithItsSeat) {
     EXPECT_FALSE(Container("Goals")->activeSelf());
     EXPECT_FALSE(bottom->buttonSeats[0]->activeSelf());
     EXPECT_TRUE(Container("Theme")->activeInHierarchy());
+}
+
+TEST_F(BarsTest, AScreenIsMadeWhenFirstOpenedAndTheBackKeyIsTakenWhileItShows) {
+    Layout(0, false);
+    EXPECT_EQ(optionsMade, 0) << "nothing is made before it is asked for";
+    EXPECT_FALSE(bottom->OnEscapeKeyDown()) << "nothing open: the quit prompt may show";
+    autoPlaying = true;
+    bottom->uiOptionBtn->Press();
+    EXPECT_EQ(optionsMade, 1) << "made on the first tap";
+    EXPECT_FALSE(root->uiOption && root->uiOption->activeSelf()) << "not opened while the game finishes itself";
+    autoPlaying = false;
+    for (int round = 0; round < 2; ++round) {
+        bottom->uiOptionBtn->Press();
+        EXPECT_EQ(optionsMade, 1) << "made once, then shown again";
+        ASSERT_NE(bottom->uiOption.get(), nullptr);
+        EXPECT_TRUE(bottom->uiOption->GetDialogActiveSelf());
+        EXPECT_TRUE(bottom->OnEscapeKeyDown()) << "an open screen keeps the quit prompt away";
+        bottom->uiOption->Close(false);
+        EXPECT_FALSE(bottom->OnEscapeKeyDown());
+    }
+    bottom->uiRankBtn->Press();
+    EXPECT_EQ(dailyOpened, 1);
 }
 
 TEST_F(BarsTest, TheLastDealsIdChoosesTheLabelAndTheLevelType) {
