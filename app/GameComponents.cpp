@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "app/DemoTapCounter.h"
+#include "daily/DailyComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     VantorGame::RegisterTableComponents();
     VantorGame::RegisterGameComponents();
     VantorGame::RegisterStatsComponents();
+    VantorGame::RegisterDailyComponents();
     VantorGame::RegisterLocalizationComponents();
     VantorSDK::RegisterSdkComponents();
 }

@@ -6,6 +6,8 @@
 #include <spdlog/spdlog.h>
 
 #include "daily/DataDaily.h"
+#include "daily/NtpClient.h"
+#include "daily/UIDaily.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -25,6 +27,7 @@
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
 #include "presentation/AudioSourcePool.h"
+#include "presentation/MessageDefine.h"
 #include "presentation/SpriteCache.h"
 #include "presentation/UIControl.h"
 #include "presentation/UITipQuit.h"
@@ -180,6 +183,20 @@ void GameControl::Start() {
     Messenger::AddListener("card_back_changed", BusListener<>(gameObject(), [this] { ChangeCardBack(); }));
     Messenger::AddListener("backdrop_changed", BusListener<>(gameObject(), [this] { ChangeBackdrop(); }));
     Messenger::AddListener("quit_game", BusListener<>(gameObject(), [this] { SaveGameState(); }));
+    // The victory screen's awards go to the calendar while the bottom bar is shown.
+    Messenger::AddListener<engine::LocalDate, bool>(
+        MessageDefine::ShowDailyWinCrownAniMessage,
+        BusListener<engine::LocalDate, bool>(gameObject(), [this](engine::LocalDate date, bool topScore) {
+            if (!BottomBarShown()) return;
+            if (UIDaily* calendar = Calendar())
+                calendar->ShowUIDailyWinCrownAni(date, topScore, [this] { ShowDailyBottomTip(); });
+        }));
+    Messenger::AddListener<int>(MessageDefine::ShowDailyWinMedalAniMessage,
+                                BusListener<int>(gameObject(), [this](int days) {
+                                    if (!BottomBarShown()) return;
+                                    if (UIDaily* calendar = Calendar())
+                                        calendar->ShowUIDailyWinMedalAni(days, [this] { ShowDailyBottomTip(); });
+                                }));
     Messenger::AddListener<int>("ui_layout_changed", BusListener<int>(gameObject(), [this](int orientation) {
                                     currentOrientation = orientation;
                                     BannerCtrl(orientation);
@@ -476,8 +493,43 @@ void GameControl::StartRandomGame() {
 }
 
 void GameControl::OpenDailyCalendar() {
-    // Until the calendar screen exists, today's challenge is dealt at once.
-    StartDailyGame(engine::Clock::Current().LocalNow());
+    const NtpClient* clock = NtpClient::Instance();
+    if (!clock || clock->running() != 0) {
+        spdlog::info("daily: the calendar clock holds no reading; the calendar stays closed");
+        return;
+    }
+    if (UIDaily* calendar = Calendar()) calendar->Show(true);
+}
+
+UIDaily* GameControl::Calendar() {
+    if (GameObject* made = gameObject()->FindChild(kCalendar)) return made->GetComponent<UIDaily>();
+    UIDaily* calendar = UIDialog::Create<UIDaily>(gameObject(), kCalendarTemplate);
+    if (!calendar) return nullptr;
+    calendar->gameObject()->SetName(kCalendar);
+    if (uiControl) uiControl->uiDaily = calendar->gameObject();
+    UIDaily::Hooks& hooks = calendar->hooks;
+    hooks.showBanner = [this] {
+        if (uiControl) uiControl->ShowBanner();
+    };
+    hooks.hideBanner = [this] {
+        if (uiControl && uiControl->onBanner) uiControl->onBanner(false);
+    };
+    hooks.beforeShow = [] {
+        if (DataStatistics* progress = DataStatistics::Instance(); progress && progress->IsNewPlayer())
+            progress->SetSignStreak();
+    };
+    hooks.startDailyGame = [this](const engine::LocalDate& date) { StartDailyGame(date); };
+    // Leaving the calendar that the victory screen led to, without a game, opens the new-game menu.
+    hooks.closedWithoutGame = [this] {
+        if (!UIGameWin::gameload) return;
+        UIGameWin::gameload = false;
+        if (uiControl) uiControl->ShowGameMenu();
+    };
+    return calendar;
+}
+
+bool GameControl::BottomBarShown() const {
+    return uiControl && uiControl->uiBottom && uiControl->uiBottom->activeInHierarchy();
 }
 
 void GameControl::StartDailyGame(const engine::LocalDate& dt) {
@@ -875,8 +927,7 @@ void GameControl::OnWin() {
         hooks.clearSavedGame = [this] { SetEmptyHistory(); };
         hooks.hideCards = [this] { ShowCards(false); };
         hooks.refreshDailyTip = [this] { ShowDailyBottomTip(); };
-        // Until the calendar screen exists, the daily notice stands in for it.
-        hooks.openCalendar = [this] { ShowDailyNotice(); };
+        hooks.openCalendar = [this] { OpenDailyCalendar(); };
         hooks.startNewGame = [this] { StartNewGame(true); };
         hooks.startRandomGame = [this] { StartRandomGame(); };
         hooks.showBanner = [this] {

@@ -41,6 +41,7 @@ class MainScreenBars;
 class MoveCardCtrl;
 class UIAutoComplete;
 class UIControl;
+class UIDaily;
 class UIGameWin;
 class UIHint;
 
@@ -56,6 +57,9 @@ public:
     static constexpr double kNextDealAfterWin = 3.0;
     // The victory screen's template, made under the controller's object at the first win.
     static constexpr const char* kVictoryScreen = "UIGameWin";
+    // The calendar's template, made under the controller's object when it first opens, and its name there.
+    static constexpr const char* kCalendarTemplate = "UIDaily";
+    static constexpr const char* kCalendar = "uiDaily";
     static constexpr int kIdleHintSeconds = 5;
 
     // Scene references, bound by name from the template: the cards' container, the portrait
@@ -132,8 +136,11 @@ public:
     void StartNewGame(bool showAd);
     void StartRandomGame();
     void StartDailyGame(const engine::LocalDate& dt);
-    // The daily-challenge calendar, opened from the bars, the menu and the victory screen.
+    // The daily-challenge calendar, opened from the bars, the menu and the victory screen; only
+    // while the calendar clock holds a reading.
     void OpenDailyCalendar();
+    // The calendar, made on first use; nullptr (logged) without its template.
+    UIDaily* Calendar();
     // The same deal again from the restart snapshot; not while the game is won.
     void RestartGame();
     void UndoMove();
@@ -204,6 +211,7 @@ private:
     void AutoStartGame();
     void OnWin();
     UIGameWin* VictoryScreen();
+    bool BottomBarShown() const;
     void StartAutoPlaying();
     void SendStart(const CardSolvableRound* round);
     // Places every pile under its placeholder of `places` for the arrangement; false (logged) when a
