@@ -23,7 +23,13 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-fs::path Folder() { return engine::DataFolder::Current().Root() / DataBackdrop::kFolderName; }
+// Absolute, so that a stored path names the same file whatever the working folder (the data folder
+// may be given relative to it).
+fs::path Folder() {
+    std::error_code ec;
+    fs::path folder = fs::absolute(engine::DataFolder::Current().Root() / DataBackdrop::kFolderName, ec);
+    return ec ? engine::DataFolder::Current().Root() / DataBackdrop::kFolderName : folder.lexically_normal();
+}
 
 }  // namespace
 

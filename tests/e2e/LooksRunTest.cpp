@@ -44,9 +44,10 @@ protected:
 
     ProgramRun Run(const std::string& script) {
         std::ofstream(dir_ / "run.script") << script;
-        return ProgramRun::Start(
-            dir_, {"--headless", "--data-dir", (dir_ / "data").string(), "--log-level", "info", "--seed", "5",
-                   "--start-time", kStart, "--script", (dir_ / "run.script").string()});
+        // The data folder is given relative to the program's working folder (the test's): stored
+        // picture paths are whole all the same.
+        return ProgramRun::Start(dir_, {"--headless", "--data-dir", "data", "--log-level", "info", "--seed", "5",
+                                        "--start-time", kStart, "--script", (dir_ / "run.script").string()});
     }
     // A first start makes the progress record; then it counts enough wins to unlock every theme.
     void UnlockThemes() {

@@ -4,8 +4,10 @@
 // theme choice bringing the theme's own look back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/anim/AnimComponents.h"
@@ -70,13 +72,18 @@ protected:
         root_ = engine::GameObject::CreateRect("Root");
     }
     void TearDown() override {
-        engine::GameObject::DestroyImmediate(root_);
+        if (root_) engine::GameObject::DestroyImmediate(root_);
         engine::Resources::SetRoot(savedRoot_);
         engine::SpriteLoader::SetFolder(savedSprites_);
         engine::ScreenTemplate::ClearCache();
         SavedDataRun::TearDown();
     }
 
+    // A restart ends the scene, and the lists under root_ with it.
+    void Restart() {
+        root_ = nullptr;
+        SavedDataRun::Restart();
+    }
     template <class T>
     T* Make() {
         T* list = UIDialog::Create<T>(root_);
@@ -206,7 +213,12 @@ TEST_F(LooksListsTest, BackdropListOffersTheBuiltInOnesAndThePicturesThatCanBeRe
     LogCapture log;
     UIBackdrop* list = Make<UIBackdrop>();
     list->Show(false);
-    for (int i = 0; i < 400 && !list->built(); ++i) Frames(1);
+    // The files are read on a worker thread: frames go on (in real time) until it is done.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!list->built() && std::chrono::steady_clock::now() < deadline) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(list->built());
     Frames(2);
     const size_t builtIn = DataBackdrop::ResourceNames().size();
