@@ -427,11 +427,17 @@ UIDialog* UIBottom::Screen(engine::Ref<UIDialog>& field, const std::function<UID
     return field.get();
 }
 
-void UIBottom::OnGoalsClick() { ShowDialog(Screen(uiGoals, makers.goals)); }
+void UIBottom::Open(engine::Ref<UIDialog>& field, const std::function<UIDialog*()>& make) {
+    // Nothing is made while the game finishes itself: it would not be shown.
+    if (hooks.isAutoPlaying && hooks.isAutoPlaying()) return;
+    ShowDialog(Screen(field, make));
+}
 
-void UIBottom::OnThemeClick() { ShowDialog(Screen(UItheme, makers.theme)); }
+void UIBottom::OnGoalsClick() { Open(uiGoals, makers.goals); }
 
-void UIBottom::OnOptionClick() { ShowDialog(Screen(uiOption, makers.option)); }
+void UIBottom::OnThemeClick() { Open(UItheme, makers.theme); }
+
+void UIBottom::OnOptionClick() { Open(uiOption, makers.option); }
 
 void UIBottom::OnRankBtnClick() {
     if (hooks.isAutoPlaying && hooks.isAutoPlaying()) return;
@@ -469,7 +475,7 @@ void UIBottom::OnUndoClick() {
 
 void UIBottom::OnStatisticsClick() {
     UmengEvent::UmengOnEvent(UmengEvent::STATS_OPEN, "");
-    ShowDialog(Screen(uiStatistics, makers.statistics));
+    Open(uiStatistics, makers.statistics);
 }
 
 void UIBottom::ShowDevAdButton() {

@@ -76,7 +76,7 @@ public:
         std::function<bool()> goalWaiting;    // a goal is completed and not collected
         std::function<bool()> selfAdMayShow;  // the self-promotion service may show
         std::function<void()> onDevAdClick;
-        std::function<void()> openDaily;  // the daily calendar, or today's deal while there is none
+        std::function<void()> openDaily;  // the daily calendar
     } hooks;
 
     // Make a screen of the bar the first time it is needed; nullptr when it cannot be made.
@@ -137,6 +137,8 @@ private:
     bool ScreenExists(int button) const;
     // The screen of a field, made by its maker when not there yet.
     UIDialog* Screen(engine::Ref<UIDialog>& field, const std::function<UIDialog*()>& make);
+    // Shows that screen (ShowDialog), unless the game finishes itself.
+    void Open(engine::Ref<UIDialog>& field, const std::function<UIDialog*()>& make);
     bool connected_ = false;
 };
 

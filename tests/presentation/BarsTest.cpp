@@ -177,12 +177,11 @@ TEST_F(BarsTest, AScreenIsMadeWhenFirstOpenedAndTheBackKeyIsTakenWhileItShows) {
     EXPECT_FALSE(bottom->OnEscapeKeyDown()) << "nothing open: the quit prompt may show";
     autoPlaying = true;
     bottom->uiOptionBtn->Press();
-    EXPECT_EQ(optionsMade, 1) << "made on the first tap";
-    EXPECT_FALSE(root->uiOption && root->uiOption->activeSelf()) << "not opened while the game finishes itself";
+    EXPECT_EQ(optionsMade, 0) << "neither made nor opened while the game finishes itself";
     autoPlaying = false;
     for (int round = 0; round < 2; ++round) {
         bottom->uiOptionBtn->Press();
-        EXPECT_EQ(optionsMade, 1) << "made once, then shown again";
+        EXPECT_EQ(optionsMade, 1) << "made on the first tap, then shown again";
         ASSERT_NE(bottom->uiOption.get(), nullptr);
         EXPECT_TRUE(bottom->uiOption->GetDialogActiveSelf());
         EXPECT_TRUE(bottom->OnEscapeKeyDown()) << "an open screen keeps the quit prompt away";
