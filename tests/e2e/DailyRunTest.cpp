@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,61 +38,83 @@ std::string Ranks(char suit, int from, int to) {
 // The saved daily challenge of 20 December: every foundation holds ace to jack; the first column
 // holds the king of spades face down under the queen of diamonds, the next three a king and a
 // queen each. Moving the queen up turns the last face-down card, which offers to finish the game.
-TEST(DailyRunTest, AFinishedPastDayGetsItsCrownAndScoreAndTheCalendarShowsIt) {
-    const fs::path dir = ProgramRun::NewFolder("daily");
-    fs::create_directories(dir / "data");
-    {
+// 18 December is solved already with a score this game cannot reach, and so are `solvedBefore`.
+void SeedDailyGame(const fs::path& data, const std::vector<int>& solvedBefore) {
+    fs::create_directories(data);
+    engine::PlayerPrefs prefs(data / engine::PlayerPrefs::kFileName);
+    const char* suits = "DHSC";
+    for (int s = 0; s < 4; ++s)
+        prefs.SetString("SaveHistory_CardSite_" + std::to_string(s), Pile(s, Ranks(suits[s], 1, 11)));
+    const std::pair<int, const char*> columns[] = {{7, "s13 D12"}, {8, "D13 C12"}, {9, "H13 S12"}, {10, "C13 H12"},
+                                                   {11, ""},       {12, ""},       {13, ""}};
+    for (const auto& [index, cards] : columns)
+        prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(index), Pile(index, cards));
+    prefs.SetString("SaveHistory_CardDraw", Pile(5, ""));
+    prefs.SetString("SaveHistory_CardDeck", Pile(6, ""));
+    prefs.SetString("SaveHistory_GameType", "1");
+    prefs.SetString("SaveHistory_DateTime", "12/20/2026");
+    prefs.SetString("Stats", R"({"score":450,"moves":120,"timeElapse":200})");
+    std::vector<int> month(31, 0);
+    month[17] = 9000;
+    for (int day : solvedBefore) month[day - 1] = 500;
+    prefs.SetString("2026_12", nlohmann::json(month).dump());
+    prefs.SetString("allTimeCrown", std::to_string(1 + solvedBefore.size()));
+    prefs.Save();
+}
+
+TEST(DailyRunTest, AFinishedPastDayIsBookedAndTheCalendarAwardsItsCrownOrTheMonthsMedal) {
+    struct Case {
+        const char* name;
+        std::vector<int> solvedBefore;
+        const char* drawn;  // the month as the calendar draws it, before and after the award
+        const char* award;
+    };
+    const std::vector<Case> cases = {
+        // The crown, not the platinum one: another day has the month's best score.
+        {"crown",
+         {},
+         "daily: calendar shows 2026_12: 2 of 31 days solved, crowns on [18 20], platinum crown on 18",
+         "daily: 2026_12 day 20 is awarded the crown"},
+        {"medal",
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         "daily: calendar shows 2026_12: 10 of 31 days solved, crowns on [1 2 3 4 5 6 7 8 18 20], platinum crown on 18",
+         "daily: 10 solved days are awarded medal 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = ProgramRun::NewFolder(std::string("daily-") + c.name);
+        SeedDailyGame(dir / "data", c.solvedBefore);
+        // After the award, closing the calendar that the victory screen led to opens the new-game menu.
+        const std::string script = "wait 0.5\ntap " + std::to_string(kFirstColumnX) + " " +
+                                   std::to_string(kFirstColumnTopY) +
+                                   "\nwait 0.8\npress uiAutoComplete/Confirm\nwait 6\npress UIGameWin/Panel/Confirm\n"
+                                   "wait 6\npress uiDaily/Panel/Close\nwait 1\nquit\n";
+        std::ofstream(dir / "run.script") << script;
+        const ProgramRun run =
+            ProgramRun::Start(dir, {"--headless", "--data-dir", (dir / "data").string(), "--log-level", "info",
+                                    "--seed", "3", "--start-time", kStart, "--script", (dir / "run.script").string()});
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_NE(run.log.find("resumed the saved game"), std::string::npos) << run.log;
+        ASSERT_NE(run.log.find("fernhollow: game won"), std::string::npos) << "the game did not finish itself\n"
+                                                                           << run.log;
+        const auto opened = run.log.find(c.drawn);
+        const auto award = run.log.find(c.award);
+        ASSERT_NE(opened, std::string::npos) << run.log;
+        ASSERT_NE(award, std::string::npos) << run.log;
+        EXPECT_LT(opened, award);
+        EXPECT_NE(run.log.find(c.drawn, award), std::string::npos) << "no month drawn after the award\n" << run.log;
+        EXPECT_NE(run.log.find("uiGameTipBox:OPEN_ANIM_START", award), std::string::npos) << run.log;
+
         engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
-        const char* suits = "DHSC";
-        for (int s = 0; s < 4; ++s)
-            prefs.SetString("SaveHistory_CardSite_" + std::to_string(s), Pile(s, Ranks(suits[s], 1, 11)));
-        const std::pair<int, const char*> columns[] = {{7, "s13 D12"}, {8, "D13 C12"}, {9, "H13 S12"}, {10, "C13 H12"},
-                                                       {11, ""},       {12, ""},       {13, ""}};
-        for (const auto& [index, cards] : columns)
-            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(index), Pile(index, cards));
-        prefs.SetString("SaveHistory_CardDraw", Pile(5, ""));
-        prefs.SetString("SaveHistory_CardDeck", Pile(6, ""));
-        prefs.SetString("SaveHistory_GameType", "1");
-        prefs.SetString("SaveHistory_DateTime", "12/20/2026");
-        prefs.SetString("Stats", R"({"score":450,"moves":120,"timeElapse":200})");
-        // Another day of the month is solved already, with a higher score than this game can reach.
-        prefs.SetString("2026_12", "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9000,0,0,0,0,0,0,0,0,0,0,0,0,0]");
-        prefs.SetString("allTimeCrown", "4");
-        prefs.Save();
+        const auto month = nlohmann::json::parse(prefs.GetString("2026_12"), nullptr, false);
+        ASSERT_TRUE(month.is_array() && month.size() == 31u) << prefs.GetString("2026_12");
+        EXPECT_GT(month[19].get<int>(), 0) << "20 December's score";
+        EXPECT_EQ(month[17].get<int>(), 9000);
+        EXPECT_EQ(month[23].get<int>(), 0) << "today stays unsolved";
+        EXPECT_EQ(prefs.GetString("allTimeCrown"), std::to_string(2 + c.solvedBefore.size()));
+        EXPECT_EQ(prefs.GetString("SaveHistory_GameType"), "") << "the finished game is no longer saved";
+        fs::remove_all(dir);
     }
-    const std::string script = "wait 0.5\ntap " + std::to_string(kFirstColumnX) + " " +
-                               std::to_string(kFirstColumnTopY) +
-                               "\nwait 0.8\npress uiAutoComplete/Confirm\nwait 6\npress UIGameWin/Panel/Confirm\n"
-                               "wait 6\nscreenshot " +
-                               (dir / "calendar.png").string() + "\nquit\n";
-    std::ofstream(dir / "run.script") << script;
-    const ProgramRun run =
-        ProgramRun::Start(dir, {"--headless", "--data-dir", (dir / "data").string(), "--log-level", "info", "--seed",
-                                "3", "--start-time", kStart, "--script", (dir / "run.script").string()});
-    ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_NE(run.log.find("resumed the saved game"), std::string::npos) << run.log;
-    ASSERT_NE(run.log.find("fernhollow: game won"), std::string::npos) << "the game did not finish itself\n" << run.log;
-
-    // The calendar opens for the award, gives the day its crown (not the platinum one: another day
-    // has the month's best score) and draws the month again with it.
-    const std::string drawn =
-        "daily: calendar shows 2026_12: 2 of 31 days solved, crowns on [18 20], platinum crown on 18";
-    const auto opened = run.log.find(drawn);
-    const auto award = run.log.find("daily: 2026_12 day 20 is awarded the crown");
-    ASSERT_NE(opened, std::string::npos) << run.log;
-    ASSERT_NE(award, std::string::npos) << run.log;
-    EXPECT_LT(opened, award);
-    EXPECT_NE(run.log.find(drawn, award), std::string::npos) << "no month drawn after the award\n" << run.log;
-
-    engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
-    const auto month = nlohmann::json::parse(prefs.GetString("2026_12"), nullptr, false);
-    ASSERT_TRUE(month.is_array() && month.size() == 31u) << prefs.GetString("2026_12");
-    EXPECT_GT(month[19].get<int>(), 0) << "20 December's score";
-    EXPECT_EQ(month[17].get<int>(), 9000);
-    EXPECT_EQ(month[23].get<int>(), 0) << "today stays unsolved";
-    EXPECT_EQ(prefs.GetString("allTimeCrown"), "5");
-    EXPECT_EQ(prefs.GetString("SaveHistory_GameType"), "") << "the finished game is no longer saved";
-    fs::remove_all(dir);
 }
 
 }  // namespace
