@@ -10,17 +10,21 @@
 #include "daily/DataDaily.h"
 #include "daily/NtpClient.h"
 #include "daily/UIDaily.h"
+#include "daily/UIDailyInfo.h"
 #include "daily/UIDate.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "sdk/bus/Messenger.h"
+#include "settings/GameSetting.h"
 #include "settings/LocalizationComponents.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedDataRun.h"
@@ -251,6 +255,41 @@ TEST_F(UIDailyScreen, PlayClosesTheScreenAndThenStartsTheSelectedDay) {
     Frames(5);
     EXPECT_TRUE(closedWithout);
     EXPECT_EQ(started.size(), 1u);
+}
+
+TEST_F(UIDailyScreen, TheReminderSwitchIsStoredAndTheHelpPagesWrapAround) {
+    UIDaily* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    screen->Show(false);
+    ASSERT_TRUE(screen->uiCheckToggle);
+    EXPECT_TRUE(screen->uiCheckToggle->isOn()) << "the reminder is on by default";
+    screen->uiCheckToggle->SetIsOn(false);
+    EXPECT_EQ(GameSetting::Instance()->notify, 0);
+    EXPECT_EQ(engine::PlayerPrefs::Instance().GetInt("notify", -1), 0);
+
+    ASSERT_TRUE(screen->uiDailyInfo);
+    UIDailyInfo& help = *screen->uiDailyInfo.get();
+    const int pages = static_cast<int>(help.pages.size());
+    ASSERT_GE(pages, 2);
+    screen->OnInfo();
+    EXPECT_EQ(help.index, 0);
+    help.OnPrev();
+    EXPECT_EQ(help.index, pages - 1) << "previous on the first page goes to the last";
+    help.OnNext();
+    EXPECT_EQ(help.index, 0) << "next on the last page goes to the first";
+    for (int i = 1; i < pages; ++i) help.OnContinue();
+    EXPECT_EQ(help.index, pages - 1);
+    EXPECT_TRUE(help.gameObject()->activeSelf());
+    help.OnContinue();
+    Frames(5);
+    EXPECT_EQ(help.index, 0);
+    EXPECT_FALSE(help.gameObject()->activeSelf()) << "continue on the last page closes the help";
+    help.OnNext();
+    screen->OnInfo();
+    EXPECT_EQ(help.index, 1) << "the page is kept between openings";
+
+    Restart();  // the screen goes with the run
+    EXPECT_EQ(GameSetting::Instance()->notify, 0) << "the switch is read back in the next run";
 }
 
 }  // namespace
