@@ -24,9 +24,10 @@ function(fh_setup_target target)
   endif()
 endfunction()
 
-# fh_library(NAME folder-sources... DEPS ...): a static library of every .cpp in the calling folder.
+# fh_library(NAME [NO_PCH] DEPS ...): a static library of every .cpp in the calling folder. NO_PCH
+# for a library compiled with other code-generation flags, which the shared header cannot serve.
 function(fh_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_PCH" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # Header-only (or not yet written): an interface library that carries the include root.
@@ -39,7 +40,9 @@ function(fh_library name)
   target_include_directories(${name} PUBLIC ${FH_ROOT})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   fh_setup_target(${name})
-  fh_use_pch(${name} fh_pch_library)
+  if(NOT ARG_NO_PCH)
+    fh_use_pch(${name} fh_pch_library)
+  endif()
 endfunction()
 
 # The two precompiled headers, each on a small library of its own that the others reuse.

@@ -23,6 +23,7 @@
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
 #include "tests/support/CardNotation.h"
+#include "tests/support/TableLay.h"
 #include "tests/support/TableSceneSetup.h"
 
 namespace VantorGame::test {
@@ -90,21 +91,7 @@ bool GameFlowFixture::WaitDealt() {
 }
 
 void GameFlowFixture::Lay(const std::map<int, std::string>& piles) {
-    ctrl()->ResetTable();
-    MoveRule* rule = MoveRule::Instance();
-    for (const auto& [index, text] : piles) {
-        CardSlotData data{index, fhtest::ParsePile(text)};
-        rule->allCardSlot[index]->FromJsonString(engine::ToJson(data), ctrl()->deck);
-    }
-    if (!piles.count(6)) {
-        std::vector<CardBase*> rest;
-        for (CardBase* c : ctrl()->deck)
-            if (!c->GetSourceSlot()) rest.push_back(c);
-        ctrl()->cardDeck->AddCards(rest, -1);
-    }
-    MoveHistory::Instance()->Clear();
-    Stats::Instance()->Reset();
-    ctrl()->RefreshCards();
+    fhtest::LayTable(*ctrl(), piles);
     Frames(1);
 }
 

@@ -23,6 +23,7 @@
 #include "table/MoveRule.h"
 #include "table/TableComponents.h"
 #include "tests/support/CardNotation.h"
+#include "tests/support/TableLay.h"
 
 namespace VantorGame::test {
 
@@ -59,21 +60,7 @@ void TableFixture::TearDown() {
 }
 
 void TableFixture::Lay(const std::map<int, std::string>& piles) {
-    ctrl()->ResetTable();
-    MoveRule* rule = MoveRule::Instance();
-    for (const auto& [index, text] : piles) {
-        CardSlotData data{index, fhtest::ParsePile(text)};
-        rule->allCardSlot[index]->FromJsonString(engine::ToJson(data), ctrl()->deck);
-    }
-    if (!piles.count(6)) {
-        std::vector<CardBase*> rest;
-        for (CardBase* c : ctrl()->deck)
-            if (!c->GetSourceSlot()) rest.push_back(c);
-        ctrl()->cardDeck->AddCards(rest, -1);
-    }
-    MoveHistory::Instance()->Clear();
-    Stats::Instance()->Reset();
-    ctrl()->RefreshCards();
+    fhtest::LayTable(*ctrl(), piles);
     Frames(1);
     ClearSounds();
     *collected_ = 0;
