@@ -14,14 +14,29 @@ namespace fernhollow {
 //   resize W H | screenshot FILE | quit | clock SECONDS (moves the clock on, no frames run)
 //   press PATH (taps the centre of an active object named by PATH, see ScriptTarget::PressPoint)
 //   text PATH (logs the text shown by the object at PATH or the first active text below it)
+//   tree PATH (logs the path of every active object at and below PATH, one line each)
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Drag, Key, Background, Foreground, Resize, Screenshot, Quit, Clock, Press, Text };
+    enum class Kind {
+        Wait,
+        Tap,
+        Drag,
+        Key,
+        Background,
+        Foreground,
+        Resize,
+        Screenshot,
+        Quit,
+        Clock,
+        Press,
+        Text,
+        Tree
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     float seconds = 0;  // wait; drag's duration; clock
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int width = 0, height = 0;  // resize
-    std::string text;           // key name; screenshot file; press's and text's object path
+    std::string text;           // key name; screenshot file; press's, text's and tree's object path
 };
 
 class Script {

@@ -88,6 +88,30 @@ std::optional<engine::Vector2> ScriptTarget::PressPoint(const std::string& path,
     return point;
 }
 
+namespace {
+
+std::string FullPath(const engine::GameObject* o) {
+    std::string out = o->name();
+    for (o = o->parent(); o; o = o->parent()) out = o->name() + "/" + out;
+    return out;
+}
+
+void ListActive(const engine::GameObject* o, std::vector<std::string>& out) {
+    if (!o->activeInHierarchy() || o->destroyPending()) return;
+    out.push_back(FullPath(o));
+    for (size_t i = 0; i < o->childCount(); ++i) ListActive(o->child(i), out);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ScriptTarget::TreeAt(const std::string& path, std::string& error) {
+    engine::GameObject* object = FindOne(path, error);
+    if (!object) return std::nullopt;
+    std::vector<std::string> out;
+    ListActive(object, out);
+    return out;
+}
+
 std::optional<std::string> ScriptTarget::TextAt(const std::string& path, std::string& error) {
     engine::GameObject* object = FindOne(path, error);
     if (!object) return std::nullopt;
@@ -170,6 +194,16 @@ void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
                     spdlog::info("script: text at {}: \"{}\"", c.text, *text);
                 } else {
                     spdlog::error("script line {}: text: {}", c.line, error);
+                    failed_ = true;
+                }
+                break;
+            }
+            case ScriptCommand::Kind::Tree: {
+                std::string error;
+                if (const auto paths = target.TreeAt(c.text, error)) {
+                    for (const std::string& path : *paths) spdlog::info("script: tree {}", path);
+                } else {
+                    spdlog::error("script line {}: tree: {}", c.line, error);
                     failed_ = true;
                 }
                 break;

@@ -41,6 +41,9 @@ public:
     // The text shown by the object at path, or by the first active text below it; the default looks
     // in the running program's scenes.
     virtual std::optional<std::string> TextAt(const std::string& path, std::string& error);
+    // The full paths of the active objects at and below path, depth first; the default looks in the
+    // running program's scenes.
+    virtual std::optional<std::vector<std::string>> TreeAt(const std::string& path, std::string& error);
 };
 
 // A tap is a press on one frame and a release on the next; a drag presses, moves a little on each

@@ -1,12 +1,14 @@
 // The game's start and its saved game: the real program headless from its start to its first frame
 // (the loading screen) and to a dealt, playable table (a new data folder each time, or the same one
-// again), the resident memory while playing, and one save of the whole game into the preference store.
+// again), the resident memory while playing, one save of the whole game into the preference store,
+// and one frame of the main screen with a dealt game in portrait and landscape.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
@@ -125,7 +128,7 @@ long ResidentKiB() {
 }
 
 struct MainScreen {
-    explicit MainScreen(const fs::path& dir) {
+    explicit MainScreen(const fs::path& dir, int width = 720, int height = 1280) {
         engine::DataFolder::Init(dir);
         fhtest::UseSourceAssetsWithTableComponents();
         engine::RegisterUiComponents();
@@ -133,7 +136,7 @@ struct MainScreen {
         VantorGame::AudioSourcePool::SetPlayer([](const std::string&) {});
         engine::Clock::Install(&clock);
         app = std::make_unique<engine::Application>();
-        app->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true});
+        app->Service<engine::Window>().Open({.width = width, .height = height, .headless = true});
         app->Service<engine::Renderer>();
         engine::ScreenTemplate::Instantiate("Prefabs/MainScene");
         for (int i = 0; i < 600; ++i) {
@@ -198,6 +201,56 @@ void BM_SaveWholeGame(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_SaveWholeGame)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// One frame, update and draw, of the main screen with a dealt game on the software renderer, at
+// the window size given (args: width, height). A card is turned from the stock every half second,
+// so some frames fly a card, as in play. Counters: the median and 99th percentile of the frames
+// (ms), and the share of frames over the 4 ms budget.
+void BM_MainScreenFrame(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    const fs::path dir = fs::temp_directory_path() / ("fh-bench-frame-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    std::vector<double> ms;
+    fernhollow::RegisterGameComponents();  // the bars, prompts and dialogs too, as the program has them
+    {
+        MainScreen screen(dir, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        auto* ctrl = VantorGame::GameControl::gameControl;
+        if (!ctrl || ctrl->gameInit || !ctrl->uiBars) {
+            state.SkipWithError("the main screen has no dealt game or no bars");
+            return;
+        }
+        int frame = 0;
+        for (auto _ : state) {
+            if (++frame % 30 == 0) {
+                if (ctrl->cardDeck->Count() == 0)
+                    ctrl->cardDeck->OnPress();
+                else
+                    ctrl->cardDeck->OnTapCard(ctrl->cardDeck->GetTopCard());
+            }
+            const auto start = SteadyClock::now();
+            screen.Frame();
+            const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+            state.SetIterationTime(seconds);
+            ms.push_back(seconds * 1000);
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["p50_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        state.counters["over_4ms"] = static_cast<double>(ms.end() - std::upper_bound(ms.begin(), ms.end(), 4.0)) /
+                                     static_cast<double>(ms.size());
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_MainScreenFrame)
+    ->Args({720, 1280})
+    ->Args({1280, 720})
+    ->Args({1080, 2340})
+    ->Args({2340, 1080})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1200);
 
 }  // namespace
 

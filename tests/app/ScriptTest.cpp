@@ -35,6 +35,7 @@ TEST(ScriptTest, MalformedLinesAreNamed) {
         {"press /Canvas/a", "script line 1: press takes PATH"},
         {"press a//b", "script line 1: press takes PATH"},
         {"text", "script line 1: text takes PATH"},
+        {"tree a b", "script line 1: tree takes PATH"},
     };
     for (const auto& [text, message] : cases) {
         std::string error;
@@ -176,6 +177,10 @@ TEST_F(PressTreeTest, ThePointIsTheRectanglesCentreOnTheScreenAndTheTextIsTheFir
     EXPECT_FALSE(target.ScriptTarget::PressPoint("uiBottom", error).has_value());
     EXPECT_EQ(error, "2 active objects at uiBottom; give more of the path");
     EXPECT_EQ(target.ScriptTarget::TextAt("uiBottom/Menu", error).value_or(error), "Neu starten");
+    EXPECT_EQ(
+        target.ScriptTarget::TreeAt("Canvas", error).value_or(std::vector<std::string>{error}),
+        (std::vector<std::string>{"Canvas", "Canvas/uiBottom", "Canvas/uiBottom/Menu", "Canvas/uiBottom/Menu/Label",
+                                  "Canvas/uiDialogs", "Canvas/uiDialogs/uiBottom"}));
     EXPECT_FALSE(target.ScriptTarget::TextAt("uiDialogs/uiBottom", error).has_value());
     EXPECT_EQ(error, "no active text at or below uiDialogs/uiBottom");
     menu->SetActive(false);

@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kStart = "1798113600";       // 2026-12-24 12:00 UTC
-constexpr float kStockX = 668.57f, kStockY = 163;  // layout units at 720 x 1280
 
 const char* const kDraw3Before =
     R"({"gamePlayed":5,"gameWon":2,"winningStreak":0,"lastGameResult":false,"bestMoves":150,"bestScore":300,"bestTime":400,"cumulativeScore":600})";
@@ -64,9 +63,8 @@ TEST(AutoCompleteRunTest, TheOfferComesAfterTheLastStockCardAndTappingItWinsAndB
         prefs.SetString("draw3ModelStats", kDraw3Before);
         prefs.Save();
     }
-    const std::string script = "wait 0.5\ntap " + std::to_string(kStockX) + " " + std::to_string(kStockY) +
-                               "\nwait 0.8\npress uiAutoComplete/Confirm\nwait 6\nquit\n";
-    std::ofstream(dir / "run.script") << script;
+    std::ofstream(dir / "run.script")
+        << "wait 0.5\npress CardDeck\nwait 0.8\npress uiAutoComplete/Confirm\nwait 6\nquit\n";
     const ProgramRun run =
         ProgramRun::Start(dir, {"--headless", "--data-dir", (dir / "data").string(), "--log-level", "debug", "--seed",
                                 "3", "--start-time", kStart, "--script", (dir / "run.script").string()});
