@@ -76,7 +76,9 @@ void UIBackdrop::DoOnShow() {
                                              result->error = error;
                                              result->done = true;
                                          });
-                    co_await engine::Until([result] { return result->done; });
+                    // Only a plain pointer in the awaited condition: the compiler may destroy that temporary twice.
+                    const Result* waiting = result.get();
+                    co_await engine::Until([waiting] { return waiting->done; });
                     spdlog::info("{}", result->error);
                     if (!result->error.empty() || !result->texture) continue;
                     if (UIBackdropItem* item = UIBackdropItem::Create(grid, result->texture, path)) {

@@ -78,24 +78,34 @@ std::shared_ptr<engine::Sprite> TableLook::SquareSprite(std::shared_ptr<engine::
     return sprite;
 }
 
+namespace {
+
+// A built-in backdrop on the image; false (nothing changed) when it has no picture.
+bool ShowBuiltIn(engine::Image& image, const std::string& name) {
+    if (name.empty()) return false;
+    auto sprite = engine::SpriteLoader::Load(std::string(DataBackdrop::kResourceFolder) + "/" + name);
+    if (!sprite) return false;
+    image.SetSprite(std::move(sprite));
+    spdlog::info("looks: the table shows the backdrop '{}'", name);
+    return true;
+}
+
+// The theme's own backdrop in place of one that cannot be shown.
+void ShowThemeInstead(engine::Image& image, const std::string& chosen, const std::string& why,
+                      const std::string& themeBackdrop) {
+    spdlog::warn("looks: the backdrop '{}' cannot be shown ({}); the theme's '{}' is shown", chosen, why,
+                 themeBackdrop);
+    if (chosen == themeBackdrop || !ShowBuiltIn(image, themeBackdrop))
+        spdlog::warn("looks: the theme's backdrop '{}' cannot be shown either; the current one stays", themeBackdrop);
+}
+
+}  // namespace
+
 void TableLook::ShowBackdrop(engine::Image& image, const Theme* theme) {
     const std::string themeBackdrop = theme ? theme->background : std::string();
     const std::string chosen = Backdrop(theme);
-    auto builtIn = [&image](const std::string& name) {
-        if (name.empty()) return false;
-        auto sprite = engine::SpriteLoader::Load(std::string(DataBackdrop::kResourceFolder) + "/" + name);
-        if (!sprite) return false;
-        image.SetSprite(std::move(sprite));
-        spdlog::info("looks: the table shows the backdrop '{}'", name);
-        return true;
-    };
     if (!DataBackdrop::IsBackdropFile(chosen)) {
-        if (builtIn(chosen)) return;
-        if (chosen != themeBackdrop && builtIn(themeBackdrop)) {
-            spdlog::warn("looks: the backdrop '{}' cannot be shown; the theme's '{}' is shown", chosen, themeBackdrop);
-            return;
-        }
-        spdlog::warn("looks: the backdrop '{}' cannot be shown; the current one stays", chosen);
+        if (!ShowBuiltIn(image, chosen)) ShowThemeInstead(image, chosen, "no such picture", themeBackdrop);
         return;
     }
     DataBackdrop* data = DataBackdrop::Instance();
@@ -114,11 +124,7 @@ void TableLook::ShowBackdrop(engine::Image& image, const Theme* theme) {
                 spdlog::info("looks: the table shows the player's picture '{}'", chosen);
                 return;
             }
-            spdlog::warn("looks: the player's picture '{}' cannot be shown ({}); the theme's '{}' is shown", chosen,
-                         error, themeBackdrop);
-            if (auto sprite =
-                    engine::SpriteLoader::Load(std::string(DataBackdrop::kResourceFolder) + "/" + themeBackdrop))
-                shown->SetSprite(std::move(sprite));
+            ShowThemeInstead(*shown, chosen, error, themeBackdrop);
         });
 }
 

@@ -259,7 +259,7 @@ TEST_F(LooksListsTest, BackdropListOffersTheBuiltInOnesAndThePicturesThatCanBeRe
 TEST_F(LooksListsTest, TheTableShowsAChoiceUntilAThemeIsChosen) {
     ThemeManager* themes = ThemeManager::Instance();
     ASSERT_GE(themes->themes().size(), 2u);
-    const Theme& second = themes->themes()[1];
+    const Theme second = themes->themes()[1];  // a copy: restarts make the theme table again
     ASSERT_NE(second.background, "BG01");
     GameSetting::Instance()->SetTheme(second.id);
     const auto any = [](const std::string&) { return true; };
