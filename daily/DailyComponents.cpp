@@ -1,5 +1,7 @@
 #include "daily/DailyComponents.h"
 
+#include <functional>
+
 #include "daily/UIDaily.h"
 #include "daily/UIDaily30GetCrown.h"
 #include "daily/UIDaily30GetMedal.h"
@@ -13,27 +15,21 @@ namespace VantorGame {
 
 namespace {
 
+// A dialog of type D: the dialog settings, then its own (configure), and its parts once the tree exists.
 template <class D>
-void Bound(D& d) {
-    if constexpr (requires { d.Bind(); }) d.Bind();
-}
-
-template <class D>
-void RegisterDialog(const char* type, void (*configure)(D&, const nlohmann::json&) = nullptr) {
-    static void (*configured)(D&, const nlohmann::json&) = nullptr;
-    configured = configure;
+void RegisterDialog(const char* type, std::function<void(D&, const nlohmann::json&)> configure = nullptr) {
     engine::ComponentRegistry::Register(
         type,
-        [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
+        [configure](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
             auto* d = o.AddComponent<D>();
             UIDialog::Configure(*d, s);
-            if (configured) configured(*d, s);
+            if (configure) configure(*d, s);
             return d;
         },
         [](engine::Component& c, const nlohmann::json& s, engine::GameObject& root) {
             auto& d = static_cast<D&>(c);
             UIDialog::Bind(d, s, root);
-            Bound(d);
+            if constexpr (requires { d.Bind(); }) d.Bind();
         });
 }
 
