@@ -12,6 +12,7 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLoader.h"
@@ -284,6 +285,30 @@ TEST_F(LooksListsTest, TheTableShowsAChoiceUntilAThemeIsChosen) {
     EXPECT_EQ(TableLook::CardBack(&second, any), second.pokerBack + "_back");
     EXPECT_EQ(Stored("backdrop"), "BG01");
     EXPECT_EQ(Stored("cardback"), "poker_back");
+}
+
+TEST_F(LooksListsTest, TableShowsAPlayersPictureAndTheThemesBackdropWhenThePictureIsGone) {
+    const Theme first = ThemeManager::Instance()->themes().front();
+    fs::create_directories(Folder());
+    fs::copy_file(kAssets / "Textures/Demo/badge.png", Folder() / "mine.png");
+    engine::GameObject* table = engine::GameObject::CreateRect("Backdrop", root_);
+    engine::Image* image = table->AddComponent<engine::Image>();
+    const auto shown = [&](const std::string& choice) {
+        TableLook::ChooseBackdrop(choice);
+        image->SetSprite(nullptr);
+        TableLook::ShowBackdrop(*image, &first);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!DataBackdrop::Instance()->Idle() && std::chrono::steady_clock::now() < deadline) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const auto& sprite = image->sprite();
+        return sprite && sprite->texture() ? sprite->texture()->name() : std::string();
+    };
+    EXPECT_NE(shown((Folder() / "mine.png").string()).find("mine.png"), std::string::npos);
+    LogCapture log;
+    EXPECT_NE(shown((Folder() / "gone.png").string()).find(first.background), std::string::npos);
+    EXPECT_TRUE(log.Has("gone.png' cannot be shown"));
 }
 
 TEST_F(LooksListsTest, StoredBackdropMustBeABuiltInNameOrAFileOfTheBackdropFolder) {
