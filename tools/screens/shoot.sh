@@ -19,6 +19,8 @@ out=${1:?usage: shoot.sh OUTDIR [BUILD_DIR]}
 build=${2:-$root/build}
 binary=$build/fernhollow
 [[ -x $binary ]] || { echo "shoot.sh: no program at $binary (build it first)" >&2; exit 2; }
+build=$(cd "$build" && pwd)
+binary=$build/fernhollow
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 runs=$out/runs
@@ -119,6 +121,10 @@ job() {
     mkdir -p "$dir/data"
     local left=0
     [[ $hand == left ]] && left=1
+    if [[ $kind == scene:* ]]; then
+        echo "${kind#scene:}" >"$dir/scene"
+        kind=playing
+    fi
     seed "$dir/data/prefs.sqlite" "$kind" "language=${language[$lang]}" "leftHanded=$left" "$@"
     printf '%s' "$script" >"$dir/script.txt"
     printf '%s\n' "$lang" "$size" >"$dir/args"
@@ -129,14 +135,33 @@ run() {
     local name=$1 dir=$runs/$1
     local lang size
     { read -r lang; read -r size; } <"$dir/args"
+    local scene=()
+    [[ -f $dir/scene ]] && scene=(--assets "$runs/assets" --scene "Prefabs/$(cat "$dir/scene")")
     if LC_ALL= LC_MESSAGES= LANG=${locale[$lang]} "$binary" --headless --size "$size" --data-dir "$dir/data" \
-        --seed 5 --start-time "$start" --log-level info --script "$dir/script.txt" \
+        --seed 5 --start-time "$start" --log-level info --script "$dir/script.txt" "${scene[@]}" \
         >"$dir/log.txt" 2>&1; then
         :
     else
         echo "$name" >>"$runs/failed.txt"
     fi
 }
+
+# Dialogs the game has no way to open yet (the rating boxes) are shown over the main screen, each in
+# a screen template of its own (the main screen and an overlay canvas holding the dialog) beside a
+# copy of the resource folder made of links to the built one.
+mkdir -p "$runs/assets"
+cp -rs "$build/assets/." "$runs/assets/"
+for dialog in UIRateBox UIRateTipBox; do
+    cat >"$runs/assets/Prefabs/Shot$dialog.json" <<EOF
+{"name": "Shot$dialog",
+ "children": [{"name": "MainScene", "template": "Prefabs/MainScene"},
+              {"name": "Overlay", "rect": true,
+               "components": [{"component": "Canvas", "sortingOrder": 50},
+                              {"component": "CanvasScaler", "scaleMode": "scaleWithScreenSize",
+                               "screenMatchMode": "shortSide", "referenceResolution": [720, 1280]}],
+               "children": [{"name": "$dialog", "template": "Prefabs/$dialog"}]}]}
+EOF
+done
 
 portrait=(720x1280 1080x2340 1536x2048)
 landscape=(1280x720 2340x1080 2048x1536)
@@ -149,6 +174,7 @@ screen_script() {
     s() { shot "$size" "$hand" "$lang" "$screen"; }
     case $screen in
         loading) printf '%s\n' "$(s)" ;;  # the first frame
+        ratebox | ratetipbox) printf 'wait 1.5\n%s\n' "$(s)" ;;
         menu) printf 'wait 1.5\npress Game/Button\nwait 1\n%s\n' "$(s)" ;;
         autocomplete) printf 'wait 1.5\npress CardDeck\nwait 1\n%s\n' "$(s)" ;;
         hint) printf 'wait 1.5\npress Hint/Button\nwait 0.3\n%s\n' "$(s)" ;;
@@ -178,9 +204,10 @@ screen_script() {
 declare -A seed_of=([loading]=none [menu]=playing [autocomplete]=finishing [hint]=playing [idlehint]=playing
                     [quit]=playing [notice]=notice [options]=playing [languages]=playing [themes]=playing
                     [statistics]=playing [alert]=playing [victory]=winning [daily]=playing [cardbacks]=playing
-                    [cardfaces]=playing [backdrops]=playing)
+                    [cardfaces]=playing [backdrops]=playing [ratebox]=scene:ShotUIRateBox
+                    [ratetipbox]=scene:ShotUIRateTipBox)
 screens=${SCREENS:-"loading menu autocomplete hint idlehint quit notice options languages themes cardbacks cardfaces backdrops
-statistics alert victory daily"}
+statistics alert victory daily ratebox ratetipbox"}
 
 table_script=$'wait 1.5\npress CardDeck\nwait 1\n'
 for lang in $langs; do
