@@ -111,30 +111,34 @@ TEST_F(BarsRunTest, HintUndoAndTheTopBarFollowTheGame) {
 // Where each button stands in a layout (units of a 720 short side) and the menu's statistics button.
 struct Buttons {
     const char* size;
-    int optionsX, optionsY, themeX, themeY, gameX, gameY, dailyX, dailyY, statsX, statsY;
+    int optionsX, optionsY, themeX, themeY, gameX, gameY, dailyX, dailyY, statsX, statsY, menuDailyX, menuDailyY;
 };
 
 TEST_F(BarsRunTest, EveryButtonOpensItsScreenInBothLayoutsAndTheBackKeyClosesIt) {
-    const Buttons layouts[] = {{"720x1280", 668, 48, 105, kBarY, kGameX, kBarY, 52, 48, 220, 1076},
-                               {"1280x720", 1220, 640, 1220, 80, 1220, 192, 1220, 528, 500, 656}};
+    const Buttons layouts[] = {{"720x1280", 668, 48, 105, kBarY, kGameX, kBarY, 52, 48, 220, 1076, 500, 960},
+                               {"1280x720", 1220, 640, 1220, 80, 1220, 192, 1220, 528, 500, 656, 780, 540}};
     for (const Buttons& b : layouts) {
         SCOPED_TRACE(b.size);
         const std::string closeWithBackKey = "wait 1.5\nkey escape\nwait 1\n";
         const std::string script = "wait 4\n" + Tap(b.optionsX, b.optionsY) + closeWithBackKey +
                                    Tap(b.themeX, b.themeY) + closeWithBackKey + Tap(b.gameX, b.gameY) + "wait 1\n" +
                                    Tap(b.statsX, b.statsY) + closeWithBackKey + Tap(b.dailyX, b.dailyY) +
-                                   closeWithBackKey + "quit\n";
+                                   closeWithBackKey + Tap(b.gameX, b.gameY) + "wait 1\n" +
+                                   Tap(b.menuDailyX, b.menuDailyY) + closeWithBackKey + "quit\n";
         const ProgramRun run = Run(std::string("screens-") + b.size, script, b.size);
         ASSERT_EQ(run.exitCode, 0) << run.log;
         size_t at = 0;
+        std::string missing;
         for (const char* line :
              {"uiOption:OPEN_ANIM_COMPLETE", "uiOption:CLOSE_ANIM_COMPLETE", "uithemes:OPEN_ANIM_COMPLETE",
               "uithemes:CLOSE_ANIM_COMPLETE", "uiGameTipBox:OPEN_ANIM_COMPLETE", "stats_open",
               "uiStatistics:OPEN_ANIM_COMPLETE", "uiStatistics:CLOSE_ANIM_COMPLETE", "uiDaily:OPEN_ANIM_COMPLETE",
+              "uiDaily:CLOSE_ANIM_COMPLETE", "uiGameTipBox:OPEN_ANIM_COMPLETE", "uiDaily:OPEN_ANIM_COMPLETE",
               "uiDaily:CLOSE_ANIM_COMPLETE"}) {
             at = After(run.log, line, at);
-            EXPECT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << run.log;
+            if (at == std::string::npos) missing += std::string(line) + " ";
         }
+        EXPECT_EQ(missing, "") << "missing, or out of order\n" << run.log;
         EXPECT_EQ(run.log.find("UITipQuit:OPEN"), std::string::npos) << "a screen was open: no quit prompt";
     }
 }
