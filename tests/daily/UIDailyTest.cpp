@@ -292,5 +292,22 @@ TEST_F(UIDailyScreen, TheReminderSwitchIsStoredAndTheHelpPagesWrapAround) {
     EXPECT_EQ(GameSetting::Instance()->notify, 0) << "the switch is read back in the next run";
 }
 
+TEST_F(UIDailyScreen, ASelectionLeftOnACellThatHoldsNoPlayableDayFallsBackToTheLastPlayableDay) {
+    // 31 March is selected (unsolved); February has no 31st, and every day of it is solved.
+    SetLocalDate(2026, 3, 31);
+    NtpClient::Instance()->StartSyncTime();
+    for (int day = 1; day <= 28; ++day) DataDaily::Instance()->SetTodayScore(2026, 2, day, 100 + day);
+    UIDaily* screen = Make();
+    ASSERT_NE(screen, nullptr);
+    screen->Show(false);
+    ASSERT_TRUE(screen->selectedDate);
+    EXPECT_EQ(screen->selectedDate->day, 31);
+    screen->OnPagePrv();
+    ASSERT_TRUE(screen->selectedDate);
+    EXPECT_EQ(screen->selectedDate->month, 2);
+    EXPECT_EQ(screen->selectedDate->day, 28);
+    EXPECT_TRUE(screen->selectedDate->clickable);
+}
+
 }  // namespace
 }  // namespace VantorGame
