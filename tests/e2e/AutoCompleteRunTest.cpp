@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kStart = "1798113600";       // 2026-12-24 12:00 UTC
+constexpr const char* kStart = "1798113600";  // 2026-12-24 12:00 UTC
 
 const char* const kDraw3Before =
     R"({"gamePlayed":5,"gameWon":2,"winningStreak":0,"lastGameResult":false,"bestMoves":150,"bestScore":300,"bestTime":400,"cumulativeScore":600})";
