@@ -18,18 +18,20 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStart = "1798113600";  // 2026-12-24 12:00 UTC
 
-// Layout positions (720 x 1280): the bottom bar's theme button; on the theme list the fourth and
-// the third theme, the row of look buttons and the done button (every list has it there); the
-// fourth backdrop, the first file backdrop (after the six built-in ones) and the fifth card back.
-constexpr const char* kThemeButton = "tap 105 1210\n";
+// The bottom bar's theme button and the lists' parts by name; the themes by their place on the theme
+// list (720 x 1280): the fourth and the third.
+constexpr const char* kThemeButton = "press Theme/Button\n";
 constexpr const char* kFourthTheme = "tap 166 594\n";
 constexpr const char* kThirdTheme = "tap 554 320\n";
-constexpr const char* kBacksButton = "tap 156 1078\n";
-constexpr const char* kBackdropsButton = "tap 564 1078\n";
-constexpr const char* kDone = "tap 360 1170\n";
-constexpr const char* kFourthBackdrop = "tap 582 210\n";
-constexpr const char* kFirstPicture = "tap 434 358\n";
-constexpr const char* kFifthBack = "tap 138 442\n";
+constexpr const char* kBacksButton = "press Looks/CardBacks\n";
+constexpr const char* kBackdropsButton = "press Looks/Backdrops\n";
+constexpr const char* kThemesDone = "press uithemes/Panel/Done\n";
+constexpr const char* kBacksDone = "press uiCardBack/Panel/Done\n";
+constexpr const char* kBackdropsDone = "press uiBackdrop/Panel/Done\n";
+// Built-in backdrops are numbered from 01 in file order, the player's pictures are 00; backs from 00.
+constexpr const char* kFourthBackdrop = "press uiBackdrop/Panel/List/Items/04\n";
+constexpr const char* kFirstPicture = "press uiBackdrop/Panel/List/Items/00\n";
+constexpr const char* kFifthBack = "press uiCardBack/Panel/List/Items/04\n";
 
 class LooksRunTest : public ::testing::Test {
 protected:
@@ -76,11 +78,11 @@ TEST_F(LooksRunTest, ThemeBackdropBackAndPlayerPictureShowOnTheTable) {
 
     const std::string script = std::string("wait 3\n") + kThemeButton + "wait 1\n" + kFourthTheme + "wait 1.5\n" +
                                kThemeButton + "wait 1\n" + kBackdropsButton + "wait 1.5\n" + kFourthBackdrop +
-                               "wait 0.5\n" + kDone + "wait 1\n" + kBacksButton + "wait 1.5\n" + kFifthBack +
-                               "wait 0.5\n" + kDone + "wait 1\n" + kBackdropsButton + "wait 1\n" + kFirstPicture +
-                               "wait 0.5\n" + kDone + "wait 1\n" + kDone + "wait 1\nquit\n";
+                               "wait 0.5\n" + kBackdropsDone + "wait 1\n" + kBacksButton + "wait 1.5\n" + kFifthBack +
+                               "wait 0.5\n" + kBacksDone + "wait 1\n" + kBackdropsButton + "wait 1\n" + kFirstPicture +
+                               "wait 0.5\n" + kBackdropsDone + "wait 1\n" + kThemesDone + "wait 1\nquit\n";
     const ProgramRun run = Run(script);
-    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.exitCode, 0) << run.log;  // a part the script presses is missing: the run fails
 
     // The meadow theme (fourth): its backdrop and back; then the lists' choices, one by one.
     size_t at = After(run, "looks: the table shows the backdrop 'BG05'", 0);
