@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Text.h"
 
@@ -84,7 +85,16 @@ std::optional<engine::Vector2> ScriptTarget::PressPoint(const std::string& path,
     const engine::Transform& t = *object->transform();
     const auto* rect = dynamic_cast<const engine::RectTransform*>(&t);
     const auto point = engine::Canvas::LocalToScreenPoint(t, rect ? rect->rect().center() : engine::Vector2{});
-    if (!point) error = "no way to the screen from " + path;
+    if (!point) {
+        error = "no way to the screen from " + path;
+        return std::nullopt;
+    }
+    // A tap there would land on nothing: a button laid out off the screen is a fault to report.
+    if (point->x < 0 || point->y < 0 || point->x >= static_cast<float>(engine::Screen::width()) ||
+        point->y >= static_cast<float>(engine::Screen::height())) {
+        error = fmt::format("{} lies off the screen, at {:.0f},{:.0f}", path, point->x, point->y);
+        return std::nullopt;
+    }
     return point;
 }
 

@@ -36,7 +36,8 @@ public:
     virtual float LayoutScale() const = 0;
     // Where press taps for a path of object names, in screen pixels, or nothing with error set. The
     // default looks in the running program's scenes (ScriptDriver::FindActive) and takes the centre of
-    // the object's rectangle (its origin when it has none) through its canvas or the main camera.
+    // the object's rectangle (its origin when it has none) through its canvas or the main camera; a
+    // centre off the screen is an error.
     virtual std::optional<engine::Vector2> PressPoint(const std::string& path, std::string& error);
     // The text shown by the object at path, or by the first active text below it; the default looks
     // in the running program's scenes.

@@ -125,6 +125,7 @@ TEST(ScriptTest, PressTapsTheObjectsPointAndAMissingObjectFailsTheRunButNotTheSc
 //   uiBottom/Menu        a button whose pivot is its lower-left corner
 //   uiDialog/Menu        inactive until a case opens it
 //   uiDialogs/uiBottom   a look-alike path one level deeper
+//   Away                 laid out above the screen
 class PressTreeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -145,6 +146,8 @@ protected:
         engine::GameObject::CreateRect("Menu", dialog);
         dialog->SetActive(false);
         engine::GameObject::CreateRect("uiBottom", engine::GameObject::CreateRect("uiDialogs", canvas));
+        auto* away = static_cast<engine::RectTransform*>(engine::GameObject::CreateRect("Away", canvas)->transform());
+        away->SetAnchoredPosition({0, 700});  // above the top edge
         app.Frame(1.0f / 60);
     }
     size_t Count(const char* path) { return ScriptDriver::FindActive(path, {canvas}).size(); }
@@ -176,11 +179,13 @@ TEST_F(PressTreeTest, ThePointIsTheRectanglesCentreOnTheScreenAndTheTextIsTheFir
     EXPECT_NEAR(at->y, 2440, 0.01f);
     EXPECT_FALSE(target.ScriptTarget::PressPoint("uiBottom", error).has_value());
     EXPECT_EQ(error, "2 active objects at uiBottom; give more of the path");
+    EXPECT_FALSE(target.ScriptTarget::PressPoint("Away", error).has_value());
+    EXPECT_EQ(error, "Away lies off the screen, at 720,-120");
     EXPECT_EQ(target.ScriptTarget::TextAt("uiBottom/Menu", error).value_or(error), "Neu starten");
     EXPECT_EQ(
         target.ScriptTarget::TreeAt("Canvas", error).value_or(std::vector<std::string>{error}),
         (std::vector<std::string>{"Canvas", "Canvas/uiBottom", "Canvas/uiBottom/Menu", "Canvas/uiBottom/Menu/Label",
-                                  "Canvas/uiDialogs", "Canvas/uiDialogs/uiBottom"}));
+                                  "Canvas/uiDialogs", "Canvas/uiDialogs/uiBottom", "Canvas/Away"}));
     EXPECT_FALSE(target.ScriptTarget::TextAt("uiDialogs/uiBottom", error).has_value());
     EXPECT_EQ(error, "no active text at or below uiDialogs/uiBottom");
     menu->SetActive(false);
