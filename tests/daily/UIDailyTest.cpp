@@ -1,9 +1,11 @@
 // The daily calendar: the month grid, what can be chosen, the crowns, the medal tips, the pages and the month kept between openings.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "daily/DailyComponents.h"
@@ -15,6 +17,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -22,6 +25,7 @@
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiComponents.h"
+#include "presentation/MessageDefine.h"
 #include "presentation/PresentationComponents.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
@@ -166,8 +170,9 @@ protected:
         engine::ScreenTemplate::ClearCache();
         SavedDataRun::TearDown();
     }
-    UIDaily* Make() {
+    UIDaily* Make(engine::Vector2 canvasSize = {720, 1280}) {
         engine::GameObject* canvas = engine::GameObject::CreateRect("Canvas");
+        canvas->GetComponent<engine::RectTransform>()->SetSizeDelta(canvasSize);
         UIDaily* screen = UIDialog::Create<UIDaily>(canvas);
         EXPECT_NE(screen, nullptr);
         EXPECT_FALSE(log.Has("template")) << log.Text();
@@ -307,6 +312,54 @@ TEST_F(UIDailyScreen, ASelectionLeftOnACellThatHoldsNoPlayableDayFallsBackToTheL
     EXPECT_EQ(screen->selectedDate->month, 2);
     EXPECT_EQ(screen->selectedDate->day, 28);
     EXPECT_TRUE(screen->selectedDate->clickable);
+}
+
+// The lower-left and upper-right world corners of an object's rectangle.
+std::pair<engine::Vector3, engine::Vector3> CornersOf(const engine::GameObject* object) {
+    engine::Vector3 c[4];
+    object->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return {c[0], c[2]};
+}
+
+TEST_F(UIDailyScreen, ThePanelFitsEveryScreenShapeAndTheBackdropCoversTheCanvas) {
+    SetLocalDate(2026, 12, 24);
+    NtpClient::Instance()->StartSyncTime();
+    struct Case {
+        const char* what;
+        engine::Vector2 canvas;
+        int layout;
+        bool fullSize;  // the panel keeps its template size
+    };
+    const std::vector<Case> cases = {
+        {"9:21 portrait", {720, 1680}, 0, true},  {"9:16 portrait", {720, 1280}, 0, true},
+        {"3:4 portrait", {720, 960}, 0, false},   {"16:9 landscape", {1280, 720}, 1, true},
+        {"21:9 landscape", {1680, 720}, 1, true}, {"4:3 landscape", {1240, 930}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIDaily* screen = Make(c.canvas);
+        ASSERT_NE(screen, nullptr);
+        screen->Show(false);
+        Messenger::Broadcast<int>(MessageDefine::UI_LAYOUT_CHANGED, c.layout);
+        const engine::GameObject* canvas = screen->gameObject()->transform()->parent()->gameObject();
+        const auto [lo, hi] = CornersOf(canvas);
+        const auto [backLo, backHi] = CornersOf(screen->gameObject());
+        EXPECT_NEAR(backLo.x, lo.x, 0.5f);
+        EXPECT_NEAR(backLo.y, lo.y, 0.5f);
+        EXPECT_NEAR(backHi.x, hi.x, 0.5f);
+        EXPECT_NEAR(backHi.y, hi.y, 0.5f);
+        ASSERT_TRUE(screen->panelObj);
+        const auto [panelLo, panelHi] = CornersOf(screen->panelObj.get());
+        const float m = UIDaily::kFitMargin - 0.5f;
+        EXPECT_GE(panelLo.x, lo.x + m);
+        EXPECT_GE(panelLo.y, lo.y + m);
+        EXPECT_LE(panelHi.x, hi.x - m);
+        EXPECT_LE(panelHi.y, hi.y - m);
+        const engine::Vector2 full = c.layout ? screen->landscapePlace.panel : screen->portraitPlace.panel;
+        EXPECT_EQ(std::abs(panelHi.y - panelLo.y - full.y) < 0.5f, c.fullSize) << panelHi.y - panelLo.y;
+        engine::GameObject::Destroy(screen->gameObject()->transform()->parent()->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace
