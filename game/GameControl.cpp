@@ -827,6 +827,12 @@ bool GameControl::LoadGame() {
     gameType = static_cast<GameType>(*parsedType);
     gameDateTime = *parsedDate;
     gameInit = false;
+    // A daily challenge is its day's deal: the round names the win in the log, the counters and analytics.
+    if (gameType == GameType::daily) {
+        SolvableData* sets = SolvableData::Instance();
+        currentRound = sets ? sets->GetDailyRound(gameDateTime.dayOfYear) : nullptr;
+        levelType = LevelType::dailyLevel;
+    }
     std::vector<std::string> texts;
     for (auto& [key, text] : piles) texts.push_back(std::move(text));
     engine::Routines::Start(gameObject(), GameControlRoutines::Restore(this, std::move(texts), jStats), "load_game");

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStart = "1798113600";  // 2026-12-24 12:00 UTC
 // The first column's top card, above one face-down card (layout units at 720 x 1280).
+// The daily deal of the 354th day of the year.
+constexpr const char* kDealOf20December = "d10354";
 constexpr float kFirstColumnX = 51.43f, kFirstColumnTopY = 360;
 
 std::string Pile(int index, const std::string& cards) {
@@ -113,6 +115,19 @@ TEST(DailyRunTest, AFinishedPastDayIsBookedAndTheCalendarAwardsItsCrownOrTheMont
         EXPECT_EQ(month[23].get<int>(), 0) << "today stays unsolved";
         EXPECT_EQ(prefs.GetString("allTimeCrown"), std::to_string(2 + c.solvedBefore.size()));
         EXPECT_EQ(prefs.GetString("SaveHistory_GameType"), "") << "the finished game is no longer saved";
+
+        // The resumed game is 20 December's deal again: the win names it, in the log and in analytics.
+        EXPECT_NE(run.log.find(std::string("fernhollow: game won: ") + kDealOf20December + ","), std::string::npos)
+            << run.log;
+        std::ifstream events(dir / "data" / "analytics.jsonl");
+        std::vector<std::string> completed;
+        for (std::string line; std::getline(events, line);) {
+            const auto event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.value("type", "") == "progression" &&
+                event.value("status", "") == "Complete")
+                completed.push_back(event.value("progression02", ""));
+        }
+        EXPECT_EQ(completed, std::vector<std::string>{kDealOf20December});
         fs::remove_all(dir);
     }
 }
