@@ -10,6 +10,7 @@
 #include "daily/UIDaily.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
@@ -29,6 +30,7 @@
 #include "presentation/AudioSourcePool.h"
 #include "presentation/MessageDefine.h"
 #include "presentation/SpriteCache.h"
+#include "presentation/UIBottom.h"
 #include "presentation/UIControl.h"
 #include "presentation/UITipQuit.h"
 #include "presentation/Utils.h"
@@ -281,6 +283,20 @@ int GameControl::Orientation() const {
     if (currentOrientation >= 0) return currentOrientation;
     if (uiControl) return uiControl->currentOrientation();
     return engine::Screen::landscape() ? 1 : 0;
+}
+
+std::optional<float> GameControl::ColumnFloor(const engine::Transform& space) const {
+    constexpr float kMargin = 6;
+    const engine::GameObject* floor = gameObject();
+    if (Orientation() == 0 && uiBars && uiBars->uiBottom)
+        if (engine::GameObject* bar = uiBars->uiBottom->uiBottomBar.get(); bar && bar->activeInHierarchy()) floor = bar;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(floor->transform());
+    if (!rect) return std::nullopt;
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    // The bar's upper edge, or the canvas's lower edge.
+    const engine::Vector3 edge = floor == gameObject() ? corners[0] : corners[1];
+    return space.InverseTransformPoint(edge).y + kMargin;
 }
 
 void GameControl::InitTable() {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,8 @@ public:
     bool Clickable() const override { return !isWin && !autoPlaying; }
     int GetDeckCount() const { return 52; }
     int Orientation() const override;
+    // The bottom bar's top in portrait, else the screen's bottom edge, a little margin above it.
+    std::optional<float> ColumnFloor(const engine::Transform& space) const override;
     void ResetTable() override;
     void RefreshCards() override;
     const std::vector<CardBase*>& Cards() const override { return deck; }

@@ -1,5 +1,7 @@
 #include "table/CardAnchor.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "table/CardBase.h"
 #include "table/MoveRule.h"
@@ -30,8 +32,16 @@ void CardAnchor::Refactory() {
     for (const CardBase* c : cardStack) (c->flip ? faceUp : faceDown)++;
     const float cardHeight = cardStack.empty() ? 0.0f : static_cast<float>(cardStack.front()->height());
     const int orientation = gameCtrl ? gameCtrl->Orientation() : 0;
-    const float limit = orientation == 0 ? kPortraitLimit : kLandscapeLimit;
-    flipCardSpace = FitSpacing(cardHeight, faceUp, faceDown, unflipCardSpace, limit);
+    float limit = orientation == 0 ? kPortraitLimit : kLandscapeLimit;
+    // The fixed limits suit a tall phone; on a squarer screen a long column would run off its
+    // bottom edge or under the tool bar, so the room from the column's top down to the floor
+    // bounds it too (cards are placed by their centres).
+    if (const engine::Transform* parent = transform()->parent(); gameCtrl && parent)
+        if (const auto floor = gameCtrl->ColumnFloor(*parent)) {
+            const float top = transform()->localPosition().y + cardHeight / 2;
+            limit = std::min(limit, std::max(top - *floor, cardHeight));
+        }
+    flipCardSpace = std::max(FitSpacing(cardHeight, faceUp, faceDown, unflipCardSpace, limit), kMinFlipSpace);
 }
 
 void CardAnchor::Refresh() {

@@ -12,6 +12,8 @@ public:
     static constexpr float defaultflipCardSpace = 50.0f;
     static constexpr float kPortraitLimit = 1280;
     static constexpr float kLandscapeLimit = 700;
+    // The face-up spacing is never squeezed below this: the rank in a card's corner stays readable.
+    static constexpr float kMinFlipSpace = 20;
 
     int capacity = 0;
 
@@ -24,7 +26,8 @@ public:
     std::vector<engine::Vector3> GetRestPositions() const override;
 
     engine::Vector3 GetDealPosition() const;
-    // Sets flipCardSpace so that the column fits the height limit of the current orientation.
+    // Sets flipCardSpace so that the column fits the height limit of the current orientation and,
+    // on a short screen, the room down to its holder's column floor.
     void Refactory();
     bool HaveUnflipCard() const;
     std::vector<CardBase*> GetFlippedCards() const;

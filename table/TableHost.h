@@ -1,7 +1,12 @@
 // What the table asks of the object that holds it (the game's controller): input gating, orientation, the cards.
 #pragma once
 
+#include <optional>
 #include <vector>
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace VantorGame {
 
@@ -22,6 +27,12 @@ public:
     virtual bool Clickable() const = 0;
     // 0 portrait, 1 landscape.
     virtual int Orientation() const = 0;
+    // The lowest point, in the local space of `space` (a column's parent), that a column's cards
+    // may reach on this screen; none when the screen sets no such bound.
+    virtual std::optional<float> ColumnFloor(const engine::Transform& space) const {
+        (void)space;
+        return std::nullopt;
+    }
     // After every finished move: the win check, then the automatic-completion point.
     virtual bool CheckGameWin() = 0;
     virtual bool CheckGamePoint() = 0;

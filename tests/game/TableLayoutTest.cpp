@@ -6,14 +6,18 @@
 
 #include "GameFlowFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/Window.h"
+#include "game/MainScreenBars.h"
 #include "game/TableLayout.h"
 #include "presentation/Orientation.h"
+#include "presentation/UIBottom.h"
 #include "presentation/UIControl.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
+#include "table/CardAnchor.h"
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "table/MoveRule.h"
@@ -121,6 +125,36 @@ TEST_F(TableLayoutRun, AResizeTurnsTheTableAndReLaysTheCardsAlsoWhileACardFlies)
     ExpectArranged(1, true);
     EXPECT_FALSE(ctrl()->allCardSlotLandscape[7]->activeSelf());
     EXPECT_TRUE(ctrl()->allCardSlotLandscape[14]->activeSelf());
+}
+
+// The fixed portrait limit suits a tall phone; on a tablet's squarer screen a long column must
+// still end above the bottom bar.
+TEST_F(TableLayoutRun, ALongColumnEndsAboveTheBottomBarOnASquarerScreen) {
+    Open();
+    ASSERT_TRUE(WaitDealt());
+    Lay({{13, "h2 c6 h5 s11 c10 h4 D13 C12 H11 S10 D9 C8 H7 S6 D5 C4 H3 S2 D1"}});
+    auto* column = static_cast<CardAnchor*>(MoveRule::Instance()->allCardSlot[13]);
+    CardBase* last = column->cardStack.back();
+    const auto gapAboveBar = [&] {
+        const engine::Transform* space = column->transform()->parent();
+        const auto* bar =
+            dynamic_cast<const engine::RectTransform*>(ctrl()->uiBars->uiBottom->uiBottomBar->transform());
+        engine::Vector3 corners[4];
+        bar->GetWorldCorners(corners);
+        const float barTop = space->InverseTransformPoint(corners[1]).y;
+        const float lastBottom =
+            space->InverseTransformPoint(last->GetPosition()).y - static_cast<float>(last->height()) / 2;
+        return lastBottom - barTop;
+    };
+    EXPECT_EQ(column->flipCardSpace, 50);  // a 9:16 phone has room for the whole fan
+    EXPECT_GE(gapAboveBar(), 0);
+    // The same orientation on a squarer window: the columns are laid again as on a start there.
+    Turn(1536, 2048);
+    Seconds(0.8);
+    EXPECT_EQ(UIControl::Instance->currentOrientation(), 0);
+    ctrl()->RefreshCards();
+    EXPECT_LT(column->flipCardSpace, 50);
+    EXPECT_GE(gapAboveBar(), 0) << "the column runs under the bottom bar";
 }
 
 TEST_F(TableLayoutRun, TwoQuickTurnsEndInTheSecondLayout) {
