@@ -70,7 +70,7 @@ void UIBackdrop::DoOnShow() {
                         std::string error;
                     };
                     auto result = std::make_shared<Result>();
-                    data->RequestPicture(path, gameObject(),
+                    data->RequestPicture(path, DataBackdrop::kThumbnailSide, gameObject(),
                                          [result](std::shared_ptr<engine::Texture> texture, const std::string& error) {
                                              result->texture = std::move(texture);
                                              result->error = error;

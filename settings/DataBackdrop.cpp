@@ -97,7 +97,7 @@ bool DataBackdrop::IsBackdropFile(const std::string& value) {
     return !name.empty() && name != "." && p.parent_path() == Folder();
 }
 
-DataBackdrop::Decoded DataBackdrop::Decode(const std::string& path) {
+DataBackdrop::Decoded DataBackdrop::Decode(const std::string& path, int maxSide) {
     Decoded out;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
@@ -131,17 +131,19 @@ DataBackdrop::Decoded DataBackdrop::Decode(const std::string& path) {
     }
     out.texture = engine::Texture::LoadMemory(bytes.data(), bytes.size(), path);
     if (!out.texture) out.error = "it cannot be decoded";
+    if (maxSide > 0) out.texture = engine::Texture::Scaled(out.texture, maxSide);
     return out;
 }
 
-void DataBackdrop::RequestPicture(const std::string& path, engine::GameObject* owner, PictureDone done) {
-    Picture& picture = pictures_[path];
+void DataBackdrop::RequestPicture(const std::string& path, int maxSide, engine::GameObject* owner, PictureDone done) {
+    Picture& picture = pictures_[{path, std::max(maxSide, 0)}];
     if (picture.ready) {
         if (done) done(picture.texture, picture.error);
         return;
     }
     picture.waiters.push_back({engine::Ref<engine::GameObject>(owner), std::move(done)});
-    if (!picture.work.valid()) picture.work = std::async(std::launch::async, &DataBackdrop::Decode, path);
+    if (!picture.work.valid())
+        picture.work = std::async(std::launch::async, &DataBackdrop::Decode, path, std::max(maxSide, 0));
 }
 
 bool DataBackdrop::Idle() const {
@@ -149,10 +151,17 @@ bool DataBackdrop::Idle() const {
 }
 
 void DataBackdrop::Update() {
-    for (auto& [path, picture] : pictures_)
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        Picture& picture = it->second;
         if (!picture.ready && picture.work.valid() &&
             picture.work.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            Finish(path, picture);
+            Finish(it->first.first, picture);
+        // A whole picture is not kept once handed over (unless it was asked for again meanwhile).
+        if (picture.ready && it->first.second == 0 && picture.waiters.empty())
+            it = pictures_.erase(it);
+        else
+            ++it;
+    }
 }
 
 void DataBackdrop::Finish(const std::string& path, Picture& picture) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -23,8 +24,8 @@ namespace VantorGame {
 // its full path. The folder is read when the holder is made (and again by RefreshBGData); nothing
 // here writes into it.
 //
-// A player's picture is read and decoded on a worker thread, one request per path (kept for the
-// run), and handed over on a later frame. A file that is empty, larger than kMaxFileBytes, not a
+// A player's picture is read and decoded on a worker thread, once per path and size, and handed
+// over on a later frame. A file that is empty, larger than kMaxFileBytes, not a
 // picture, cut short or above the engine's pixel limit (16 Mi pixels) gives no texture and an error
 // text saying why; it never stops the game.
 class DataBackdrop : public engine::Singleton<DataBackdrop> {
@@ -58,10 +59,16 @@ public:
     // The built-in backdrops' names, in file order.
     static std::vector<std::string> ResourceNames();
 
-    // The picture of a player's file: done is called on a later frame (or at once when the file was
-    // read before) with the texture, or nullptr and the reason. It is not called once owner is gone.
+    // The largest side of a thumbnail of a player's picture, in pixels.
+    static constexpr int kThumbnailSide = 256;
+
+    // The picture of a player's file, whole (maxSide 0, for the table) or scaled down to fit
+    // maxSide: done is called on a later frame (or at once for a thumbnail read before) with the
+    // texture, or nullptr and the reason. It is not called once owner is gone. Thumbnails are kept
+    // for the run; a whole picture only until it is handed over, so that a folder of large
+    // pictures does not stay in memory.
     using PictureDone = std::function<void(std::shared_ptr<engine::Texture>, const std::string& error)>;
-    void RequestPicture(const std::string& path, engine::GameObject* owner, PictureDone done);
+    void RequestPicture(const std::string& path, int maxSide, engine::GameObject* owner, PictureDone done);
     // Whether every requested picture has been handed over.
     bool Idle() const;
 
@@ -82,10 +89,11 @@ private:
         std::string error;
         std::vector<Waiter> waiters;
     };
-    static Decoded Decode(const std::string& path);
+    static Decoded Decode(const std::string& path, int maxSide);
     void Finish(const std::string& path, Picture& picture);
 
-    std::map<std::string, Picture> pictures_;
+    // By path and size asked for.
+    std::map<std::pair<std::string, int>, Picture> pictures_;
 };
 
 }  // namespace VantorGame

@@ -112,7 +112,7 @@ void TableLook::ShowBackdrop(engine::Image& image, const Theme* theme) {
     if (!data) return;
     engine::Ref<engine::Image> target(&image);
     data->RequestPicture(
-        chosen, image.gameObject(),
+        chosen, 0, image.gameObject(),
         [target, chosen, themeBackdrop](std::shared_ptr<engine::Texture> texture, const std::string& error) {
             engine::Image* shown = target.get();
             if (!shown) return;

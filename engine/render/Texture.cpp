@@ -140,6 +140,23 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
     return Impl::FromSurface(s, std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::Scaled(const std::shared_ptr<Texture>& texture, int maxSide) {
+    if (!texture) return nullptr;
+    const Impl& i = *texture->impl_;
+    if (!i.surface || maxSide <= 0 || (i.width <= maxSide && i.height <= maxSide)) return texture;
+    const double k = static_cast<double>(maxSide) / std::max(i.width, i.height);
+    const int w = std::max(1, static_cast<int>(i.width * k + 0.5)),
+              h = std::max(1, static_cast<int>(i.height * k + 0.5));
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, i.surface->format->format);
+    if (!small) return texture;
+    SDL_Rect to{0, 0, w, h};
+    if (SDL_SoftStretchLinear(i.surface, nullptr, small, &to) != 0) {
+        SDL_FreeSurface(small);
+        return texture;
+    }
+    return Impl::FromSurface(small, i.name);
+}
+
 // ---- Impl ----
 
 SDL_Rect Texture::Impl::OpaqueInterior(SDL_Surface* s) {

@@ -29,6 +29,11 @@ public:
     // A bitmap of width × height pixels, 4 bytes each in the order R, G, B, A, rows from the top.
     static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, std::string name = {});
 
+    // A bitmap copy no larger than maxSide on either side, scaled smoothly, for a small picture of a
+    // large one (list thumbnails); the texture itself when it is that small already or vector art.
+    // Reads only the pixels: may be called off the main thread before the texture is ever drawn.
+    static std::shared_ptr<Texture> Scaled(const std::shared_ptr<Texture>& texture, int maxSide);
+
     int width() const;
     int height() const;
     bool isVector() const;

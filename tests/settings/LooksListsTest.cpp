@@ -287,6 +287,17 @@ TEST_F(LooksListsTest, TheTableShowsAChoiceUntilAThemeIsChosen) {
     EXPECT_EQ(Stored("cardback"), "poker_back");
 }
 
+TEST_F(LooksListsTest, ThumbnailsOfLargePicturesAreScaledDownAndSmallOnesKept) {
+    const std::vector<uint8_t> wide(600 * 300 * 4, 200), small(100 * 50 * 4, 200);
+    auto big = engine::Texture::FromPixels(600, 300, wide.data());
+    auto thumb = engine::Texture::Scaled(big, DataBackdrop::kThumbnailSide);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(thumb->width(), 256);
+    EXPECT_EQ(thumb->height(), 128);
+    auto little = engine::Texture::FromPixels(100, 50, small.data());
+    EXPECT_EQ(engine::Texture::Scaled(little, DataBackdrop::kThumbnailSide), little);
+}
+
 TEST_F(LooksListsTest, TableShowsAPlayersPictureAndTheThemesBackdropWhenThePictureIsGone) {
     const Theme first = ThemeManager::Instance()->themes().front();
     fs::create_directories(Folder());
