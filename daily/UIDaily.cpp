@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "presentation/MessageDefine.h"
+#include "presentation/PartFinder.h"
 #include "presentation/UIControl.h"
 #include "presentation/Utils.h"
 #include "sdk/bus/UmengEvent.h"
@@ -118,77 +119,58 @@ void UIDaily::Bind() {
     if (bound_) return;
     bound_ = true;
     engine::GameObject* self = gameObject();
-    auto object = [self](const std::string& path) { return engine::Ref<engine::GameObject>(self->FindChild(path)); };
-    auto text = [self](const std::string& path) {
-        engine::GameObject* o = self->FindChild(path);
-        return engine::Ref<engine::Text>(o ? o->GetComponent<engine::Text>() : nullptr);
-    };
-    auto button = [self](const std::string& path, std::function<void()> onClick) {
-        engine::GameObject* o = self->FindChild(path);
-        engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
-        if (b)
-            b->onClick().AddListener(std::move(onClick));
-        else
-            engine::Check::Recover("template", "UIDaily has no button '{}'; it does nothing", path);
-        return engine::Ref<engine::Button>(b);
-    };
+    const PartFinder parts(self, "UIDaily");
 
-    panelObj = object("Panel");
-    calendarObj = object("Panel/Calendar");
-    boesParent = object("Panel/DockPortrait");
-    objBoxParent = object("Panel/DockLandscape");
-    crownObj = object("Panel/CrownArea");
+    panelObj = parts.Object("Panel");
+    calendarObj = parts.Object("Panel/Calendar");
+    boesParent = parts.Object("Panel/DockPortrait");
+    objBoxParent = parts.Object("Panel/DockLandscape");
+    crownObj = parts.Object("Panel/CrownArea");
     const std::string area = "Panel/CrownArea/";
 
-    uiTitle = text("Panel/Calendar/Title");
-    uiPageButtonPrv = button("Panel/Calendar/Pages/Prev", [this] { OnPagePrv(); });
-    uiPageButtonNext = button("Panel/Calendar/Pages/Next", [this] { OnPageNext(); });
-    uiPagePrvOn = object("Panel/Calendar/Pages/Prev/On");
-    uiPageNextOn = object("Panel/Calendar/Pages/Next/On");
-    uiCloseButton = button("Panel/Close", [this] { OnClose(); });
-    uiInfoButton = button("Panel/Info", [this] { OnInfo(); });
+    uiTitle = parts.Text("Panel/Calendar/Title");
+    uiPageButtonPrv = parts.Button("Panel/Calendar/Pages/Prev", [this] { OnPagePrv(); });
+    uiPageButtonNext = parts.Button("Panel/Calendar/Pages/Next", [this] { OnPageNext(); });
+    uiPagePrvOn = parts.Object("Panel/Calendar/Pages/Prev/On");
+    uiPageNextOn = parts.Object("Panel/Calendar/Pages/Next/On");
+    uiCloseButton = parts.Button("Panel/Close", [this] { OnClose(); });
+    uiInfoButton = parts.Button("Panel/Info", [this] { OnInfo(); });
 
-    uiDayTitle = text(area + "Day/Title");
-    uiDayState = text(area + "Day/State");
-    for (int k = 0; k < 3; ++k) uiDayStateIcon[k] = object(area + "Day/Icon/State" + std::to_string(k));
-    uiAllWinTimes = text(area + "Day/AllTime");
-    uiTotalDays = text(area + "Progress/Medal2/Total");
-    if (engine::GameObject* fill = self->FindChild(area + "Progress/Track/Fill"))
-        uiProgress = engine::Ref<engine::RectTransform>(fill->GetComponent<engine::RectTransform>());
+    uiDayTitle = parts.Text(area + "Day/Title");
+    uiDayState = parts.Text(area + "Day/State");
+    for (int k = 0; k < 3; ++k) uiDayStateIcon[k] = parts.Object(area + "Day/Icon/State" + std::to_string(k));
+    uiAllWinTimes = parts.Text(area + "Day/AllTime");
+    uiTotalDays = parts.Text(area + "Progress/Medal2/Total");
+    uiProgress = parts.Component<engine::RectTransform>(area + "Progress/Track/Fill");
     const std::function<void()> medalClicks[3] = {[this] { OnMedal0TipClick(); }, [this] { OnMedal1TipClick(); },
                                                   [this] { OnMedal2TipClick(); }};
     for (int k = 0; k < 3; ++k) {
         const std::string medal = area + "Progress/Medal" + std::to_string(k);
-        button(medal, medalClicks[k]);
-        uiMedalGot[k] = object(medal + "/Got");
+        parts.Button(medal, medalClicks[k]);
+        uiMedalGot[k] = parts.Object(medal + "/Got");
         const std::string tip = area + "Progress/Tip" + std::to_string(k);
-        uiMedalTipBox[k] = object(tip);
-        uiMedalTipBoxStatus[k] = text(tip + "/Status");
-        uiMedalTipBoxProgress[k] = text(tip + "/Progress");
+        uiMedalTipBox[k] = parts.Object(tip);
+        uiMedalTipBoxStatus[k] = parts.Text(tip + "/Status");
+        uiMedalTipBoxProgress[k] = parts.Text(tip + "/Progress");
     }
-    uiPlayButton = button(area + "Play", [this] { OnPlay(); });
-    uiUnlockPlayButton = button(area + "UnlockPlay", [this] { OnPlay(); });
-    uiReplayButton = button(area + "Replay", [this] { OnPlay(); });
+    uiPlayButton = parts.Button(area + "Play", [this] { OnPlay(); });
+    uiUnlockPlayButton = parts.Button(area + "UnlockPlay", [this] { OnPlay(); });
+    uiReplayButton = parts.Button(area + "Replay", [this] { OnPlay(); });
 
-    if (engine::GameObject* o = self->FindChild(area + "Reminder")) {
-        if (engine::Toggle* t = o->GetComponent<engine::Toggle>()) {
-            uiCheckToggle = engine::Ref<engine::Toggle>(t);
-            const GameSetting* setting = GameSetting::Instance();
-            t->SetIsOnWithoutNotify(setting && setting->notify == 1);
-            t->onValueChanged().AddListener([this](bool on) { OnNotificationChange(on); });
-        }
+    uiCheckToggle = parts.Component<engine::Toggle>(area + "Reminder");
+    if (engine::Toggle* t = uiCheckToggle.get()) {
+        const GameSetting* setting = GameSetting::Instance();
+        t->SetIsOnWithoutNotify(setting && setting->notify == 1);
+        t->onValueChanged().AddListener([this](bool on) { OnNotificationChange(on); });
     }
     // A tap on the screen's background (the dim or the panel) closes the medal tips.
     for (engine::GameObject* o : {self, panelObj.get()})
         if (engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr)
             b->onClick().AddListener([this] { HideMedalTips(); });
 
-    if (engine::GameObject* o = self->FindChild("GetCrown"))
-        uiGetCrown = engine::Ref<UIDaily30GetCrown>(o->GetComponent<UIDaily30GetCrown>());
-    if (engine::GameObject* o = self->FindChild("GetMedal"))
-        uiGetMedal = engine::Ref<UIDaily30GetMedal>(o->GetComponent<UIDaily30GetMedal>());
-    if (engine::GameObject* o = self->FindChild("Info"))
-        uiDailyInfo = engine::Ref<UIDailyInfo>(o->GetComponent<UIDailyInfo>());
+    uiGetCrown = parts.Component<UIDaily30GetCrown>("GetCrown");
+    uiGetMedal = parts.Component<UIDaily30GetMedal>("GetMedal");
+    uiDailyInfo = parts.Component<UIDailyInfo>("Info");
     if (UIDaily30GetMedal* m = uiGetMedal.get()) m->Bind();
     if (UIDailyInfo* i = uiDailyInfo.get()) i->Bind();
 

@@ -1,10 +1,7 @@
 #include "daily/UIDailyInfo.h"
 
-#include <functional>
-
-#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
+#include "presentation/PartFinder.h"
 
 namespace VantorGame {
 
@@ -14,17 +11,11 @@ void UIDailyInfo::Bind() {
     engine::GameObject* self = gameObject();
     if (engine::GameObject* list = self->FindChild("Panel/Pages"))
         for (size_t i = 0; i < list->childCount(); ++i) pages.emplace_back(list->child(i));
-    auto button = [self](const char* path, std::function<void()> onClick) {
-        engine::GameObject* o = self->FindChild(path);
-        if (engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr)
-            b->onClick().AddListener(std::move(onClick));
-        else
-            engine::Check::Recover("template", "UIDailyInfo has no button '{}'; it does nothing", path);
-    };
-    button("Panel/Prev", [this] { OnPrev(); });
-    button("Panel/Next", [this] { OnNext(); });
-    button("Panel/Continue", [this] { OnContinue(); });
-    button("Panel/Confirm", [this] { OnConfirm(); });
+    const PartFinder parts(self, "UIDailyInfo");
+    parts.Button("Panel/Prev", [this] { OnPrev(); });
+    parts.Button("Panel/Next", [this] { OnNext(); });
+    parts.Button("Panel/Continue", [this] { OnContinue(); });
+    parts.Button("Panel/Confirm", [this] { OnConfirm(); });
 }
 
 void UIDailyInfo::ShowPage(int page) {

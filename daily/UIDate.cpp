@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
+#include "presentation/PartFinder.h"
 #include "presentation/Utils.h"
 #include "sdk/bus/Messenger.h"
 
@@ -27,16 +28,13 @@ void UIDate::Bind() {
     if (bound_) return;
     bound_ = true;
     engine::GameObject* self = gameObject();
-    auto text = [self](const char* path) {
-        engine::GameObject* o = self->FindChild(path);
-        return engine::Ref<engine::Text>(o ? o->GetComponent<engine::Text>() : nullptr);
-    };
-    uiNumber = text("Number");
-    uiNumberSelected = text("NumberSelected");
-    uiIconCrown = engine::Ref<engine::GameObject>(self->FindChild("Crown"));
-    uiIconPlatinumCrown = engine::Ref<engine::GameObject>(self->FindChild("PlatinumCrown"));
-    uiTodayIcon = engine::Ref<engine::GameObject>(self->FindChild("Today"));
-    uiBefore = engine::Ref<engine::GameObject>(self->FindChild("Before"));
+    const PartFinder parts(self, "UIDate");
+    uiNumber = parts.Text("Number");
+    uiNumberSelected = parts.Text("NumberSelected");
+    uiIconCrown = parts.Object("Crown");
+    uiIconPlatinumCrown = parts.Object("PlatinumCrown");
+    uiTodayIcon = parts.Object("Today");
+    uiBefore = parts.Object("Before");
     ani = engine::Ref<engine::Animation>(self->GetComponent<engine::Animation>());
 }
 

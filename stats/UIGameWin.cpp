@@ -9,7 +9,6 @@
 #include "daily/DataDaily.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
-#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Image.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "presentation/AudioSourcePool.h"
 #include "presentation/MessageDefine.h"
+#include "presentation/PartFinder.h"
 #include "presentation/SpriteCache.h"
 #include "presentation/Utils.h"
 #include "sdk/bus/GAData.h"
@@ -56,37 +56,23 @@ float ClipLength(engine::Animator* animator, const char* clip) {
 void UIGameWin::Bind() {
     if (bound_) return;
     bound_ = true;
-    engine::GameObject* self = gameObject();
-    auto text = [self](const char* path) {
-        engine::GameObject* o = self->FindChild(path);
-        return engine::Ref<engine::Text>(o ? o->GetComponent<engine::Text>() : nullptr);
-    };
-    auto object = [self](const char* path) { return engine::Ref<engine::GameObject>(self->FindChild(path)); };
-    auto button = [self](const char* path, std::function<void()> onClick) {
-        engine::GameObject* o = self->FindChild(path);
-        engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
-        if (b && onClick) b->onClick().AddListener(std::move(onClick));
-        if (!b) engine::Check::Recover("template", "UIGameWin has no button '{}'; it does nothing", path);
-        return engine::Ref<engine::Button>(b);
-    };
-    uiScore = text("Panel/Score/Value");
-    uiTime = text("Panel/Time/Value");
-    uiMoves = text("Panel/Moves/Value");
-    Mode_Text = text("Panel/Mode");
-    dealID_Text = text("Panel/DealId");
-    uiRecord = text("Panel/Record/Value");
-    uiNewRecord = object("Panel/NewRecord");
-    uiNewGameBtn = button("Panel/NewGame", [this] { OnNewGameBtn(); });
-    uiConformBtn = button("Panel/Confirm", [this] { OnConfrimBtn(); });
-    uiCollectBtn = button("Panel/Progress/Collect", nullptr);
-    uiShowRinkBtn = button("Panel/ShowRink", nullptr);
-    rateObj = object("Panel/Progress");
-    if (engine::GameObject* bar = self->FindChild("Panel/Progress/Bar/Fill"))
-        rateOfProgress_image = engine::Ref<engine::RectTransform>(bar->GetComponent<engine::RectTransform>());
-    rateOfProgress_text = text("Panel/Progress/Count");
-    if (engine::GameObject* card = self->FindChild("Panel/Progress/Item/Back"))
-        item = engine::Ref<engine::Image>(card->GetComponent<engine::Image>());
-    checkObj = object("Panel/Progress/Item/Check");
+    const PartFinder parts(gameObject(), "UIGameWin");
+    uiScore = parts.Text("Panel/Score/Value");
+    uiTime = parts.Text("Panel/Time/Value");
+    uiMoves = parts.Text("Panel/Moves/Value");
+    Mode_Text = parts.Text("Panel/Mode");
+    dealID_Text = parts.Text("Panel/DealId");
+    uiRecord = parts.Text("Panel/Record/Value");
+    uiNewRecord = parts.Object("Panel/NewRecord");
+    uiNewGameBtn = parts.Button("Panel/NewGame", [this] { OnNewGameBtn(); });
+    uiConformBtn = parts.Button("Panel/Confirm", [this] { OnConfrimBtn(); });
+    uiCollectBtn = parts.Button("Panel/Progress/Collect", nullptr);
+    uiShowRinkBtn = parts.Button("Panel/ShowRink", nullptr);
+    rateObj = parts.Object("Panel/Progress");
+    rateOfProgress_image = parts.Component<engine::RectTransform>("Panel/Progress/Bar/Fill");
+    rateOfProgress_text = parts.Text("Panel/Progress/Count");
+    item = parts.Component<engine::Image>("Panel/Progress/Item/Back");
+    checkObj = parts.Object("Panel/Progress/Item/Check");
     if (Text(uiScore)) uiScore->SetText("0");
     if (Text(uiTime)) uiTime->SetText("00:00");
     if (Text(uiMoves)) uiMoves->SetText("0");

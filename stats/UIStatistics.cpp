@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
+#include "presentation/PartFinder.h"
 #include "presentation/UIAlert.h"
 #include "sdk/bus/GAEvent.h"
 #include "stats/TotalStats.h"
@@ -15,26 +16,16 @@ namespace VantorGame {
 void UIStatistics::Bind() {
     if (bound_) return;
     bound_ = true;
-    engine::GameObject* self = gameObject();
+    const PartFinder parts(gameObject(), "UIStatistics");
     for (int c = 0; c < kColumnCount; ++c)
         for (int r = 0; r < kRowCount; ++r) {
             const std::string path = std::string("Panel/Table/") + kRows[r] + "/" + kColumns[c];
-            engine::GameObject* o = self->FindChild(path);
-            fields[c][r] = engine::Ref<engine::Text>(o ? o->GetComponent<engine::Text>() : nullptr);
+            fields[c][r] = parts.Text(path);
             if (!fields[c][r])
                 engine::Check::Recover("template", "UIStatistics has no text '{}'; it stays empty", path);
         }
-    auto button = [self](const char* path, std::function<void()> onClick) {
-        engine::GameObject* o = self->FindChild(path);
-        engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
-        if (b)
-            b->onClick().AddListener(std::move(onClick));
-        else
-            engine::Check::Recover("template", "UIStatistics has no button '{}'; it does nothing", path);
-        return engine::Ref<engine::Button>(b);
-    };
-    uiResetBtn = button("Panel/Reset", [this] { OnResetClick(); });
-    uiCloseBtn = button("Panel/Close", [this] { OnCloseClick(); });
+    uiResetBtn = parts.Button("Panel/Reset", [this] { OnResetClick(); });
+    uiCloseBtn = parts.Button("Panel/Close", [this] { OnCloseClick(); });
 }
 
 std::array<std::string, UIStatistics::kRowCount> UIStatistics::Figures(const ModeStats& s) {
