@@ -9,6 +9,7 @@
 #include "engine/render/ObjectPath.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/TemplateSettings.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -145,6 +146,20 @@ Component* MakeFitter(GameObject& o, const Json& j) {
     return f;
 }
 
+Component* MakeAspectFitter(GameObject& o, const Json& j) {
+    TemplateSettings s(j, "AspectRatioFitter");
+    auto* f = o.AddComponent<AspectRatioFitter>();
+    if (auto v = s.Enum<AspectRatioFitter::Mode>("aspectMode",
+                                                 {{"none", AspectRatioFitter::Mode::None},
+                                                  {"widthControlsHeight", AspectRatioFitter::Mode::WidthControlsHeight},
+                                                  {"heightControlsWidth", AspectRatioFitter::Mode::HeightControlsWidth},
+                                                  {"fitInParent", AspectRatioFitter::Mode::FitInParent},
+                                                  {"envelopeParent", AspectRatioFitter::Mode::EnvelopeParent}}))
+        f->SetAspectMode(*v);
+    if (auto v = s.Float("aspectRatio")) f->SetAspectRatio(*v);
+    return f;
+}
+
 Component* MakeElement(GameObject& o, const Json& j) {
     TemplateSettings s(j, "LayoutElement");
     auto* e = o.AddComponent<LayoutElement>();
@@ -225,6 +240,7 @@ void RegisterUiComponents() {
     });
     ComponentRegistry::Register("GridLayoutGroup", MakeGrid);
     ComponentRegistry::Register("ContentSizeFitter", MakeFitter);
+    ComponentRegistry::Register("AspectRatioFitter", MakeAspectFitter);
     ComponentRegistry::Register("LayoutElement", MakeElement);
     ComponentRegistry::Register("ScrollRect", MakeScroll, BindScroll);
 }

@@ -1,6 +1,7 @@
 // Layout groups and fitters: rows, columns, grids, expanded and controlled sizes, fitted content.
 #include "UiFixture.h"
 #include "engine/render/Text.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -126,6 +127,42 @@ TEST_F(LayoutTest, GridFillsRowsFromItsStartCorner) {
     EXPECT_EQ(InGroup(cells[0]), (Rect{220, 0, 100, 50}));
     EXPECT_EQ(InGroup(cells[1]), (Rect{220, 55, 100, 50}));
     EXPECT_EQ(InGroup(cells[2]), (Rect{110, 0, 100, 50}));
+}
+
+// The group (400 x 300) holds a 100 x 50 child that keeps a 2:1 or 1:1 ratio by each mode; a
+// parent of no size leaves the fitting modes alone.
+TEST_F(LayoutTest, AspectRatioFitterSizesByItsMode) {
+    using Mode = AspectRatioFitter::Mode;
+    struct Case {
+        Mode mode;
+        float ratio;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {Mode::None, 1, {100, 50}},
+        {Mode::WidthControlsHeight, 1, {100, 100}},
+        {Mode::HeightControlsWidth, 1, {50, 50}},
+        {Mode::FitInParent, 1, {300, 300}},
+        {Mode::EnvelopeParent, 1, {400, 400}},
+        {Mode::FitInParent, 2, {400, 200}},
+        {Mode::EnvelopeParent, 2, {600, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        GameObject* child = Child(Group(), 100, 50);
+        auto* fitter = child->AddComponent<AspectRatioFitter>();
+        fitter->SetAspectMode(c.mode);
+        fitter->SetAspectRatio(c.ratio);
+        Frame();
+        EXPECT_EQ(RT(child)->size(), c.size);
+    }
+    GameObject* flat = GameObject::CreateRect("flat", canvas);
+    RT(flat)->SetSizeDelta({0, 0});
+    GameObject* child = Child(flat, 100, 50);
+    auto* fitter = child->AddComponent<AspectRatioFitter>();
+    fitter->SetAspectMode(Mode::EnvelopeParent);
+    Frame();
+    EXPECT_EQ(RT(child)->size(), (Vector2{100, 50}));
 }
 
 }  // namespace
