@@ -2,13 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/render/WindowEvent.h"
 #include "engine/storage/Resources.h"
@@ -16,9 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/UiComponents.h"
 #include "presentation/MessageDefine.h"
-#include "presentation/PresentationComponents.h"
 #include "presentation/UIBottom.h"
 #include "presentation/UIControl.h"
 #include "presentation/UIGame.h"
@@ -26,8 +23,8 @@
 #include "presentation/UITop.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
-#include "settings/LocalizationComponents.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourceTemplates.h"
 
 namespace VantorGame {
 namespace {
@@ -37,14 +34,7 @@ namespace {
 class BarsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = engine::Resources::Root();
-        engine::Resources::SetRoot(std::filesystem::path(FH_SOURCE_DIR) / "assets");
-        engine::ScreenTemplate::ClearCache();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterUiComponents();
-        RegisterPresentationComponents();
-        RegisterLocalizationComponents();
+        templates_.emplace();
         GameSetting::Instance()->leftHanded = 0;
         canvas = engine::GameObject::CreateRect("Canvas");
         for (const char* name : {"UITop", "UIBottom", "UIGameTipBox"}) {
@@ -81,8 +71,7 @@ protected:
     }
     void TearDown() override {
         GameSetting::Instance()->leftHanded = 0;
-        engine::Resources::SetRoot(saved_);
-        engine::ScreenTemplate::ClearCache();
+        templates_.reset();
     }
 
     void Layout(int layout, bool leftHanded) {
@@ -108,7 +97,7 @@ protected:
 
     engine::Application app;
     LogCapture log;
-    std::filesystem::path saved_;
+    std::optional<fhtest::SourceTemplates> templates_;
     engine::GameObject* canvas = nullptr;
     UIControl* root = nullptr;
     UITop* top = nullptr;

@@ -6,16 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "../support/LogCapture.h"
 #include "../support/SavedDataRun.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/render/WindowEvent.h"
 #include "engine/storage/Resources.h"
@@ -23,8 +22,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiComponents.h"
-#include "presentation/PresentationComponents.h"
 #include "presentation/SceneLoadOperation.h"
 #include "presentation/UIAlert.h"
 #include "presentation/UILoadingScene.h"
@@ -35,7 +32,7 @@
 #include "sdk/bus/BusListener.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
-#include "settings/LocalizationComponents.h"
+#include "tests/support/SourceTemplates.h"
 
 namespace VantorGame {
 namespace {
@@ -47,20 +44,12 @@ class PromptsTest : public fhtest::SavedDataRun {
 protected:
     void SetUp() override {
         SavedDataRun::SetUp();
-        savedRoot_ = engine::Resources::Root();
-        engine::Resources::SetRoot(fs::path(FH_SOURCE_DIR) / "assets");
-        engine::ScreenTemplate::ClearCache();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterUiComponents();
-        RegisterPresentationComponents();
-        RegisterLocalizationComponents();
+        templates_.emplace();
         canvas_ = engine::GameObject::CreateRect("Canvas");
     }
     void TearDown() override {
         SavedDataRun::TearDown();
-        engine::Resources::SetRoot(savedRoot_);
-        engine::ScreenTemplate::ClearCache();
+        templates_.reset();
     }
 
     static engine::Application& App() { return *engine::Application::Instance(); }
@@ -91,7 +80,7 @@ protected:
         return count;
     }
 
-    fs::path savedRoot_;
+    std::optional<fhtest::SourceTemplates> templates_;
     engine::GameObject* canvas_ = nullptr;
 };
 

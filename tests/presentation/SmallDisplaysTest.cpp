@@ -9,24 +9,20 @@
 #include <vector>
 
 #include "../support/SavedDataRun.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiComponents.h"
-#include "presentation/PresentationComponents.h"
 #include "presentation/ScaleParticles.h"
 #include "presentation/ShowFPS.h"
 #include "presentation/UIAgeGroup.h"
 #include "presentation/UIControl.h"
 #include "presentation/UIMessageBox.h"
-#include "settings/LocalizationComponents.h"
+#include "tests/support/SourceTemplates.h"
 
 namespace VantorGame {
 namespace {
@@ -37,28 +33,20 @@ class MessageBoxTest : public fhtest::SavedDataRun {
 protected:
     void SetUp() override {
         SavedDataRun::SetUp();
-        savedRoot_ = engine::Resources::Root();
-        engine::Resources::SetRoot(fs::path(FH_SOURCE_DIR) / "assets");
-        engine::ScreenTemplate::ClearCache();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterUiComponents();
-        RegisterPresentationComponents();
-        RegisterLocalizationComponents();
+        templates_.emplace();
         canvas_ = engine::GameObject::CreateRect("Canvas");
         engine::GameObject* made = engine::ScreenTemplate::Instantiate("Prefabs/UIMessageBox", canvas_);
         box_ = made ? made->GetComponent<UIMessageBox>() : nullptr;
     }
     void TearDown() override {
         SavedDataRun::TearDown();
-        engine::Resources::SetRoot(savedRoot_);
-        engine::ScreenTemplate::ClearCache();
+        templates_.reset();
     }
     void Seconds(float s) {
         for (float t = 0; t < s; t += 1.0f / 60) engine::Application::Instance()->Frame(1.0f / 60);
     }
 
-    fs::path savedRoot_;
+    std::optional<fhtest::SourceTemplates> templates_;
     engine::GameObject* canvas_ = nullptr;
     UIMessageBox* box_ = nullptr;
 };

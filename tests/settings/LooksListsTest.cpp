@@ -7,13 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <vector>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/Texture.h"
@@ -22,7 +21,6 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 #include "game/UIBackdrop.h"
 #include "game/UIBackdropItem.h"
@@ -30,17 +28,16 @@
 #include "game/UICardBackItem.h"
 #include "game/UICardFront.h"
 #include "presentation/MessageDefine.h"
-#include "presentation/PresentationComponents.h"
 #include "presentation/SpriteCache.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/DataBackdrop.h"
 #include "settings/GameSetting.h"
 #include "settings/Localization.h"
-#include "settings/LocalizationComponents.h"
 #include "settings/TableLook.h"
 #include "settings/ThemeManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedDataRun.h"
+#include "tests/support/SourceTemplates.h"
 
 namespace VantorGame {
 namespace {
@@ -58,25 +55,16 @@ class LooksListsTest : public fhtest::SavedDataRun {
 protected:
     void SetUp() override {
         SavedDataRun::SetUp();
-        savedRoot_ = engine::Resources::Root();
         savedSprites_ = engine::SpriteLoader::folder();
-        engine::Resources::SetRoot(kAssets);
+        templates_.emplace({RegisterGameComponents});
         engine::SpriteLoader::SetFolder(kAssets.string());
-        engine::ScreenTemplate::ClearCache();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterUiComponents();
-        RegisterPresentationComponents();
-        RegisterLocalizationComponents();
-        RegisterGameComponents();
         Localization::Reload();
         root_ = engine::GameObject::CreateRect("Root");
     }
     void TearDown() override {
         if (root_) engine::GameObject::DestroyImmediate(root_);
-        engine::Resources::SetRoot(savedRoot_);
         engine::SpriteLoader::SetFolder(savedSprites_);
-        engine::ScreenTemplate::ClearCache();
+        templates_.reset();
         SavedDataRun::TearDown();
     }
 
@@ -118,7 +106,7 @@ protected:
     engine::GameObject* root_ = nullptr;
 
 private:
-    fs::path savedRoot_;
+    std::optional<fhtest::SourceTemplates> templates_;
     std::string savedSprites_;
 };
 

@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
 #include "game/UILanguageItem.h"
 #include "game/UIOption.h"
@@ -21,15 +19,14 @@
 #include "game/UITheme.h"
 #include "game/UIThemeItem.h"
 #include "presentation/MessageDefine.h"
-#include "presentation/PresentationComponents.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "settings/Localization.h"
-#include "settings/LocalizationComponents.h"
 #include "settings/ThemeManager.h"
 #include "stats/DataStatistics.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedDataRun.h"
+#include "tests/support/SourceTemplates.h"
 
 namespace VantorGame {
 namespace {
@@ -38,22 +35,13 @@ class OptionScreenTest : public fhtest::SavedDataRun {
 protected:
     void SetUp() override {
         SavedDataRun::SetUp();
-        saved_ = engine::Resources::Root();
-        engine::Resources::SetRoot(std::filesystem::path(FH_SOURCE_DIR) / "assets");
-        engine::ScreenTemplate::ClearCache();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterUiComponents();
-        RegisterPresentationComponents();
-        RegisterLocalizationComponents();
-        RegisterGameComponents();
+        templates_.emplace({RegisterGameComponents});
         Localization::Reload();
         root_ = engine::GameObject::CreateRect("Root");
     }
     void TearDown() override {
         engine::GameObject::DestroyImmediate(root_);
-        engine::Resources::SetRoot(saved_);
-        engine::ScreenTemplate::ClearCache();
+        templates_.reset();
         SavedDataRun::TearDown();
     }
 
@@ -75,7 +63,7 @@ protected:
     engine::GameObject* root_ = nullptr;
 
 private:
-    std::filesystem::path saved_;
+    std::optional<fhtest::SourceTemplates> templates_;
 };
 
 TEST_F(OptionScreenTest, ShowingSetsTheTogglesFromTheSettingsAndChangesNothing) {
