@@ -11,6 +11,7 @@
 #include "ProgramRun.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/CardNotation.h"
+#include "tests/support/StoredPiles.h"
 
 namespace e2e {
 namespace {
@@ -21,21 +22,6 @@ constexpr const char* kStart = "1798113600";  // 2026-12-24 12:00 UTC
 
 const char* const kDraw3Before =
     R"({"gamePlayed":5,"gameWon":2,"winningStreak":0,"lastGameResult":false,"bestMoves":150,"bestScore":300,"bestTime":400,"cumulativeScore":600})";
-
-// A pile in the store's form from the cards' short notation ("D12 s3": queen of diamonds up, three
-// of spades down; bottom first).
-std::string Pile(int index, const std::string& cards) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& c : fhtest::ParsePile(cards))
-        list.push_back({{"suit", c.suit}, {"rank", c.rank}, {"flip", c.flip}});
-    return nlohmann::json{{"anchorIndex", index}, {"cards", list}}.dump();
-}
-
-std::string Ranks(const std::string& letters, int from, int to) {
-    std::ostringstream out;
-    for (int r = from; r <= to; ++r) out << letters << r << ' ';
-    return out.str();
-}
 
 // Every foundation holds ace to jack; the columns hold the four kings and three queens, every column
 // a run whose top is its lowest card; the stock holds the last queen face down and the waste is
@@ -49,13 +35,13 @@ TEST(AutoCompleteRunTest, TheOfferComesAfterTheLastStockCardAndTappingItWinsAndB
         const char* suits = "DHSC";
         for (int s = 0; s < 4; ++s)
             prefs.SetString("SaveHistory_CardSite_" + std::to_string(s),
-                            Pile(s, Ranks(std::string(1, suits[s]), 1, 11)));
+                            fhtest::StoredPile(s, fhtest::FaceUpRun(suits[s], 1, 11)));
         const std::pair<int, const char*> columns[] = {{7, "D13 S12"}, {8, "S13 D12"}, {9, "H13 C12"}, {10, "C13"},
                                                        {11, ""},       {12, ""},       {13, ""}};
         for (const auto& [index, cards] : columns)
-            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(index), Pile(index, cards));
-        prefs.SetString("SaveHistory_CardDraw", Pile(5, ""));
-        prefs.SetString("SaveHistory_CardDeck", Pile(6, "h12"));
+            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(index), fhtest::StoredPile(index, cards));
+        prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
+        prefs.SetString("SaveHistory_CardDeck", fhtest::StoredPile(6, "h12"));
         prefs.SetString("SaveHistory_GameType", "0");
         prefs.SetString("SaveHistory_DateTime", "12/24/2026");
         prefs.SetString("Stats", R"({"score":500,"moves":140,"timeElapse":300})");

@@ -12,6 +12,7 @@
 #include "ProgramRun.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/CardNotation.h"
+#include "tests/support/StoredPiles.h"
 
 namespace e2e {
 namespace {
@@ -24,19 +25,6 @@ constexpr const char* kStart = "1798113600";  // 2026-12-24 12:00 UTC
 constexpr const char* kDealOf20December = "d10354";
 constexpr float kFirstColumnX = 51.43f, kFirstColumnTopY = 360;
 
-std::string Pile(int index, const std::string& cards) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& c : fhtest::ParsePile(cards))
-        list.push_back({{"suit", c.suit}, {"rank", c.rank}, {"flip", c.flip}});
-    return nlohmann::json{{"anchorIndex", index}, {"cards", list}}.dump();
-}
-
-std::string Ranks(char suit, int from, int to) {
-    std::ostringstream out;
-    for (int r = from; r <= to; ++r) out << suit << r << ' ';
-    return out.str();
-}
-
 // The saved daily challenge of 20 December: every foundation holds ace to jack; the first column
 // holds the king of spades face down under the queen of diamonds, the next three a king and a
 // queen each. Moving the queen up turns the last face-down card, which offers to finish the game.
@@ -46,13 +34,14 @@ void SeedDailyGame(const fs::path& data, const std::vector<int>& solvedBefore) {
     engine::PlayerPrefs prefs(data / engine::PlayerPrefs::kFileName);
     const char* suits = "DHSC";
     for (int s = 0; s < 4; ++s)
-        prefs.SetString("SaveHistory_CardSite_" + std::to_string(s), Pile(s, Ranks(suits[s], 1, 11)));
+        prefs.SetString("SaveHistory_CardSite_" + std::to_string(s),
+                        fhtest::StoredPile(s, fhtest::FaceUpRun(suits[s], 1, 11)));
     const std::pair<int, const char*> columns[] = {{7, "s13 D12"}, {8, "D13 C12"}, {9, "H13 S12"}, {10, "C13 H12"},
                                                    {11, ""},       {12, ""},       {13, ""}};
     for (const auto& [index, cards] : columns)
-        prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(index), Pile(index, cards));
-    prefs.SetString("SaveHistory_CardDraw", Pile(5, ""));
-    prefs.SetString("SaveHistory_CardDeck", Pile(6, ""));
+        prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(index), fhtest::StoredPile(index, cards));
+    prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
+    prefs.SetString("SaveHistory_CardDeck", fhtest::StoredPile(6, ""));
     prefs.SetString("SaveHistory_GameType", "1");
     prefs.SetString("SaveHistory_DateTime", "12/20/2026");
     prefs.SetString("Stats", R"({"score":450,"moves":120,"timeElapse":200})");

@@ -8,6 +8,7 @@
 
 #include "ProgramRun.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/StoredPiles.h"
 
 namespace e2e {
 namespace {
@@ -25,12 +26,6 @@ constexpr float kResetX = 210, kResetY = 896, kOkX = 495, kOkY = 732;
 
 const char* const kDraw1Before =
     R"({"gamePlayed":3,"gameWon":1,"winningStreak":1,"lastGameResult":false,"bestMoves":120,"bestScore":400,"bestTime":100,"cumulativeScore":400})";
-
-std::string Pile(int index, int suit, int fromRank, int toRank) {
-    nlohmann::json cards = nlohmann::json::array();
-    for (int r = fromRank; r <= toRank; ++r) cards.push_back({{"suit", suit}, {"rank", r}, {"flip", true}});
-    return nlohmann::json{{"anchorIndex", index}, {"cards", cards}}.dump();
-}
 
 class VictoryRunTest : public ::testing::Test {
 protected:
@@ -69,12 +64,15 @@ TEST_F(VictoryRunTest, WonNormalGameRaisesItsModeAndTheWindowAndShowsTheVictoryS
     {
         engine::PlayerPrefs prefs = Prefs();
         for (int s = 0; s < 4; ++s) {
-            prefs.SetString("SaveHistory_CardSite_" + std::to_string(s), Pile(s, s, 1, 12));
-            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(7 + s), Pile(7 + s, s, 13, 13));
+            prefs.SetString("SaveHistory_CardSite_" + std::to_string(s),
+                            fhtest::StoredPile(s, fhtest::FaceUpRun("DHSC"[s], 1, 12)));
+            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(7 + s),
+                            fhtest::StoredPile(7 + s, fhtest::FaceUpRun("DHSC"[s], 13, 13)));
         }
-        for (int c = 11; c <= 13; ++c) prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(c), Pile(c, 0, 1, 0));
-        prefs.SetString("SaveHistory_CardDraw", Pile(5, 0, 1, 0));
-        prefs.SetString("SaveHistory_CardDeck", Pile(6, 0, 1, 0));
+        for (int c = 11; c <= 13; ++c)
+            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(c), fhtest::StoredPile(c, ""));
+        prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
+        prefs.SetString("SaveHistory_CardDeck", fhtest::StoredPile(6, ""));
         prefs.SetString("SaveHistory_GameType", "0");
         prefs.SetString("SaveHistory_DateTime", "12/24/2026");
         prefs.SetString("Stats", R"({"score":480,"moves":96,"timeElapse":240})");
