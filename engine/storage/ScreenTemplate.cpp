@@ -94,11 +94,16 @@ struct PendingBind {
     const json* settings;
     std::string type;
     std::shared_ptr<const json> keep;  // the document that owns settings
+    Ref<GameObject> root;              // the root of the template that declares the component
 };
 
 struct Builder {
     std::string_view source;
     std::vector<PendingBind> binds;
+    // The roots of the templates being built, outermost first: a component's references are paths
+    // from the root of the template it is written in, whether that template stands alone or is
+    // included in another.
+    std::vector<GameObject*> roots;
     // The templates being built, outermost first: one of them included again is refused.
     std::vector<std::string> including;
     int depth = 0;
@@ -111,8 +116,9 @@ struct Builder {
         for (auto& p : binds) {
             Component* component = p.component.get();
             if (!component) continue;
+            GameObject* own = p.root.get();
             try {
-                (*p.binder)(*component, *p.settings, *root);
+                (*p.binder)(*component, *p.settings, own ? *own : *root);
             } catch (const std::exception& e) {
                 Check::Recover("screen template", "'{}': the references of component '{}' on '{}' failed: {}", source,
                                p.type, component->gameObject()->name(), e.what());
@@ -195,7 +201,8 @@ struct Builder {
             }
             if (made)
                 if (const auto* binder = ComponentRegistry::FindBinder(type))
-                    binds.push_back({Ref<Component>(made), binder, &c, type, doc});
+                    binds.push_back({Ref<Component>(made), binder, &c, type, doc,
+                                     Ref<GameObject>(roots.empty() ? nullptr : roots.back())});
         }
     }
 
@@ -226,6 +233,8 @@ struct Builder {
         builtAny = true;
         go->SetActive(outermost ? false : active);
         if (outermost) rootActive = active;
+        const bool templateRoot = &node == doc.get();
+        if (templateRoot) roots.push_back(go);
         Place(go, node);
         AddComponents(go, node, doc);
         if (auto kids = node.find("children"); kids != node.end()) {
@@ -235,6 +244,7 @@ struct Builder {
                 Check::Recover("screen template", "'{}': 'children' of '{}' should be a list", source, name);
             }
         }
+        if (templateRoot) roots.pop_back();
         --depth;
         return go;
     }

@@ -14,7 +14,8 @@
 // "component" ("type" is read when "component" is missing, for components that have no setting of
 // that name). Component types are those
 // registered with ComponentRegistry. A bad node or setting is logged and skipped, never fatal;
-// references by name path are bound once the whole tree exists.
+// references by name path are bound once the whole tree exists, each from the root of the template
+// that declares its component (an included template keeps its own paths, as when it stands alone).
 
 #include <string_view>
 

@@ -169,6 +169,36 @@ TEST_F(ScreenTemplateTest, TemplatesThatIncludeEachOtherAreRefusedOnce) {
     EXPECT_NE(log.find("nests too deeply"), std::string::npos);
 }
 
+// A component of an included template names its parts from that template's own root, as when the
+// template stands alone, however deep it is included; the outer template names parts of the included
+// one from its own root. The outer root holds a decoy "Panel/Later" that a wrong root would find.
+TEST_F(ScreenTemplateTest, IncludedTemplatesResolveReferencesFromTheirOwnRoot) {
+    Write("Prefabs/Row.json", R"({"name":"Row","components":[{"component":"Marker","target":"Label"}],
+        "children":[{"name":"Label"}]})");
+    Write("Prefabs/Box.json", R"({"name":"Box","components":[{"component":"Marker","target":"Panel/Later"}],
+        "children":[{"name":"Panel","children":[{"name":"Later"},{"name":"Row","template":"Prefabs/Row"}]}]})");
+    Write("Prefabs/Outer.json", R"({"name":"Outer",
+        "components":[{"component":"Marker","target":"Overlay/Second/Panel/Later"}],
+        "children":[{"name":"Panel","children":[{"name":"Later"},{"name":"Label"}]},
+                    {"name":"First","template":"Prefabs/Box"},
+                    {"name":"Overlay","children":[{"name":"Second","template":"Prefabs/Box"}]}]})");
+
+    Log::CaptureStart();
+    GameObject* outer = ScreenTemplate::Instantiate("Prefabs/Outer");
+    const std::string log = Log::CaptureStop();
+    ASSERT_NE(outer, nullptr);
+    EXPECT_EQ(outer->GetComponent<Marker>()->target, outer->FindChild("Overlay/Second/Panel/Later"));
+    for (const char* box : {"First", "Overlay/Second"}) {
+        GameObject* b = outer->FindChild(box);
+        ASSERT_NE(b, nullptr) << box;
+        EXPECT_EQ(b->GetComponent<Marker>()->target, b->FindChild("Panel/Later")) << box;
+        GameObject* row = b->FindChild("Panel/Row");
+        ASSERT_NE(row, nullptr) << box;
+        EXPECT_EQ(row->GetComponent<Marker>()->target, row->FindChild("Label")) << box;
+    }
+    EXPECT_EQ(log.find("warn"), std::string::npos) << log;
+}
+
 TEST_F(ScreenTemplateTest, ResourcesFindFilesByPathWithoutEnding) {
     fs::create_directories(root_ / "Levels");
     Write("Levels/theme.csv", "id\n1\n");
