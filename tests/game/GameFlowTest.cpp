@@ -112,10 +112,15 @@ TEST_F(GameFlowTest, LeavingSavesTheGameAndTheNextStartLaysItOutAgain) {
         EXPECT_EQ(Stats::Instance()->score, score);
         EXPECT_EQ(Stats::Instance()->moves, moves);
         EXPECT_TRUE(Stats::Instance()->pause) << "the clock waits for the next move";
-        EXPECT_EQ(ctrl()->currentRound, nullptr);
         EXPECT_EQ(ctrl()->gameType, c.daily ? GameControl::GameType::daily : GameControl::GameType::normal);
         if (c.daily) {
             EXPECT_EQ(ctrl()->gameDateTime.dayOfYear, day.dayOfYear);
+            // The resumed challenge is that day's deal again, so its win is booked and reported as such.
+            ASSERT_NE(ctrl()->currentRound, nullptr);
+            EXPECT_EQ(ctrl()->currentRound->roundType, CardSolvableRound::RoundType::daily);
+            EXPECT_EQ(ctrl()->LevelIdText(), "d10307");
+        } else {
+            EXPECT_EQ(ctrl()->currentRound, nullptr);
         }
         Seconds(2);
         EXPECT_EQ(Pile(13), piles[13]) << "a resumed game is not dealt over";
