@@ -20,6 +20,19 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// Marks that close (brackets, quotes, sentence ends, commas) or that continue the character before
+// them (small kana, the prolonged sound mark, iteration marks): none may begin a line.
+constexpr std::u32string_view kNoBreakBefore =
+    U")]},.!?:;%\u2019\u201D\u2025\u2026"
+    U"、。々〉》」』】〕〗〙〛〞〟゛゜ゝゞ・ーヽヾ"
+    U"！％），．：；？］｝｡｣､･"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+// Opening brackets and quotes: none may end a line.
+constexpr std::u32string_view kNoBreakAfter = U"([{\u2018\u201C〈《「『【〔〖〘〚〝（［｛｢";
+
+bool NoBreakBefore(char32_t c) { return kNoBreakBefore.find(c) != std::u32string_view::npos; }
+bool NoBreakAfter(char32_t c) { return kNoBreakAfter.find(c) != std::u32string_view::npos; }
+
 int Hex(char32_t c) {
     if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
     if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
@@ -198,64 +211,109 @@ bool TextLayout::Build(std::string_view text, const Options& options) {
             i = j;
         }
     }
+    // Where two words touch (unspaced scripts, or punctuation after them), a closing mark stays with
+    // what it closes and an opening mark with what it opens: neither may be alone at a line's edge.
+    std::vector<Token> joined;
+    joined.reserve(tokens.size());
+    for (const Token& t : tokens) {
+        if (!joined.empty()) {
+            Token& last = joined.back();
+            if (t.kind == Token::Word && last.kind == Token::Word && last.end == t.begin &&
+                (NoBreakBefore(glyphs_[t.begin].cp) || NoBreakAfter(glyphs_[last.end - 1].cp))) {
+                last.end = t.end;
+                continue;
+            }
+        }
+        joined.push_back(t);
+    }
+    tokens.swap(joined);
     for (Token& t : tokens)
         if (t.kind != Token::Newline) t.width = MeasureRange(t.begin, t.end);
 
-    // Lines.
+    // Lines, greedily; forcedBreak (a token index) starts a new line there when one is open.
     const bool wrap = options_.wrapWidth >= 0;
     const int maxW = std::max(1, options_.wrapWidth);
     constexpr size_t none = std::numeric_limits<size_t>::max();
-    size_t lineBegin = none, lineEnd = 0;
-    int lineW = 0, spaceW = 0;
-    bool wrappedStart = false;
-    auto finish = [&](size_t end) {
-        lines_.push_back({lineBegin == none ? end : lineBegin, end, 0});
-        lineBegin = none;
-        lineW = spaceW = 0;
+    struct LineWords {
+        size_t words = 0;      // word tokens on the line
+        size_t lastWord = 0;   // token index of the last one
+        bool wrapped = false;  // begun by wrapping, not by a line end
     };
-    auto place = [&](size_t begin, size_t end, int w) {
-        if (lineBegin == none) lineBegin = begin;
-        lineW += spaceW + w;
-        spaceW = 0;
-        lineEnd = end;
-    };
-    bool endsWithNewline = false;
-    for (const Token& t : tokens) {
-        endsWithNewline = t.kind == Token::Newline;
-        switch (t.kind) {
-            case Token::Newline:
-                finish(lineBegin == none ? t.begin : lineEnd);
-                wrappedStart = false;
-                break;
-            case Token::Space:
-                if (lineBegin != none)
-                    spaceW += t.width;
-                else if (!wrappedStart)
-                    place(t.begin, t.end, t.width);
-                break;
-            case Token::Word:
-                if (wrap && lineBegin != none && lineW + spaceW + t.width > maxW) {
-                    finish(lineEnd);
-                    wrappedStart = true;
-                }
-                if (wrap && t.width > maxW) {
-                    overflowed_ = true;
-                    for (size_t g = t.begin; g < t.end; ++g) {
-                        const int gw = MeasureRange(g, g + 1);
-                        if (lineBegin != none && lineW + spaceW + gw > maxW) finish(lineEnd);
-                        place(g, g + 1, gw);
+    std::vector<LineWords> lineWords;
+    auto layLines = [&](size_t forcedBreak) {
+        lines_.clear();
+        lineWords.clear();
+        size_t lineBegin = none, lineEnd = 0;
+        int lineW = 0, spaceW = 0;
+        bool wrappedStart = false;
+        LineWords current;
+        auto finish = [&](size_t end) {
+            lines_.push_back({lineBegin == none ? end : lineBegin, end, 0});
+            lineWords.push_back(current);
+            current = LineWords{};
+            lineBegin = none;
+            lineW = spaceW = 0;
+        };
+        auto place = [&](size_t begin, size_t end, int w) {
+            if (lineBegin == none) lineBegin = begin;
+            lineW += spaceW + w;
+            spaceW = 0;
+            lineEnd = end;
+        };
+        bool endsWithNewline = false;
+        for (size_t k = 0; k < tokens.size(); ++k) {
+            const Token& t = tokens[k];
+            endsWithNewline = t.kind == Token::Newline;
+            switch (t.kind) {
+                case Token::Newline:
+                    finish(lineBegin == none ? t.begin : lineEnd);
+                    wrappedStart = false;
+                    break;
+                case Token::Space:
+                    if (lineBegin != none)
+                        spaceW += t.width;
+                    else if (!wrappedStart)
+                        place(t.begin, t.end, t.width);
+                    break;
+                case Token::Word:
+                    if (wrap && lineBegin != none && (lineW + spaceW + t.width > maxW || k == forcedBreak)) {
+                        finish(lineEnd);
+                        wrappedStart = true;
+                        current.wrapped = true;
                     }
-                } else {
-                    place(t.begin, t.end, t.width);
-                }
-                wrappedStart = false;
-                break;
+                    if (wrap && t.width > maxW) {
+                        overflowed_ = true;
+                        for (size_t g = t.begin; g < t.end; ++g) {
+                            const int gw = MeasureRange(g, g + 1);
+                            if (lineBegin != none && lineW + spaceW + gw > maxW) finish(lineEnd);
+                            place(g, g + 1, gw);
+                        }
+                    } else {
+                        place(t.begin, t.end, t.width);
+                    }
+                    ++current.words;
+                    current.lastWord = k;
+                    wrappedStart = false;
+                    break;
+            }
+        }
+        if (lineBegin != none)
+            finish(lineEnd);
+        else if (endsWithNewline)
+            lines_.push_back({glyphs_.size(), glyphs_.size(), 0});
+    };
+    layLines(none);
+    // A last line of one word, wrapped there, takes the word before it along when both fit: the
+    // lines stay as many, and the last no longer holds a lone word.
+    if (wrap && !overflowed_ && lineWords.size() >= 2 && lineWords.size() == lines_.size()) {
+        const LineWords& last = lineWords.back();
+        const LineWords& before = lineWords[lineWords.size() - 2];
+        if (last.wrapped && last.words == 1 && before.words >= 2) {
+            const size_t moved = before.lastWord;
+            const int w = MeasureRange(tokens[moved].begin, tokens[last.lastWord].end);
+            if (w <= maxW) layLines(moved);
         }
     }
-    if (lineBegin != none)
-        finish(lineEnd);
-    else if (endsWithNewline)
-        lines_.push_back({glyphs_.size(), glyphs_.size(), 0});
 
     if (options_.maxHeight >= 0) {
         const size_t fit =
@@ -272,6 +330,13 @@ bool TextLayout::Build(std::string_view text, const Options& options) {
     }
     height_ = lines_.empty() ? 0 : static_cast<int>(lines_.size() - 1) * lineHeight_ + fontHeight;
     return true;
+}
+
+std::string TextLayout::LineText(int line) const {
+    std::string out;
+    if (line < 0 || line >= lineCount()) return out;
+    for (size_t g = lines_[line].begin; g < lines_[line].end; ++g) AppendUtf8(out, glyphs_[g].cp);
+    return out;
 }
 
 SDL_Surface* TextLayout::Render() const {

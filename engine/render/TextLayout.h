@@ -31,6 +31,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }
+    // The characters of a laid-out line (0 is the first), colour tags left out.
+    std::string LineText(int line) const;
     // A word wider than the wrap width had to be broken, or lines were dropped.
     bool overflowed() const { return overflowed_; }
     // The laid-out text as a new surface (caller frees); nullptr for an empty text.
