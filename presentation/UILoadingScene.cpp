@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/routines/Routines.h"
 #include "presentation/SceneLoadOperation.h"
+#include "settings/Localization.h"
 
 namespace VantorGame {
 
@@ -43,6 +44,9 @@ struct UILoadingSceneRoutine {
 
 void UILoadingScene::Awake() {
     if (!keepLogLevel) engine::Log::SetLevel(spdlog::level::err);
+    // This screen's own texts are written on its first frame, long before the main screen chooses
+    // the language: choose it now by the same rule, so they show the player's language too.
+    Localization::ChooseLanguage();
 }
 
 void UILoadingScene::Start() {

@@ -21,7 +21,8 @@ class SceneLoadOperation;
 // The steps are given by the program before the first frame (the screen knows none of the holders
 // it prepares); each runs in its own frame, in order. Then mainScene loads in the background and
 // replaces this screen once the load reports 0.9; "Load MainScene Complete!" is logged. When made,
-// the screen lowers the log to errors only, unless keepLogLevel is set (a level the user chose).
+// the screen lowers the log to errors only, unless keepLogLevel is set (a level the user chose), and
+// chooses the language (Localization::ChooseLanguage), so that its texts are in the player's.
 // The progress bar is the child named by "uiProgress": its right anchor follows the progress (0-1).
 class UILoadingScene : public engine::Behaviour {
 public:

@@ -22,6 +22,7 @@
 #include "engine/routines/SecondsScheduler.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
+#include "settings/LocalizedText.h"
 
 namespace VantorGame {
 
@@ -140,7 +141,7 @@ std::string Utils::GetLocalizationValue_(const std::string& key) {
 std::string Utils::GetLocalizationValue(const std::string& key) {
     const auto& source = LocalizationSource();
     std::string text = source ? source(ToLower(key)) : std::string();
-    text = ToTitleCase(ToLower(FormatColorText(text)));
+    text = LocalizedText::Cased(FormatColorText(text), LetterType::EVERY_WORD);
     return text.empty() ? key : text;
 }
 

@@ -98,8 +98,8 @@ public:
     static float GetScreenHeightSide();
     static float GetScreenWidthSide();
 
-    // The localized text of the lower-cased key without colour tags, in title case; the key itself
-    // when that is empty.
+    // The localized text of the lower-cased key without colour tags, cased as a title of the
+    // shown language (LetterType::EVERY_WORD); the key itself when that is empty.
     static std::string GetLocalizationValue(const std::string& key);
     // The same without the title case.
     static std::string GetLocalizationValue_(const std::string& key);

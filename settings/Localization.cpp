@@ -1,5 +1,7 @@
 #include "settings/Localization.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/data/LocalizationText.h"
@@ -30,6 +32,15 @@ void Localization::Reload() {
 }
 
 std::string Localization::Get(const std::string& key) { return Table().Get(engine::LocalizationText::Lower(key)); }
+
+std::string Localization::ShownLanguage() {
+    const engine::LocalizationTable& table = engine::LocalizationTable::Main();
+    const auto& languages = table.languages();
+    if (languages.empty()) return "English";
+    if (std::find(languages.begin(), languages.end(), table.currentLanguage()) != languages.end())
+        return table.currentLanguage();
+    return languages.front();
+}
 
 void Localization::ChooseLanguage() {
     engine::LocalizationTable& table = Table();

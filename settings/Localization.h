@@ -21,6 +21,11 @@ public:
     // The lower-cased key's text in the current language; empty for a key the table lacks.
     static std::string Get(const std::string& key);
 
+    // The language whose texts lookups give now: the current one, or the table's first when it has
+    // no column for the current one; "English" for a table without languages. Reads the table as
+    // it is, without loading it.
+    static std::string ShownLanguage();
+
     // At start, before any text shows: the setting "language" when it is set, else the device's
     // language when the table knows it, else "ChineseTraditional" for a device set to plain
     // "Chinese" and "English" for any other. The setting is not written, so an empty one keeps

@@ -33,13 +33,25 @@ void LocalizedText::SetText() {
 
 std::string LocalizedText::UppercaseFirst(const std::string& text) { return LocalizationText::FirstUpper(text); }
 
+bool LocalizedText::UsesTitleCase(std::string_view language) { return language == "English"; }
+
 std::string LocalizedText::Cased(const std::string& text, LetterType cap) {
+    return Cased(text, cap, Localization::ShownLanguage());
+}
+
+std::string LocalizedText::Cased(const std::string& text, LetterType cap, std::string_view language) {
+    if (cap == LetterType::CUSTOM) return text;
+    if (cap == LetterType::UPPER) return LocalizationText::Upper(text);
+    if (!UsesTitleCase(language)) {
+        // Lowering first would lose the capitals the language itself writes (German nouns, names).
+        return cap == LetterType::LOWER ? text : UppercaseFirst(text);
+    }
     switch (cap) {
         case LetterType::EVERY_WORD: return LocalizationText::Title(LocalizationText::Lower(text));
-        case LetterType::CUSTOM: return text;
         case LetterType::LOWER: return LocalizationText::Lower(text);
-        case LetterType::UPPER: return LocalizationText::Upper(text);
         case LetterType::FIRST_LETTER: return UppercaseFirst(LocalizationText::Lower(text));
+        case LetterType::CUSTOM:
+        case LetterType::UPPER: break;
     }
     return text;
 }

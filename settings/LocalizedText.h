@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "sdk/bus/Messenger.h"
@@ -28,8 +29,13 @@ public:
     void OnLanguageChanged() { SetText(); }
     // The text with its first character upper case; the empty text stays empty.
     static std::string UppercaseFirst(const std::string& text);
-    // The table text as cap cases it.
+    // The table text as cap cases it in the language the table shows. The casings that lower a
+    // text and raise letters (EVERY_WORD, FIRST_LETTER, LOWER) work so only in a language that
+    // writes titles in title case (English); every other language keeps the table's casing, with
+    // its first letter raised for EVERY_WORD and FIRST_LETTER. UPPER and CUSTOM are the same in all.
     static std::string Cased(const std::string& text, LetterType cap);
+    static std::string Cased(const std::string& text, LetterType cap, std::string_view language);
+    static bool UsesTitleCase(std::string_view language);
 
 private:
     bool listening_ = false;

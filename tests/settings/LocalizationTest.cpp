@@ -20,6 +20,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
+#include "presentation/UILoadingScene.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "settings/Localization.h"
@@ -37,7 +38,8 @@ constexpr const char* kGermanTable =
     "key,English,German,French\n"
     "language,English,Deutsch,Français\n"
     "new game,NEW game,NEUES spiel,NOUVELLE partie\n"
-    "good luck,GOOD LUCK,VIEL GLÜCK,BONNE CHANCE\n"
+    "good luck,GOOD LUCK,viel Glück,bonne chance\n"
+    "draw one,draw ONE card,eine Karte ziehen,piocher une carte\n"
     "tagged,[ff0000]RED[-] card,[ff0000]ROTE[-] Karte,[ff0000]CARTE[-] rouge\n";
 
 constexpr const char* kTableWithoutGerman =
@@ -132,6 +134,26 @@ TEST_F(LocalizationTest, AStoredChoiceWinsOverTheDeviceEvenWhenTheTableLacksIt) 
     Localization::ChooseLanguage();
     EXPECT_EQ(Current(), "Klingon");
     EXPECT_EQ(Localization::Get("New Game"), "NEW game");  // texts of the first language meanwhile
+    EXPECT_EQ(Localization::ShownLanguage(), "English");   // and cased as that language is
+}
+
+// The start-up screen draws before the main screen chooses the language.
+TEST_F(LocalizationTest, TheLoadingScreenShowsThePlayersLanguageOnItsFirstFrame) {
+    UILoadingScene::keepLogLevel = true;
+    Device("German");
+    for (const char* stored : {"", "French"}) {
+        GameSetting::Instance()->language = stored;
+        engine::LocalizationTable::Main().SetCurrentLanguage("English");
+        engine::Text* label = Label("new game");
+        ASSERT_NE(label, nullptr);
+        auto* screen = label->gameObject()->AddComponent<UILoadingScene>();
+        screen->mainScene = "Prefabs/NotThere";
+        Frame();
+        EXPECT_EQ(label->text(), *stored ? "NOUVELLE partie" : "NEUES spiel") << stored;
+        engine::GameObject::Destroy(label->gameObject());
+        Frame();
+    }
+    UILoadingScene::keepLogLevel = false;
 }
 
 TEST_F(LocalizationTest, ThePlayersChoiceIsStoredAndAnnouncedOnce) {
@@ -173,14 +195,41 @@ TEST_F(LocalizationTest, TextsAreCasedAsTheirTemplateSaysWithoutColourTags) {
     }
 }
 
+// Title case is English's habit: other languages keep the table's casing, at most raising the first letter.
+TEST_F(LocalizationTest, CasingFollowsTheLanguage) {
+    using L = LetterType;
+    struct Case {
+        const char* text;
+        LetterType cap;
+        const char* language;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"draw ONE card", L::EVERY_WORD, "English", "Draw One Card"},
+        {"GOOD LUCK", L::FIRST_LETTER, "English", "Good luck"},
+        {"Good Luck", L::LOWER, "English", "good luck"},
+        {"1 Karte ziehen", L::EVERY_WORD, "German", "1 Karte ziehen"},
+        {"tägliche Herausforderung", L::EVERY_WORD, "German", "Tägliche Herausforderung"},
+        {"viel Glück", L::FIRST_LETTER, "German", "Viel Glück"},
+        {"Neues Spiel", L::LOWER, "German", "Neues Spiel"},
+        {"Punkte", L::UPPER, "German", "PUNKTE"},
+        {"завершить автоматически", L::EVERY_WORD, "Russian", "Завершить автоматически"},
+        {"очки", L::UPPER, "Russian", "ОЧКИ"},
+        {"nouvelle partie", L::CUSTOM, "French", "nouvelle partie"},
+        {"新游戏", L::EVERY_WORD, "ChineseSimplified", "新游戏"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LocalizedText::Cased(c.text, c.cap, c.language), c.shown) << c.text << " in " << c.language;
+}
+
 TEST_F(LocalizationTest, ShownTextsRedrawWhenTheLanguageChangesAndLeaveTheBusWhenDestroyed) {
-    engine::Text* title = Label("new game", "EVERY_WORD");
+    engine::Text* title = Label("draw one", "EVERY_WORD");
     engine::Text* wish = Label("good luck", "FIRST_LETTER");
     Frame();
-    EXPECT_EQ(title->text(), "New Game");
+    EXPECT_EQ(title->text(), "Draw One Card");
     Localization::ChangeLanguage("German");
-    EXPECT_EQ(title->text(), "Neues Spiel");
-    EXPECT_EQ(wish->text(), "Viel glück");
+    EXPECT_EQ(title->text(), "Eine Karte ziehen");
+    EXPECT_EQ(wish->text(), "Viel Glück");
 
     engine::GameObject::Destroy(title->gameObject());
     Frame();
