@@ -206,11 +206,11 @@ void UIOption::OnLanguageBtn() {
     UISelectLanguage* list = LanguageList();
     if (!list) return;
     list->SetAfterShowCallback([this] { SetLanguage(); });
-    list->Show(true);
+    list->ShowOver(gameObject()->FindChild("Frame"));
 }
 
 void UIOption::OnThemeBtn() {
-    if (UIDialog* list = ThemeList()) list->Show(true);
+    if (UIDialog* list = ThemeList()) list->ShowOver(gameObject()->FindChild("Frame"));
 }
 
 void UIOption::OnQuitBtn() {

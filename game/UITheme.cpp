@@ -32,15 +32,7 @@ void ShowBeside(engine::GameObject& list, const char* name) {
         dialog->gameObject()->SetActive(false);
     }
     dialog->gameObject()->SetAsLastSibling();
-    // The theme list's panel stays hidden under it (the panels are translucent), back once it closes.
-    if (engine::GameObject* panel = list.FindChild("Panel")) {
-        panel->SetActive(false);
-        engine::Ref<engine::GameObject> hidden(panel);
-        dialog->SetAfterCloseCallback([hidden] {
-            if (engine::GameObject* p = hidden.get()) p->SetActive(true);
-        });
-    }
-    dialog->Show(true);
+    dialog->ShowOver(list.FindChild("Panel"));
 }
 
 }  // namespace

@@ -25,6 +25,17 @@ void UIDialog::SetAnim(engine::Animator* animator) {
     animSet_ = true;
 }
 
+void UIDialog::ShowOver(engine::GameObject* coveredPanel) {
+    if (coveredPanel) {
+        coveredPanel->SetActive(false);
+        engine::Ref<engine::GameObject> hidden(coveredPanel);
+        SetAfterCloseCallback([hidden] {
+            if (engine::GameObject* p = hidden.get()) p->SetActive(true);
+        });
+    }
+    Show(true);
+}
+
 void UIDialog::Show(bool playAnim) {
     if (engine::Animator* a = anim()) a->SetEnabled(false);
     isPlayAnim_ = playAnim;

@@ -50,6 +50,9 @@ public:
     static constexpr int kBackKeyPriority = 100;
 
     void Show(bool playAnim);
+    // Shows this dialog over another's panel, which stays hidden meanwhile (the panels are
+    // translucent) and comes back once this one has closed; sets the after-close callback.
+    void ShowOver(engine::GameObject* coveredPanel);
     void Close(bool playAnim);
     bool GetDialogActiveSelf() const;
     // Plays the state on the animator, if there is one; the dialog's state is not touched.

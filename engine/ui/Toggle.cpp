@@ -1,6 +1,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -36,7 +37,12 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowCheckmark() {
-    if (Graphic* g = graphic()) g->SetCrossFadeAlpha(isOn_ ? 1.0f : 0.0f);
+    Graphic* g = graphic();
+    if (!g) return;
+    g->SetCrossFadeAlpha(isOn_ ? 1.0f : 0.0f);
+    // A mark made of several pictures (a switch's plate and its knob) carries a CanvasGroup, which
+    // fades the children with it.
+    if (auto* group = g->gameObject()->GetComponent<CanvasGroup>()) group->SetAlpha(isOn_ ? 1.0f : 0.0f);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

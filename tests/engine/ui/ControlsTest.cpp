@@ -104,6 +104,14 @@ TEST_F(ControlsTest, ToggleFlipsAndShowsItsCheckmark) {
     t->SetIsOnWithoutNotify(true);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(mark->crossFadeAlpha(), 1);
+
+    // A mark of several pictures (a switch's plate and knob) fades its children through its group.
+    auto* group = mark->gameObject()->AddComponent<CanvasGroup>();
+    Box(mark->gameObject(), "knob", 10, 0, 16, 16);
+    t->SetIsOnWithoutNotify(false);
+    EXPECT_EQ(group->alpha(), 0);
+    t->SetIsOnWithoutNotify(true);
+    EXPECT_EQ(group->alpha(), 1);
 }
 
 TEST_F(ControlsTest, GroupKeepsOneToggleOn) {
