@@ -112,6 +112,15 @@ std::string UIDaily::MonthName(int month) {
     return LocalizedText::UppercaseFirst(Utils::GetLocalizationValue_(kMonthKeys[month - 1]));
 }
 
+std::string UIDaily::DayTitle(int month, int day) {
+    if (month < 1 || month > 12) return {};
+    // Each month has its own pattern, since languages inflect the month's name in a date.
+    std::string text = Utils::GetLocalizationValue_(std::string("date of ") + kMonthKeys[month - 1]);
+    const size_t at = text.find("{0}");
+    if (at == std::string::npos) return MonthName(month) + " " + std::to_string(day);
+    return LocalizedText::UppercaseFirst(text.replace(at, 3, std::to_string(day)));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Parts and life.
 
@@ -320,7 +329,7 @@ void UIDaily::FillDayTexts(UIDate* cell) {
     SetShown(uiDayStateIcon[0], !crowned);
     SetShown(uiDayStateIcon[1], true);
     SetShown(uiDayStateIcon[2], false);
-    SetText(uiDayTitle, MonthName(cell->month) + " " + std::to_string(cell->day));
+    SetText(uiDayTitle, DayTitle(cell->month, cell->day));
     DataDaily* records = DataDaily::Instance();
     const bool solved = records && records->GetScore(cell->year, cell->month, cell->day) > 0;
     SetText(uiDayState, StateText(solved));

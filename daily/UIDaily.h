@@ -95,6 +95,8 @@ public:
     static std::string StateText(bool solved);
     // The month's full name in the current language.
     static std::string MonthName(int month);
+    // A day of a month as the language writes a date ("December 24", "24 декабря", "12月24日").
+    static std::string DayTitle(int month, int day);
     // The medal awarded for the month's solved-day count: 0 for 10, 1 for 20, 2 for every day.
     static int MedalOfDays(int days) { return days == 10 ? 0 : days == 20 ? 1 : 2; }
 

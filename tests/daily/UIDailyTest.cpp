@@ -27,8 +27,10 @@
 #include "engine/ui/UiComponents.h"
 #include "presentation/MessageDefine.h"
 #include "presentation/PresentationComponents.h"
+#include "presentation/Utils.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
+#include "settings/Localization.h"
 #include "settings/LocalizationComponents.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedDataRun.h"
@@ -188,6 +190,25 @@ protected:
 private:
     std::filesystem::path saved_;
 };
+
+// The selected day reads as each language writes a date, not as the month's title and a number.
+TEST_F(UIDailyScreen, TheSelectedDayReadsAsTheLanguageWritesADate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"English", "December 24"},     {"German", "24. Dezember"},        {"French", "24 décembre"},
+        {"Spanish", "24 de diciembre"}, {"Russian", "24 декабря"},         {"Japanese", "12月24日"},
+        {"Korean", "12월 24일"},        {"ChineseSimplified", "12月24日"},
+    };
+    Localization::Reload();
+    Utils::SetLocalizationSource(&Localization::Get);
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(language);
+        Localization::Table().SetCurrentLanguage(language);
+        EXPECT_EQ(UIDaily::DayTitle(12, 24), text);
+    }
+    Localization::Table().SetCurrentLanguage("English");
+    EXPECT_EQ(UIDaily::DayTitle(13, 1), "");
+    Utils::SetLocalizationSource(nullptr);
+}
 
 TEST_F(UIDailyScreen, ThePreviousPageOfJanuaryIsDecemberAndTheScreenReopensOnTheMonthShownLast) {
     SetLocalDate(2027, 1, 15);
