@@ -358,6 +358,7 @@ void GameControl::RefreshCards() {
 void GameControl::HookScreenRoot() {
     uiControl->isAutoPlaying = [this] { return autoPlaying; };
     uiControl->onSetLayout = [this] { SetLayout(); };
+    uiControl->onRelayTable = [this] { ChangeCardSite(uiControl->currentOrientation()); };
     uiControl->startNewGame = [this](bool showAd) { StartNewGame(showAd); };
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/CanvasScaler.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/routines/SecondsScheduler.h"
@@ -45,6 +46,30 @@ void UIControl::Awake() {
     for (const std::string& path : engine::Resources::List("Textures/UI", {".svg", ".png"}))
         uiSprites.emplace(std::filesystem::path(path).filename().string(), path);
     // TODO: the effect pool fills here once its template exists.
+}
+
+void UIControl::Update() {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    if (laidWidth_ == 0 || (w == laidWidth_ && h == laidHeight_)) {
+        pendingWidth_ = pendingHeight_ = 0;
+        return;
+    }
+    const double now = engine::Time::unscaledTime();
+    if (w != pendingWidth_ || h != pendingHeight_) {
+        pendingWidth_ = w;
+        pendingHeight_ = h;
+        pendingSince_ = now;
+        return;
+    }
+    if (now - pendingSince_ >= kResizeSettle) Relay();
+}
+
+void UIControl::Relay() {
+    spdlog::info("fernhollow: the screen is {}x{} now; the {} layout is laid out again", engine::Screen::width(),
+                 engine::Screen::height(), Orientation::ToString(currentOrientation_));
+    SetReference(currentOrientation_ == Orientation::landscape);
+    if (onSetLayout) onSetLayout();
+    if (onRelayTable) onRelayTable();
 }
 
 void UIControl::OnDestroy() {
@@ -199,6 +224,9 @@ void UIControl::SetReference(bool landscape) {
                                                    static_cast<float>(engine::Screen::height()), landscape);
     for (engine::CanvasScaler* scaler : uiRoot)
         if (scaler) scaler->SetReferenceResolution(reference);
+    laidWidth_ = engine::Screen::width();
+    laidHeight_ = engine::Screen::height();
+    pendingWidth_ = pendingHeight_ = 0;
 }
 
 void UIControl::Announce(int layout) { Messenger::Broadcast<int>("ui_layout_changed", layout); }

@@ -25,6 +25,9 @@ class DeviceEvent;
 // squarer screen gets a longer short side, so the whole interface shrinks evenly rather than the
 // table running under the side bar), has the controller lay the table out (onSetLayout)
 // and broadcasts "ui_layout_changed" with the layout (0 portrait, 1 landscape) on the game's bus.
+// A new screen size in the same layout (a window's edge dragged, a split screen) sets the reference
+// resolutions again and has the table laid out for it (onSetLayout, onRelayTable) once the size has
+// held for kResizeSettle, without a layout switch or a broadcast.
 // The screens are children of this object bound by name; one that does not exist yet stays null.
 // The game's controller reaches the root through the hooks below (this library never includes the
 // game's headers).
@@ -36,6 +39,9 @@ public:
     // Landscape's table spans 896 units; the figures' column (170) and the side bar (120) stand
     // on either side of it, with a margin.
     static constexpr float kMinLandscapeWidth = 1240;
+    // Seconds a new screen size must hold before the table is laid out for it: a dragged edge sends
+    // many sizes. Longer than the orientation watcher's poll, so that a turn is the watcher's switch.
+    static constexpr double kResizeSettle = 0.3;
 
     std::vector<engine::CanvasScaler*> uiRoot;
     engine::GameObject* uiBottom = nullptr;
@@ -62,6 +68,7 @@ public:
     // Hooks of the game's controller and screens; an unset hook is skipped.
     std::function<bool()> isAutoPlaying;     // orientation reports are dropped while true
     std::function<void()> onSetLayout;       // the table lays itself out for currentOrientation
+    std::function<void()> onRelayTable;      // the table is laid out again for a new screen size
     std::function<void(bool)> startNewGame;  // a new winning deal; the flag: offer an interstitial
     std::function<bool()> onEscapeVictory;   // the victory screen's confirm; true when it showed
     std::function<bool()> onEscapeBottom;    // the bars' and menus' answer to the back key
@@ -71,6 +78,7 @@ public:
     void SetCurrentOrientation(int layout) { currentOrientation_ = layout; }
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Binds the screens and canvases by name when they were not set.
@@ -98,8 +106,15 @@ public:
 private:
     void SetReference(bool landscape);
     void Announce(int layout);
+    // The layout in force laid out again for the screen's present size.
+    void Relay();
 
     int currentOrientation_ = 0;
+    // The screen size the canvases were last set for (0 x 0 before the first layout), and a new size
+    // waiting to hold since pendingSince_ (unscaled seconds).
+    int laidWidth_ = 0, laidHeight_ = 0;
+    int pendingWidth_ = 0, pendingHeight_ = 0;
+    double pendingSince_ = 0;
 };
 
 }  // namespace VantorGame

@@ -6,6 +6,7 @@
 
 #include "GameFlowFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CanvasScaler.h"
@@ -21,6 +22,7 @@
 #include "table/CardDeck.h"
 #include "table/CardDraw.h"
 #include "table/MoveRule.h"
+#include "tests/support/CardNotation.h"
 
 namespace VantorGame::test {
 namespace {
@@ -150,11 +152,103 @@ TEST_F(TableLayoutRun, ALongColumnEndsAboveTheBottomBarOnASquarerScreen) {
     EXPECT_GE(gapAboveBar(), 0);
     // The same orientation on a squarer window: the columns are laid again as on a start there.
     Turn(1536, 2048);
-    Seconds(0.8);
+    Seconds(1.2);
     EXPECT_EQ(UIControl::Instance->currentOrientation(), 0);
-    ctrl()->RefreshCards();
     EXPECT_LT(column->flipCardSpace, 50);
     EXPECT_GE(gapAboveBar(), 0) << "the column runs under the bottom bar";
+}
+
+// A resize that keeps the orientation (a phone's split screen, a window's edge dragged) lays the
+// table out for the new size, once the size holds, without a layout switch: every card lies where
+// its pile lays it, and the table stays on the screen, above the bottom bar in portrait and beside
+// the side bar in landscape.
+TEST_F(TableLayoutRun, AResizeInTheSameOrientationLaysTheTableOutForTheNewSize) {
+    struct Size {
+        int w, h;
+    };
+    struct Run {
+        Size start, next[2];
+    } runs[] = {{{720, 1280}, {{1080, 2340}, {1536, 2048}}}, {{1280, 720}, {{2048, 1536}, {2340, 1080}}}};
+    for (const Run& run : runs) {
+        const int orientation = run.start.w > run.start.h ? 1 : 0;
+        Orientation::SetDeviceSource({});  // the screen's position of the run before is forgotten
+        Open();
+        ASSERT_TRUE(WaitDealt());
+        Lay({{13, "h2 c6 h5 s11 c10 h4 D13 C12 H11 S10 D9 C8 H7 S6 D5 C4 H3 S2 D1"}, {5, "D2 D3 C3 H9"}, {0, "H1"}});
+        Turn(run.start.w, run.start.h);
+        Seconds(1.5);
+        ASSERT_EQ(UIControl::Instance->currentOrientation(), orientation);
+        int announced = 0;
+        Messenger::AddListener<int>("ui_layout_changed",
+                                    BusListener<int>(ctrl()->gameObject(), [&](int) { ++announced; }));
+        Size from = run.start;
+        for (const Size& c : run.next) {
+            SCOPED_TRACE(testing::Message() << from.w << "x" << from.h << " -> " << c.w << "x" << c.h);
+            // A dragged edge: several sizes a few frames apart, the last one held.
+            engine::Log::CaptureStart();
+            Turn((from.w + c.w) / 2, (from.h + c.h) / 2);
+            Frames(4);
+            Turn(c.w + 7, c.h - 9);
+            Frames(4);
+            Turn(c.w, c.h);
+            Seconds(1.5);
+            from = c;
+            const std::string log = engine::Log::CaptureStop();
+            EXPECT_EQ(announced, 0);
+            EXPECT_EQ(UIControl::Instance->currentOrientation(), orientation);
+            EXPECT_EQ(UIControl::Instance->uiRoot.front()->referenceResolution(),
+                      UIControl::ReferenceFor(static_cast<float>(c.w), static_cast<float>(c.h), orientation == 1));
+            size_t relays = 0;
+            for (size_t at = log.find("RefreshCards Orientation"); at != std::string::npos;
+                 at = log.find("RefreshCards Orientation", at + 1))
+                ++relays;
+            EXPECT_EQ(relays, 1u) << log;
+            ExpectArranged(orientation, false);
+
+            // Every card already lies where its pile lays it.
+            std::vector<engine::Vector3> before;
+            for (CardBase* card : ctrl()->deck) before.push_back(card->GetPosition());
+            ctrl()->RefreshCards();
+            std::string moved;
+            for (size_t i = 0; i < before.size(); ++i) {
+                const engine::Vector3 now = ctrl()->deck[i]->GetPosition();
+                if (std::abs(now.x - before[i].x) > 1e-4f || std::abs(now.y - before[i].y) > 1e-4f)
+                    moved += fhtest::CardName(ctrl()->deck[i]->ToCardData()) + " ";
+            }
+            EXPECT_EQ(moved, "") << "cards away from their piles' places";
+
+            // The cards' extent against the canvas and the bars, in the placeholders' space: the names
+            // of the cards beyond each edge.
+            const engine::Transform* space = Slot(7)->transform()->parent()->parent();
+            const auto corners = [&](const engine::GameObject* o) {
+                engine::Vector3 w[4];
+                dynamic_cast<const engine::RectTransform*>(o->transform())->GetWorldCorners(w);
+                return std::pair{space->InverseTransformPoint(w[0]), space->InverseTransformPoint(w[2])};
+            };
+            const auto [screenLow, screenHigh] = corners(UIControl::Instance->gameObject());
+            UIBottom* bottom = ctrl()->uiBars->uiBottom;
+            const auto [barLow, barHigh] =
+                corners(orientation == 1 ? bottom->uiSidebarRight.get() : bottom->uiBottomBar.get());
+            const float right = orientation == 1 ? barLow.x : screenHigh.x;
+            const float low = orientation == 1 ? screenLow.y : barHigh.y;
+            std::string beyond[4];  // left, right, top, bottom
+            for (CardBase* card : ctrl()->deck) {
+                const engine::Vector3 at = space->InverseTransformPoint(card->GetPosition());
+                const float halfW = static_cast<float>(card->width()) / 2,
+                            halfH = static_cast<float>(card->height()) / 2;
+                const std::string name = fhtest::CardName(card->ToCardData()) + " ";
+                if (at.x - halfW < screenLow.x - 1) beyond[0] += name;
+                if (at.x + halfW > right + 1) beyond[1] += name;
+                if (at.y + halfH > screenHigh.y + 1) beyond[2] += name;
+                if (at.y - halfH < low - 1) beyond[3] += name;
+            }
+            EXPECT_EQ(beyond[0], "") << "off the screen's left edge";
+            EXPECT_EQ(beyond[1], "") << (orientation == 1 ? "over the side bar" : "off the screen's right edge");
+            EXPECT_EQ(beyond[2], "") << "off the screen's top";
+            EXPECT_EQ(beyond[3], "") << (orientation == 1 ? "off the screen's bottom" : "under the bottom bar");
+        }
+        Close();
+    }
 }
 
 TEST_F(TableLayoutRun, TwoQuickTurnsEndInTheSecondLayout) {
