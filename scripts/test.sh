@@ -8,9 +8,7 @@ bash scripts/build.sh
 dir=build
 [ "${FH_SANITIZE:-0}" = 1 ] && dir=build-sanitize
 # Leak detection is on; tests/lsan.supp names the few leaks inside outside libraries, never ours.
-# fast_unwind_on_malloc=0: allocation stacks that pass through libraries without frame pointers stay
-# whole, so the suppressions can name the library function.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -143,7 +143,11 @@ void DataBackdrop::RequestPicture(const std::string& path, int maxSide, engine::
     }
     picture.waiters.push_back({engine::Ref<engine::GameObject>(owner), std::move(done)});
     if (!picture.work.valid())
-        picture.work = std::async(std::launch::async, &DataBackdrop::Decode, path, std::max(maxSide, 0));
+        picture.work = std::async(std::launch::async, [path, side = std::max(maxSide, 0)] {
+            Decoded decoded = Decode(path, side);
+            engine::Texture::ReleaseThreadState();
+            return decoded;
+        });
 }
 
 bool DataBackdrop::Idle() const {

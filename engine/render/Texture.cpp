@@ -140,6 +140,8 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
     return Impl::FromSurface(s, std::move(name));
 }
 
+void Texture::ReleaseThreadState() { SDL_TLSCleanup(); }
+
 std::shared_ptr<Texture> Texture::Scaled(const std::shared_ptr<Texture>& texture, int maxSide) {
     if (!texture) return nullptr;
     const Impl& i = *texture->impl_;

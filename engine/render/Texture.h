@@ -33,6 +33,9 @@ public:
     // large one (list thumbnails); the texture itself when it is that small already or vector art.
     // Reads only the pixels: may be called off the main thread before the texture is ever drawn.
     static std::shared_ptr<Texture> Scaled(const std::shared_ptr<Texture>& texture, int maxSide);
+    // Frees what the picture decoders keep for the calling thread (its last error text); a thread of
+    // our own that loaded pictures calls it before it ends.
+    static void ReleaseThreadState();
 
     int width() const;
     int height() const;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include <SDL2/SDL_image.h>
@@ -47,6 +48,10 @@ int UsableCores() {
 
 // Fresh pixels, or nothing when the art cannot be drawn at that size.
 TextureRasterCache::Pixels Draw(const TextureRasterizer::Art& art, int width, int height) {
+    // Bytes with no SVG element are not handed to the picture library, whose SVG reader keeps a
+    // little of every parse that fails.
+    static constexpr std::string_view kSvgTag = "<svg";
+    if (!art || std::search(art->begin(), art->end(), kSvgTag.begin(), kSvgTag.end()) == art->end()) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(art->data(), static_cast<int>(art->size()));
     SDL_Surface* drawn = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -164,7 +169,12 @@ private:
 
     void StartWorkers() {
         if (workers_.empty())
-            for (int i = 0; i < UsableCores(); ++i) workers_.emplace_back([this] { Work(); });
+            for (int i = 0; i < UsableCores(); ++i)
+                workers_.emplace_back([this] {
+                    Work();
+                    // The picture library keeps each thread's last error text until told.
+                    SDL_TLSCleanup();
+                });
     }
 
     void Work() {
