@@ -9,23 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/LayoutSystem.h"
-#include "engine/ui/UiComponents.h"
-#include "presentation/PresentationComponents.h"
 #include "settings/Localization.h"
-#include "settings/LocalizationComponents.h"
 #include "settings/LocalizedText.h"
+#include "tests/settings/fit/PhoneScreenFixture.h"
 
 namespace VantorGame {
 namespace {
@@ -71,25 +65,7 @@ std::vector<std::string> Overflows(engine::Application& app, const std::string& 
     return out;
 }
 
-class LocalizedTextFitTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::Fonts::SetFolder(std::string(FH_BINARY_DIR) + "/assets/Fonts");
-        engine::Resources::SetRoot(fs::path(FH_SOURCE_DIR) / "assets");
-        Localization::Reload();
-        app_ = std::make_unique<engine::Application>();
-        // Canvases take the screen's size, so the boxes are measured as a phone shows them.
-        ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));
-        app_->Service<engine::Renderer>();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterUiComponents();
-        RegisterLocalizationComponents();
-        // The bars and dialogs lay their texts out themselves.
-        RegisterPresentationComponents();
-    }
-    std::unique_ptr<engine::Application> app_;
-};
+class LocalizedTextFitTest : public PhoneScreenFixture {};
 
 TEST_F(LocalizedTextFitTest, EveryTemplateTextFitsItsBoxInEveryLanguage) {
     for (const std::string& path : engine::Resources::List("Prefabs", {".json"})) {

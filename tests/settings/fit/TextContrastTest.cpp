@@ -8,26 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasScaler.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/Text.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiComponents.h"
-#include "presentation/PresentationComponents.h"
 #include "settings/Localization.h"
-#include "settings/LocalizationComponents.h"
 #include "settings/LocalizedText.h"
+#include "tests/settings/fit/PhoneScreenFixture.h"
 
 namespace VantorGame {
 namespace {
@@ -40,22 +34,11 @@ float Luminance(engine::Color c) {
     return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
 }
 
-class TextContrastTest : public ::testing::Test {
+class TextContrastTest : public PhoneScreenFixture {
 protected:
     void SetUp() override {
-        const fs::path assets = fs::path(FH_SOURCE_DIR) / "assets";
-        engine::Fonts::SetFolder(std::string(FH_BINARY_DIR) + "/assets/Fonts");
-        engine::Resources::SetRoot(assets);
-        engine::SpriteLoader::SetFolder(assets.string());
-        Localization::Reload();
-        app_ = std::make_unique<engine::Application>();
-        ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));
-        app_->Service<engine::Renderer>();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterUiComponents();
-        RegisterLocalizationComponents();
-        RegisterPresentationComponents();
+        engine::SpriteLoader::SetFolder((fs::path(FH_SOURCE_DIR) / "assets").string());
+        PhoneScreenFixture::SetUp();
     }
 
     // The contrast ratio between a label's plate (the most common shade in its box) and its
@@ -78,8 +61,6 @@ protected:
         const float letters = plate - dark > light - plate ? dark : light;
         return (std::max(plate, letters) + 0.05f) / (std::min(plate, letters) + 0.05f);
     }
-
-    std::unique_ptr<engine::Application> app_;
 };
 
 TEST_F(TextContrastTest, ButtonLabelsStandOutFromTheirPlates) {
