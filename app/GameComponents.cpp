@@ -6,6 +6,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameComponents.h"
+#include "goals/GoalsComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "sdk/ads/SdkComponents.h"
 #include "settings/LocalizationComponents.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
     VantorGame::RegisterGameComponents();
     VantorGame::RegisterStatsComponents();
     VantorGame::RegisterDailyComponents();
+    VantorGame::RegisterGoalsComponents();
     VantorGame::RegisterLocalizationComponents();
     VantorSDK::RegisterSdkComponents();
 }

@@ -33,6 +33,10 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "game/SolvableData.h"
+#include "goals/DataMagicWand.h"
+#include "goals/ExpManager.h"
+#include "goals/MissionControl.h"
+#include "goals/MissionData.h"
 #include "presentation/AudioSourcePool.h"
 #include "presentation/SceneLoadOperation.h"
 #include "presentation/TexturePool.h"
@@ -101,6 +105,14 @@ std::vector<VantorGame::UILoadingScene::Step> StartupSteps() {
         {"deal sets", [] { SolvableData::Instance(); }},
         {"sounds", [] { AudioSourcePool::Instance(); }},
         {"themes", [] { ThemeManager::Instance(); }},
+        // The medal levels, the goal table with the day's code, the wands and the held goals.
+        {"goals",
+         [] {
+             ExpManager::Instance()->Init();
+             MissionControl::Instance()->LoadMissions();
+             DataMagicWand::Instance()->Init();
+             MissionData::Instance()->Init();
+         }},
         {"counters and calendar clock",
          [] {
              GAData::Instance();

@@ -18,6 +18,10 @@ namespace VantorGame {
 class GameSaveData : public engine::Singleton<GameSaveData> {
 public:
     void Save(const std::string& name, std::string_view data);
+    // Sets the entry without flushing; the next Save or Commit writes it together with the others,
+    // so a change spread over several records lands whole or not at all.
+    void Stage(const std::string& name, std::string_view data);
+    bool Commit() { return Store().Save(); }
     std::string Load(const std::string& name) const;
     bool Exist(const std::string& name) const;
 
@@ -25,6 +29,10 @@ public:
     template <class T>
     requires(!std::is_convertible_v<const T&, std::string_view>) void Save(const std::string& name, const T& record) {
         Save(name, engine::ToJson(record));
+    }
+    template <class T>
+    requires(!std::is_convertible_v<const T&, std::string_view>) void Stage(const std::string& name, const T& record) {
+        Stage(name, engine::ToJson(record));
     }
     template <class T>
     std::optional<T> Load(const std::string& name) const {

@@ -234,6 +234,12 @@ void DataStatistics::SetMissionExp(int e) {
     Store();
 }
 
+void DataStatistics::StageMissionLevelExp(int l, int e) {
+    dataSave.LV = l;
+    dataSave.starExp = e;
+    if (GameSaveData* save = GameSaveData::Instance()) save->Stage(keyData, dataSave);
+}
+
 void DataStatistics::AddMagicWandViaVideoTimes(bool fromGift) {
     if (fromGift)
         ++dataSave.doubbleMagicWandTimesToday;

@@ -69,6 +69,9 @@ public:
     void SetMissionLevel(int l);
     int GetMissionExp() const { return dataSave.starExp; }
     void SetMissionExp(int e);
+    // Level and stars together, staged in the store without a flush: the caller commits them with
+    // the rest of its change (a collected goal reward).
+    void StageMissionLevelExp(int l, int e);
     void AddMagicWandViaVideoTimes(bool fromGift);
     int GetVideoTimesToday(bool fromGift) const;
 
