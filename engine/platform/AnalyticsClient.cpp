@@ -1,14 +1,11 @@
 #include "engine/platform/AnalyticsClient.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Clock.h"
+#include "engine/platform/JsonLinesFile.h"
 #include "engine/platform/ServicesConfig.h"
 #include "engine/storage/DataFolder.h"
 
@@ -19,37 +16,6 @@ namespace {
 AnalyticsClient* installed = nullptr;
 
 using Line = nlohmann::ordered_json;
-
-// Appends text with O_APPEND: one write() in the usual case, the rest of a short write after it.
-// 0, or the error number of the first failure.
-int AppendToFile(const char* path, const std::string& text) {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    int error = 0;
-    size_t done = 0;
-    while (done < text.size() && error == 0) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : EIO;
-        } else {
-            done += static_cast<size_t>(n);
-        }
-    }
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error;
-}
-
-// True when the file exists, is not empty and its last byte is not a newline: a run killed while
-// writing left part of a line, which the next line must not run on from.
-bool EndsInsideLine(const char* path) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    char last = '\n';
-    const bool partial = ::lseek(fd, -1, SEEK_END) >= 0 && ::read(fd, &last, 1) == 1 && last != '\n';
-    ::close(fd);
-    return partial;
-}
 
 }  // namespace
 
@@ -149,11 +115,11 @@ bool AnalyticsClient::WriteLine(std::string_view json) {
         std::string text;
         if (checkedFile_ != path->string()) {
             checkedFile_ = path->string();
-            if (EndsInsideLine(checkedFile_.c_str())) text += '\n';
+            if (JsonLinesFile::EndsInsideLine(checkedFile_.c_str())) text += '\n';
         }
         text += json;
         text += '\n';
-        const int error = AppendToFile(path->c_str(), text);
+        const int error = JsonLinesFile::AppendToFile(path->c_str(), text);
         ok = error == 0;
         if (!ok && !warned_)
             spdlog::warn("analytics: {} could not be written: {}", path->string(), std::strerror(error));

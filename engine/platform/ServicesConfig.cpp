@@ -50,6 +50,15 @@ ServicesSettings ServicesConfig::Parse(std::string_view shipped, std::string_vie
             seconds = fallback;
         }
     };
+    for (const char* name : {"houseAds", "sampleRemoteSettings"}) {
+        auto it = merged.find(name);
+        if (it == merged.end()) continue;
+        if (!it->is_object()) {
+            spdlog::warn("services: {} is not an object; it is ignored", name);
+            continue;
+        }
+        (std::string_view(name) == "houseAds" ? out.houseAds : out.sampleRemoteSettings) = *it;
+    }
     clampTime(out.connectTimeoutSeconds, 10);
     clampTime(out.requestTimeoutSeconds, 30);
     for (auto& h : out.allowedHosts) std::transform(h.begin(), h.end(), h.begin(), ::tolower);

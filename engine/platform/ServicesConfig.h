@@ -11,9 +11,10 @@
 //    "watchdogUrl": "", "remoteSettingsUrl": "", "assetServerUrl": "", "contentServerUrl": "",
 //    "analyticsUrl": "", "allowedHosts": [], "plainHttpHosts": [], "adsEnabled": true,
 //    "connectTimeoutSeconds": 10, "requestTimeoutSeconds": 30, "openUrlsOnDesktop": false,
-//    "keys": {}}
+//    "keys": {}, "houseAds": {}, "sampleRemoteSettings": {}}
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ struct ServicesSettings {
     double requestTimeoutSeconds = 30;
     bool openUrlsOnDesktop = false;
     std::map<std::string, std::string> keys;
+    // The house network's fill, latency and failure settings (HouseAdNetwork); an object.
+    nlohmann::json houseAds = nlohmann::json::object();
+    // The remote settings used when no remote settings address is configured; an object of strings.
+    nlohmann::json sampleRemoteSettings = nlohmann::json::object();
 };
 
 class ServicesConfig {

@@ -5,6 +5,7 @@
 #include "engine/net/RemoteSettingsClient.h"
 #include "engine/platform/ServicesConfig.h"
 #include "sdk/ads/AdConfig.h"
+#include "sdk/ads/AdSdk.h"
 #include "sdk/ads/Config.h"
 #include "sdk/ads/DataGDPRConfirm.h"
 #include "sdk/ads/UIGDPRConfirmDialog.h"
@@ -36,7 +37,8 @@ void AdKitStartup::OnWatchDog() {
         VantorUtils::Log("AdKitStartup ads are off in the services settings");
         return;
     }
-    adConfig_ = std::make_unique<AdConfig>();
+    adConfig_ = std::make_shared<AdConfig>();
+    if (AdSdk* sdk = AdSdk::Instance()) sdk->InitAds(gameObject(), adConfig_);
     nextPoll_ = engine::Time::unscaledTime() + kPollSeconds;
     std::weak_ptr<bool> alive = alive_;
     auto markDirty = [this, alive] {
@@ -71,6 +73,7 @@ void AdKitStartup::Update() {
         std::string list;
         for (const auto& p : adConfig_->providers()) list += (list.empty() ? "" : ",") + p;
         VantorUtils::Log("AdKitStartup configuration ready, providers = " + list);
+        if (AdSdk* sdk = AdSdk::Instance()) sdk->OnConfigReady();
         if (onConfigReady) onConfigReady(*adConfig_);
     }
 }

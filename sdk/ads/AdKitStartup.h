@@ -8,8 +8,8 @@
 // every 0.1 s until it is ready, and after that again whenever the remote values change. On return
 // to the foreground the remote settings are fetched again.
 //
-// This is the seam for the mediation core: it reads adConfig() (or listens to "ad_config_inited")
-// and hears onConfigReady once the configuration is first ready.
+// The mediation core (AdSdk) gets the configuration as soon as it is made and hears when it is
+// first ready; onConfigReady is told as well.
 
 #include <functional>
 #include <memory>
@@ -41,7 +41,7 @@ public:
 private:
     void OnWatchDog();
 
-    std::unique_ptr<AdConfig> adConfig_;
+    std::shared_ptr<AdConfig> adConfig_;
     double nextPoll_ = 0;
     bool dirty_ = false;
     bool announcedReady_ = false;

@@ -4,6 +4,7 @@
 #include "engine/data/Format.h"
 #include "engine/routines/RoutineWait.h"
 #include "engine/routines/Routines.h"
+#include "sdk/ads/AdSdk.h"
 #include "sdk/ads/UIDialog.h"
 #include "sdk/bus/PubSub.h"
 #include "sdk/promo/VantorUtils.h"
@@ -22,6 +23,11 @@ void InterstitalController::Listen() {
     PubSub::AddListener<>(CANCEL_EVENT, BusListener<>(this, [this, alive] {
                               if (auto a = alive.lock(); a && *a) OnCancel();
                           }));
+    PubSub::AddListener<AdBase*, AdBase::AdEvent>(
+        AdSdk::MESSAGE_ADSDK_EVENT,
+        BusListener<AdBase*, AdBase::AdEvent>(this, [this, alive](AdBase* a, AdBase::AdEvent e) {
+            if (auto live = alive.lock(); live && *live) OnAdEvent(a, static_cast<int>(e));
+        }));
 }
 
 void InterstitalController::Init(engine::GameObject* parent) {
@@ -33,7 +39,28 @@ void InterstitalController::Init(engine::GameObject* parent) {
     Listen();
 }
 
+void InterstitalController::OnAdEvent(const void* adapter, int event) {
+    if (!active_) return;
+    switch (static_cast<AdBase::AdEvent>(event)) {
+        case AdBase::AdEvent::interstitial_opened:
+            if (!chosen_) chosen_ = adapter;
+            break;
+        case AdBase::AdEvent::ad_will_open:
+            if (adapter != chosen_ || opened_) break;
+            opened_ = true;
+            OnAdWillOpen();
+            engine::Routines::StopTag(CANCEL_TAG);
+            break;
+        case AdBase::AdEvent::ad_closed:
+            if (adapter == chosen_) OnAdClosed();
+            break;
+        default: break;
+    }
+}
+
 void InterstitalController::OnCancel() {
+    // The advertisement is on screen: only its close (or the return from the pause) ends it.
+    if (active_ && opened_) return;
     CloseOverlay();
     isWaitingForAd = false;
     isFinished = true;
@@ -76,6 +103,9 @@ engine::Routine InterstitalController::ShowInterstitial() {
     VantorUtils::Log("request interstitial");
     isFinished = false;
     isWaitingForAd = true;
+    active_ = true;
+    opened_ = false;
+    chosen_ = nullptr;
     const double loading = mediation_.adLoadingSeconds ? mediation_.adLoadingSeconds() : DEFAULT_AD_LOADING_SECONDS;
     ++times;
     VantorUtils::Log(engine::Format("request interstitial times {0}", times));
@@ -85,6 +115,7 @@ engine::Routine InterstitalController::ShowInterstitial() {
         co_await engine::NextFrame();
         isWaitingForAd = false;
         isFinished = true;
+        active_ = false;
         engine::Routines::StopTag(CANCEL_TAG);
         co_return;
     }
@@ -109,9 +140,14 @@ engine::Routine InterstitalController::ShowInterstitial() {
 
     co_await engine::Until([this] { return !isWaitingForAd; });
     isFinished = true;
-    // An opportunity that ended before the loading pause did not ask for its advertisement.
+    active_ = false;
+    opened_ = false;
+    chosen_ = nullptr;
+    // An opportunity that ended before the loading pause did not ask for its advertisement, and
+    // one that ended in the mediation's random pre-show wait drops that show.
     pendingShow.Stop();
     engine::Routines::StopTag(CANCEL_TAG);
+    if (mediation_.endOpportunity) mediation_.endOpportunity();
 }
 
 engine::Routine InterstitalController::DoWaitFor(double seconds, std::function<void()> callback) {

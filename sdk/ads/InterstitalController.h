@@ -7,6 +7,10 @@
 // program returns from the background, or 5 s after the request (the routine tagged "cancel_ads"
 // broadcasts the cancel message). Refused opportunities release the game one frame later.
 //
+// Only the adapter the mediation core chose for this opportunity (its "interstitial_opened") ends it
+// by its close; once that adapter's advertisement opens ("ad_will_open") the 5-s timer stops and a
+// late cancel message no longer ends it: its close does (or the return from the pause path).
+//
 // The mediation core answers through SetMediation. Without one the controller behaves as with a
 // kit that has not started: every opportunity is refused and the game goes on at once; nothing is
 // shown and nothing is reported as shown.
@@ -41,6 +45,8 @@ public:
         std::function<void(int times)> showSmartInterstitial;
         // "app_opts" / "ad_loading": the loading pause before the request (default 1 s).
         std::function<double()> adLoadingSeconds;
+        // The opportunity is over (a pending show is dropped).
+        std::function<void()> endOpportunity;
     };
 
     int times = 0;
@@ -68,6 +74,8 @@ public:
     // The mediation core's advertising events for the interstitial on screen.
     void OnAdClosed();
     void OnAdWillOpen();
+    // An advertising event of the kit's bus ("MESSAGE_ADSDK_EVENT"); adapter identifies its sender.
+    void OnAdEvent(const void* adapter, int event);
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -79,6 +87,9 @@ private:
     Mediation mediation_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool listening_ = false;
+    bool active_ = false;
+    bool opened_ = false;
+    const void* chosen_ = nullptr;
 };
 
 }  // namespace VantorSDK
