@@ -31,8 +31,7 @@ void RegisterGameComponents() {
         "GameControl",
         [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
             auto* ctrl = o.AddComponent<GameControl>();
-            ctrl->buildOnStart = Flag(s, "buildOnStart", true);
-            ctrl->startGames = Flag(s, "startGames", false);
+            ctrl->Configure(Flag(s, "buildOnStart", true), Flag(s, "startGames", false));
             return ctrl;
         },
         [](engine::Component& c, const nlohmann::json&, engine::GameObject&) { static_cast<GameControl&>(c).Bind(); });

@@ -1,17 +1,13 @@
-// The table's conductor: deals and restarts games, resumes the saved game, checks the win, finishes games by itself, gives hints.
+// The table's conductor: its life cycle, what the table asks of its holder, and the wiring of the game's pieces.
 #pragma once
 
-// The flow of one game: the first frame either resumes the saved game or deals a winning deal
-// 1.2 s later (or shows the daily notice); a deal waits for the interstitial pacing, shuffles
-// until the test layout is promising (CheckAble2Win), animates the deal and stores the restart
-// snapshot ("CardDeck", "CardAnchor_7".."CardAnchor_13"). The saved game (keys in SavedGame.h)
-// is written in one transaction of the preference store when the program goes to the background,
-// so a kill leaves the older game or the newer one, never a mixture; a saved game that does not
-// make a whole, legal table is logged and not resumed (its texts stay in the store).
+// The first frame builds the table and either resumes the saved game or deals a winning deal 1.2 s
+// later (or shows the daily notice). The work is done by the pieces, which share one GameState:
+// TableArrangement (the layout), TableLooks, DealFlow (deals and restarts), SavedGameStore,
+// GameEnd (the win and automatic completion), HintGuide and DailyEntry. The operations below are
+// the controller's public face; most hand over to a piece.
 //
 
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,39 +15,28 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Vector3.h"
-#include "engine/routines/RoutineHandle.h"
-#include "table/DealRound.h"
+#include "game/DailyEntry.h"
+#include "game/DealFlow.h"
+#include "game/GameEnd.h"
+#include "game/GameState.h"
+#include "game/HintGuide.h"
+#include "game/SavedGameStore.h"
+#include "game/TableArrangement.h"
+#include "game/TableLooks.h"
 #include "table/TableHost.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace VantorGame {
 
-class CardAnchor;
 class CardBase;
-class CardDeck;
-class CardDraw;
-class CardSite;
 class CardSlot;
-class CardSolvableRound;
-class DealCardsAni;
 class HintMoveCtrl;
-class MainScreenBars;
-class MoveCardCtrl;
-class UIAutoComplete;
-class UIControl;
 class UIDaily;
-class UIGameWin;
-class UIHint;
 
 class GameControl : public engine::Behaviour, public TableHost {
 public:
-    enum class GameType : int32_t { normal = 0, daily = 1 };
-    enum class LevelType : int32_t { WinningLevel = 0, RandomLevel = 1, dailyLevel = 2 };
+    using GameType = GameState::GameType;
+    using LevelType = GameState::LevelType;
 
-    static inline GameControl* gameControl = nullptr;
     static constexpr const char* kUndoSound = "undo.wav";
     static constexpr double kFirstDealDelay = 1.2;
     // Without the victory screen's template, the next deal follows a win after this many seconds.
@@ -61,58 +46,19 @@ public:
     // The calendar's template, made under the controller's object when it first opens, and its name there.
     static constexpr const char* kCalendarTemplate = "UIDaily";
     static constexpr const char* kCalendar = "uiDaily";
-    static constexpr int kIdleHintSeconds = 5;
+    static constexpr int kIdleHintSeconds = HintGuide::kIdleHintSeconds;
+    static constexpr double kRelayFirst = TableArrangement::kRelayFirst;
+    static constexpr double kRelaySecond = TableArrangement::kRelaySecond;
 
-    // Scene references, bound by name from the template: the cards' container, the portrait
-    // placeholders (children "Slot0".."Slot13" of "uiCardSite"), the landscape ones ("Slot0".."Slot21"
-    // of "uiCardSiteLandscape"), the logo ("uiLogo", portrait only), the hint frame ("uiHint"), the
-    // automatic-completion prompt ("uiAutoComplete"), the bars (a MainScreenBars on this object) and
-    // the screen root (a UIControl on this object).
-    engine::GameObject* uiCardsContainerGo = nullptr;
-    engine::GameObject* uiCardSite = nullptr;
-    engine::GameObject* uiCardSiteLandscape = nullptr;
-    engine::GameObject* uiLogo = nullptr;
-    std::vector<engine::GameObject*> allCardSlot;
-    std::vector<engine::GameObject*> allCardSlotLandscape;
-    UIControl* uiControl = nullptr;
-    UIHint* uiHint = nullptr;
-    UIAutoComplete* uiAutoComplete = nullptr;
-    MainScreenBars* uiBars = nullptr;
-
-    CardDraw* cardDraw = nullptr;
-    CardDeck* cardDeck = nullptr;
-    std::vector<CardSite*> cardSiteList;
-    std::vector<CardAnchor*> cardAnchorList;
-    std::vector<CardBase*> deck;
-    bool isWin = false;
-    bool autoPlaying = false;
-    bool gameInit = true;
-    bool moving = false;
-    bool showRateFinish = false;
-    bool fromDailyNotice = false;
-    GameType gameType = GameType::normal;
-    LevelType levelType = LevelType::WinningLevel;
-    engine::LocalDate gameDateTime{};
-    std::shared_ptr<CardSolvableRound> currentRound;
-    DealCardsAni* dealCardAni = nullptr;
-    std::unique_ptr<HintMoveCtrl> hintCtrl;
-    std::vector<std::unique_ptr<MoveCardCtrl>> movingList;
-    int32_t lastInputTimeStamp = 0;
-    int32_t lastHintTimeStamp = 0;
-    // 0 portrait, 1 landscape, as the last "ui_layout_changed" said; -1 before the first one (the
-    // screen root's layout, else the screen's shape, is used then).
-    int currentOrientation = -1;
-    // Seconds after a layout change at which the cards are re-laid, twice: once the piles have moved,
-    // and once more after flights that began before the change have landed.
-    static constexpr double kRelayFirst = 0.2;
-    static constexpr double kRelaySecond = 0.5;
-    // Template settings: whether the first frame builds the table (tests build it themselves), and
-    // whether it then plays (resumes or deals); the table's test scene only builds.
-    bool buildOnStart = true;
-    bool startGames = false;
+    // The controller of the current scene; nullptr outside a game.
+    static GameControl* gameControl() { return current_; }
 
     GameControl();
     ~GameControl() override;
+
+    // Template settings: whether the first frame builds the table (tests build it themselves), and
+    // whether it then plays (resumes or deals); the table's test scene only builds.
+    void Configure(bool buildOnStart, bool startGames);
 
     void Awake() override;
     void Start() override;
@@ -125,15 +71,30 @@ public:
     // The piles (MoveRule::Init), the 52 cards (suits 0-3, ranks 1-13) and the portrait right-handed
     // placement; safe to call once.
     void InitTable() override;
-    bool Clickable() const override { return !isWin && !autoPlaying; }
+    bool Clickable() const override { return state_.Clickable(); }
     int GetDeckCount() const { return 52; }
     int Orientation() const override;
     // The bottom bar's top in portrait, else the screen's bottom edge, a little margin above it.
     std::optional<float> ColumnFloor(const engine::Transform& space) const override;
     void ResetTable() override;
     void RefreshCards() override;
-    const std::vector<CardBase*>& Cards() const override { return deck; }
-    CardDeck* Stock() const override { return cardDeck; }
+    const std::vector<CardBase*>& Cards() const override { return state_.deck; }
+    CardDeck* Stock() const override { return state_.cardDeck; }
+
+    // The shared state of the pieces, and the queries most callers need.
+    const GameState& state() const { return state_; }
+    GameState& state() { return state_; }
+    bool isWin() const { return state_.isWin; }
+    bool autoPlaying() const { return state_.autoPlaying; }
+    bool gameInit() const { return state_.gameInit; }
+    // Whether the deal routine or a restart is still running (tests wait on it).
+    bool Dealing() const { return state_.dealing; }
+    UIHint* uiHint() const { return state_.uiHint; }
+    MainScreenBars* uiBars() const { return state_.uiBars; }
+    HintMoveCtrl& hintCtrl() { return hints_.hintCtrl(); }
+    // The deal source the bottom bar's menu chose, and whether the daily notice led to the game.
+    void SetLevelType(LevelType type) { state_.levelType = type; }
+    void SetFromDailyNotice(bool fromNotice) { state_.fromDailyNotice = fromNotice; }
 
     // Game starts.
     void StartNewGame(bool showAd);
@@ -149,9 +110,7 @@ public:
     void UndoMove();
     void ShowHint();
     void ShowCards(bool show);
-    // The table's layout: SetLayout is the screen root's call on a switch; ChangeCardSite the routine
-    // that follows "ui_layout_changed"; the two arrangements place the piles under the placeholders
-    // of the layout for the current hand (TableLayout).
+    // The table's layout (TableArrangement).
     void SetLayout();
     void ChangePortraitLayout();
     void ChangeLandscapeLayout();
@@ -159,16 +118,16 @@ public:
     // Hides the banner advertisement for a landscape layout (index 1), shows it for portrait (0).
     void BannerCtrl(int index);
     // Whether the layout routine of a change is still running (tests wait on it).
-    bool Relaying() const { return layoutRoutine_.running(); }
+    bool Relaying() const { return arrangement_.Relaying(); }
 
-    // Looks: the language chosen at start, the theme's backdrop, a theme change.
+    // Looks: the language chosen at start, the theme's backdrop, a theme change, the cards' backs.
     void SetLanguage();
     void ChangeBackdrop();
     void ChangeTheme();
-    // The cards' backs again (the chosen back, else the theme's).
     void ChangeCardBack();
 
-    // Stops the clock and, unless nothing was dealt yet or the game is won, saves it.
+    // Stops the clock and, unless nothing was dealt yet, a deal is being laid out or the game is
+    // won, saves it.
     void SaveGameState();
     // The back key: saves the game; true (the key is taken).
     bool OnEscapeKeyDown();
@@ -187,48 +146,39 @@ public:
     bool LoadGame();
     void ResetData();
     void SetEmptyHistory();
+    std::vector<CardSlot*> SavedPiles() const;
 
     // The daily notice and the bottom tip.
     bool NeedShowDailyNotice();
     void ShowDailyNotice();
     void ShowDailyBottomTip();
 
-    // Whether a test layout (the seven columns' cards, bottom first, and the rest) looks promising.
     static bool CheckAble2Win(const std::vector<CardBase*>& rest,
                               const std::vector<std::vector<CardBase*>>& anchorList);
     // "MainLevel_01" .. "RandomLevel_06" for a deal identifier.
     static std::string GetCurrentGroup(int id);
-    // The keys of the saved game's piles, columns 7..13, foundations 0..3, the waste, the stock.
-    std::vector<CardSlot*> SavedPiles() const;
-
     // The deal's id and id text for analytics: the current round's, else the last recorded deal's.
     int LevelId() const;
     std::string LevelIdText() const;
 
-    // Whether the deal routine or a restart is still running (tests wait on it).
-    bool Dealing() const { return dealing_; }
-
 private:
-    void StartDeal(std::shared_ptr<CardSolvableRound> round);
-    void ReadData();
     void AutoStartGame();
-    void OnWin();
-    UIGameWin* VictoryScreen();
-    bool BottomBarShown() const;
-    void StartAutoPlaying();
-    void SendStart(const CardSolvableRound* round);
-    // Places every pile under its placeholder of `places` for the arrangement; false (logged) when a
-    // placeholder is missing, and that pile stays where it was.
-    bool PlacePiles(const std::vector<engine::GameObject*>& places, int orientation);
+    void Listen();
     void HookScreenRoot();
 
-    friend struct GameControlRoutines;
+    static inline GameControl* current_ = nullptr;
+    GameState state_;
+    TableArrangement arrangement_{*this, state_};
+    TableLooks looks_{*this, state_};
+    DealFlow deals_{*this, state_};
+    SavedGameStore saves_{*this, state_};
+    GameEnd end_{*this, state_};
+    HintGuide hints_{*this, state_};
+    DailyEntry daily_{*this, state_};
+    bool buildOnStart_ = true;
+    bool startGames_ = false;
     bool built_ = false;
-    bool dealing_ = false;
-    bool pointerWasDown_ = false;
     int backKeyListener_ = -1;
-    DealRound dealRound_;
-    engine::RoutineHandle layoutRoutine_;
 };
 
 }  // namespace VantorGame

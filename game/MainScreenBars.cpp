@@ -36,13 +36,13 @@ T* ComponentAt(engine::GameObject* root, const char* path) {
 // Runs f on the controller when there is one.
 template <class F>
 void OnControl(F&& f) {
-    if (GameControl* ctrl = GameControl::gameControl) f(*ctrl);
+    if (GameControl* ctrl = GameControl::gameControl()) f(*ctrl);
 }
 
 // The controller's answer, or fallback without a controller.
 template <class F, class R = std::invoke_result_t<F, GameControl&>>
 R Ask(F&& f, R fallback = R()) {
-    if (GameControl* ctrl = GameControl::gameControl) return f(*ctrl);
+    if (GameControl* ctrl = GameControl::gameControl()) return f(*ctrl);
     return fallback;
 }
 
@@ -90,17 +90,17 @@ void MainScreenBars::Bind() {
         };
     if (uiBottom) {
         UIBottom::Hooks& h = uiBottom->hooks;
-        h.isAutoPlaying = [] { return Ask([](GameControl& c) { return c.autoPlaying; }); };
-        h.gameInit = [] { return Ask([](GameControl& c) { return c.gameInit; }, true); };
+        h.isAutoPlaying = [] { return Ask([](GameControl& c) { return c.autoPlaying(); }); };
+        h.gameInit = [] { return Ask([](GameControl& c) { return c.gameInit(); }, true); };
         h.lastRoundId = [] {
             const DataStatistics* record = DataStatistics::Instance();
             return record ? record->GetLastRoundId() : -1;
         };
         h.setLevelType = [](int kind) {
-            OnControl([kind](GameControl& c) { c.levelType = static_cast<GameControl::LevelType>(kind); });
+            OnControl([kind](GameControl& c) { c.SetLevelType(static_cast<GameControl::LevelType>(kind)); });
         };
         h.currentLevelId = [] {
-            return Ask([](GameControl& c) { return c.currentRound ? c.LevelIdText() : std::string(); });
+            return Ask([](GameControl& c) { return c.state().currentRound ? c.LevelIdText() : std::string(); });
         };
         h.showHint = [] { OnControl([](GameControl& c) { c.ShowHint(); }); };
         h.undoMove = [] { OnControl([](GameControl& c) { c.UndoMove(); }); };
@@ -123,7 +123,7 @@ void MainScreenBars::Bind() {
     }
     if (uiGameTipBox) {
         UIGameTipBox::Hooks& h = uiGameTipBox->hooks;
-        h.canRestart = [] { return Ask([](GameControl& c) { return !c.isWin && !c.gameInit; }); };
+        h.canRestart = [] { return Ask([](GameControl& c) { return !c.isWin() && !c.gameInit(); }); };
         h.newWinningDeal = [] { OnControl([](GameControl& c) { c.StartNewGame(true); }); };
         h.newRandomDeal = [] { OnControl([](GameControl& c) { c.StartRandomGame(); }); };
         h.restart = [] { OnControl([](GameControl& c) { c.RestartGame(); }); };
@@ -131,12 +131,12 @@ void MainScreenBars::Bind() {
     }
 
     OnButton(root, "uiDailyNotice/Panel/Play", [](GameControl& c) {
-        c.fromDailyNotice = true;
-        if (c.uiBars) c.uiBars->ShowDailyNotice(false);
+        c.SetFromDailyNotice(true);
+        if (MainScreenBars* bars = c.uiBars()) bars->ShowDailyNotice(false);
         c.StartDailyGame(engine::Clock::Current().LocalNow());
     });
     OnButton(root, "uiDailyNotice/Panel/Later", [](GameControl& c) {
-        if (c.uiBars) c.uiBars->ShowDailyNotice(false);
+        if (MainScreenBars* bars = c.uiBars()) bars->ShowDailyNotice(false);
         c.StartNewGame(true);
     });
 }

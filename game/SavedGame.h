@@ -10,8 +10,8 @@
 
 namespace VantorGame {
 
-// The texts are written by GameControl::SaveHistory in one transaction of the preference store and
-// read back by GameControl::LoadGame, which resumes them only when CheckTable accepts them.
+// The texts are written by SavedGameStore::SaveHistory in one transaction of the preference store and
+// read back by SavedGameStore::LoadGame, which resumes them only when CheckTable accepts them.
 class SavedGame {
 public:
     static constexpr const char* kPrefix = "SaveHistory_";

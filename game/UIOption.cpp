@@ -214,7 +214,7 @@ void UIOption::OnThemeBtn() {
 }
 
 void UIOption::OnQuitBtn() {
-    if (GameControl* ctrl = GameControl::gameControl) ctrl->OnEscapeKeyDown();
+    if (GameControl* ctrl = GameControl::gameControl()) ctrl->OnEscapeKeyDown();
 }
 
 void UIOption::SetLanguage() {

@@ -25,6 +25,10 @@ struct MessageDefine {
     static constexpr const char* START_GAME = "start_game";
     static constexpr const char* FINISH_GAME = "finish_game";
     static constexpr const char* LANDSCAPE_SWITCH_HAND = "switch_hand";
+    // The table's history to the game's figures: a move recorded (from, to, whether it turned the
+    // source's new top card, and where the points it earned are added), and an undo.
+    static constexpr const char* MOVE_RECORDED = "move_recorded";
+    static constexpr const char* MOVE_UNDONE = "move_undone";
 };
 
 }  // namespace VantorGame

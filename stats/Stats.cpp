@@ -5,9 +5,41 @@
 
 #include "engine/core/Clock.h"
 #include "engine/data/Format.h"
+#include "presentation/MessageDefine.h"
+#include "sdk/bus/Messenger.h"
 #include "stats/StatsData.h"
 
 namespace VantorGame {
+
+namespace {
+bool IsSite(int index) { return index >= 0 && index <= 3; }
+}  // namespace
+
+void Stats::Awake() {
+    Messenger::AddListener<int, int, bool, int*>(
+        MessageDefine::MOVE_RECORDED,
+        BusListener<int, int, bool, int*>(this, [this](int from, int to, bool flip, int* points) {
+            *points += ScoreMove(from, to, flip);
+            AddMoves();
+        }));
+    Messenger::AddListener(MessageDefine::MOVE_UNDONE, BusListener<>(this, [this] { AddMoves(); }));
+}
+
+void Stats::OnDestroy() {
+    Messenger::RemoveListener<int, int, bool, int*>(MessageDefine::MOVE_RECORDED,
+                                                    BusListener<int, int, bool, int*>(this, {}));
+    Messenger::RemoveListener(MessageDefine::MOVE_UNDONE, BusListener<>(this, {}));
+    Singleton<Stats>::OnDestroy();
+}
+
+int Stats::ScoreMove(int from, int to, bool flip) {
+    int points = 0;
+    if (IsSite(to)) points += Move2Site();
+    if (IsSite(from)) points += MoveOutSite();
+    if (flip) points += FlipCard();
+    if (from == 5) points += DrawCard();
+    return points;
+}
 
 int64_t Stats::Now() { return engine::Clock::Current().UtcSeconds(); }
 

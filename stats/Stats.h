@@ -14,6 +14,11 @@ class Stats : public engine::Singleton<Stats> {
 public:
     static constexpr const char* saveDataName = "Stats";
 
+    // Listens to the table's history: a recorded move is scored (ScoreMove) and counted, an undo
+    // counted.
+    void Awake() override;
+    void OnDestroy() override;
+
     int score = 0;
     int moves = 0;
     int timeElapse = 0;
@@ -33,6 +38,9 @@ public:
     int DrawCard();
     void MinusScore(int s);
     void SetWin();
+    // The points of a recorded move, in this order: onto a foundation, off one, a turned card, from
+    // the waste (pile 5); the score changes at once.
+    int ScoreMove(int from, int to, bool flip);
     std::string ToJsonString() const;
     void FromJsonString(const std::string& text);
 

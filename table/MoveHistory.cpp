@@ -1,7 +1,7 @@
 #include "table/MoveHistory.h"
 
+#include "presentation/MessageDefine.h"
 #include "sdk/bus/Messenger.h"
-#include "stats/Stats.h"
 
 namespace VantorGame {
 
@@ -10,21 +10,17 @@ bool IsSite(int index) { return index >= 0 && index <= 3; }
 }  // namespace
 
 void MoveHistory::Add(Move move) {
-    Stats* stats = Stats::Instance();
-    if (IsSite(move.to)) {
-        move.score += stats->Move2Site();
-        Messenger::Broadcast<int>("CollectingCard", 1);
-    }
-    if (IsSite(move.from)) move.score += stats->MoveOutSite();
-    if (move.flip) move.score += stats->FlipCard();
-    if (move.from == 5) move.score += stats->DrawCard();
-    stats->AddMoves();
+    // The game's figures score the move and count it; the points they award are the record's.
+    int points = 0;
+    Messenger::Broadcast<int, int, bool, int*>(MessageDefine::MOVE_RECORDED, move.from, move.to, move.flip, &points);
+    move.score += points;
+    if (IsSite(move.to)) Messenger::Broadcast<int>("CollectingCard", 1);
     moveList.push_back(move);
 }
 
 std::optional<Move> MoveHistory::Pop() {
     if (moveList.empty()) return std::nullopt;
-    Stats::Instance()->AddMoves();
+    Messenger::Broadcast(MessageDefine::MOVE_UNDONE);
     Move last = moveList.back();
     moveList.pop_back();
     return last;

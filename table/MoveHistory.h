@@ -15,10 +15,12 @@ public:
 
     std::vector<Move> moveList;
 
-    // Scores the record through Stats (+10 onto a foundation with "CollectingCard" 1, -10 off one,
-    // +5 for a turned card, +5 from the waste), counts a move and appends it.
+    // Reports the record on the bus ("move_recorded"), where the game's figures score it (+10 onto a
+    // foundation, -10 off one, +5 for a turned card, +5 from the waste) and count a move; adds the
+    // points they award to the record, broadcasts "CollectingCard" 1 for a foundation and appends it.
     void Add(Move move);
-    // Nothing when empty; otherwise counts a move and removes and returns the last record.
+    // Nothing when empty; otherwise reports an undo ("move_undone", one more move) and removes and
+    // returns the last record.
     std::optional<Move> Pop();
     int Count() const { return static_cast<int>(moveList.size()); }
     void Clear() { moveList.clear(); }

@@ -141,8 +141,8 @@ struct MainScreen {
         engine::ScreenTemplate::Instantiate("Prefabs/MainScene");
         for (int i = 0; i < 600; ++i) {
             Frame();
-            auto* ctrl = VantorGame::GameControl::gameControl;
-            if (ctrl && !ctrl->gameInit && !ctrl->Dealing() && !ctrl->autoPlaying) break;
+            auto* ctrl = VantorGame::GameControl::gameControl();
+            if (ctrl && !ctrl->state().gameInit && !ctrl->Dealing() && !ctrl->state().autoPlaying) break;
         }
     }
     ~MainScreen() {
@@ -167,10 +167,10 @@ void BM_ResidentWhilePlaying(benchmark::State& state) {
     long peak = 0;
     {
         MainScreen screen(dir);
-        auto* ctrl = VantorGame::GameControl::gameControl;
+        auto* ctrl = VantorGame::GameControl::gameControl();
         for (auto _ : state) {
-            ctrl->cardDeck->OnTapCard(ctrl->cardDeck->GetTopCard());
-            if (ctrl->cardDeck->Count() == 0) ctrl->cardDeck->OnPress();
+            ctrl->state().cardDeck->OnTapCard(ctrl->state().cardDeck->GetTopCard());
+            if (ctrl->state().cardDeck->Count() == 0) ctrl->state().cardDeck->OnPress();
             for (int i = 0; i < 20; ++i) screen.Frame();
             peak = std::max(peak, ResidentKiB());
         }
@@ -188,11 +188,11 @@ void BM_SaveWholeGame(benchmark::State& state) {
     fs::remove_all(dir);
     {
         MainScreen screen(dir);
-        auto* ctrl = VantorGame::GameControl::gameControl;
+        auto* ctrl = VantorGame::GameControl::gameControl();
         for (auto _ : state) {
             state.PauseTiming();
-            ctrl->cardDeck->OnTapCard(ctrl->cardDeck->GetTopCard());
-            if (ctrl->cardDeck->Count() == 0) ctrl->cardDeck->OnPress();
+            ctrl->state().cardDeck->OnTapCard(ctrl->state().cardDeck->GetTopCard());
+            if (ctrl->state().cardDeck->Count() == 0) ctrl->state().cardDeck->OnPress();
             screen.Frame();
             state.ResumeTiming();
             ctrl->SaveHistory();
@@ -214,18 +214,18 @@ void BM_MainScreenFrame(benchmark::State& state) {
     fernhollow::RegisterGameComponents();  // the bars, prompts and dialogs too, as the program has them
     {
         MainScreen screen(dir, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-        auto* ctrl = VantorGame::GameControl::gameControl;
-        if (!ctrl || ctrl->gameInit || !ctrl->uiBars) {
+        auto* ctrl = VantorGame::GameControl::gameControl();
+        if (!ctrl || ctrl->state().gameInit || !ctrl->state().uiBars) {
             state.SkipWithError("the main screen has no dealt game or no bars");
             return;
         }
         int frame = 0;
         for (auto _ : state) {
             if (++frame % 30 == 0) {
-                if (ctrl->cardDeck->Count() == 0)
-                    ctrl->cardDeck->OnPress();
+                if (ctrl->state().cardDeck->Count() == 0)
+                    ctrl->state().cardDeck->OnPress();
                 else
-                    ctrl->cardDeck->OnTapCard(ctrl->cardDeck->GetTopCard());
+                    ctrl->state().cardDeck->OnTapCard(ctrl->state().cardDeck->GetTopCard());
             }
             const auto start = SteadyClock::now();
             screen.Frame();

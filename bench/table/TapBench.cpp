@@ -63,10 +63,10 @@ void BM_TapToLanded(benchmark::State& state) {
             app.Frame(dt);
         };
         for (int i = 0; i < 10; ++i) frame();
-        GameControl* ctrl = GameControl::gameControl;
+        GameControl* ctrl = GameControl::gameControl();
         CardSlot* site = MoveRule::Instance()->allCardSlot[0];
         CardBase* three = nullptr;
-        for (CardBase* c : ctrl->deck)
+        for (CardBase* c : ctrl->state().deck)
             if (c->suit == CardBase::Suit::Diamonds && c->rank == 3) three = c;
 
         std::vector<double> tapUs, frameUs, extraFrames;

@@ -60,7 +60,7 @@ void GameFlowFixture::Open() {
     ASSERT_NE(engine::ScreenTemplate::Instantiate("Prefabs/MainScene"), nullptr);
     Frames(1);
     ASSERT_NE(ctrl(), nullptr);
-    ASSERT_EQ(ctrl()->deck.size(), 52u);
+    ASSERT_EQ(ctrl()->state().deck.size(), 52u);
 }
 
 void GameFlowFixture::Close() {
@@ -84,7 +84,7 @@ void GameFlowFixture::Frames(int n) {
 
 bool GameFlowFixture::WaitDealt() {
     for (int i = 0; i < 600; ++i) {
-        if (!ctrl()->gameInit && !ctrl()->Dealing() && !ctrl()->autoPlaying) return true;
+        if (!ctrl()->state().gameInit && !ctrl()->Dealing() && !ctrl()->state().autoPlaying) return true;
         Frames(1);
     }
     return false;
@@ -106,7 +106,7 @@ std::string GameFlowFixture::Pile(int index) const {
 
 CardBase* GameFlowFixture::Card(const std::string& name) const {
     const CardData d = fhtest::ParseCard(name);
-    for (CardBase* c : ctrl()->deck)
+    for (CardBase* c : ctrl()->state().deck)
         if (static_cast<int>(c->suit) == d.suit && c->rank == d.rank) return c;
     ADD_FAILURE() << "no card " << name;
     return nullptr;

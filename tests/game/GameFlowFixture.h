@@ -42,7 +42,7 @@ public:
     void SetCardMode(int mode);
     std::string Stored(const std::string& key) const;
 
-    GameControl* ctrl() const { return GameControl::gameControl; }
+    GameControl* ctrl() const { return GameControl::gameControl(); }
 
     std::filesystem::path dir_;
     engine::ManualClock clock_{1798113600};  // 2026-12-24 12:00 UTC

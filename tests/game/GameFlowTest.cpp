@@ -32,7 +32,7 @@ TEST_F(GameFlowTest, FirstDealComesAfterTheDelayRowByRowAndIgnoresTapsMeanwhile)
     Open();
     Seconds(1.1);
     for (int i = 7; i <= 13; ++i) EXPECT_EQ(Slot(i)->Count(), 0) << i;
-    EXPECT_TRUE(ctrl()->gameInit);
+    EXPECT_TRUE(ctrl()->state().gameInit);
     // Nothing is saved before the first deal.
     app_->SetPaused(true);
     app_->SetPaused(false);
@@ -56,8 +56,8 @@ TEST_F(GameFlowTest, FirstDealComesAfterTheDelayRowByRowAndIgnoresTapsMeanwhile)
     }
     EXPECT_EQ(Slot(6)->Count(), 24);
     EXPECT_TRUE(ctrl()->Clickable());
-    ASSERT_NE(ctrl()->currentRound, nullptr);
-    EXPECT_EQ(ctrl()->currentRound->roundType, CardSolvableRound::RoundType::normal);
+    ASSERT_NE(ctrl()->state().currentRound, nullptr);
+    EXPECT_EQ(ctrl()->state().currentRound->roundType, CardSolvableRound::RoundType::normal);
     // The restart snapshot is stored and no stale game is left to resume.
     EXPECT_EQ(Stored("CardDeck"), Slot(6)->ToJsonString());
     EXPECT_EQ(Stored("CardAnchor_13"), Slot(13)->ToJsonString());
@@ -67,10 +67,10 @@ TEST_F(GameFlowTest, FirstDealComesAfterTheDelayRowByRowAndIgnoresTapsMeanwhile)
 TEST_F(GameFlowTest, ProvenDealsOrderTheStockNextCardFirst) {
     Open();
     ASSERT_TRUE(WaitDealt());
-    const auto round = ctrl()->currentRound;
+    const auto round = ctrl()->state().currentRound;
     ASSERT_NE(round, nullptr);
     ASSERT_TRUE(round->HasStockOrder()) << round->roundId;
-    const auto& stock = ctrl()->cardDeck->cardStack;
+    const auto& stock = ctrl()->state().cardDeck->cardStack;
     ASSERT_EQ(stock.size(), round->stockOrder.size());
     for (size_t i = 0; i < stock.size(); ++i) {
         EXPECT_EQ(static_cast<int>(stock[i]->suit), static_cast<int>(round->stockOrder[i].suit)) << i;
@@ -92,8 +92,8 @@ TEST_F(GameFlowTest, LeavingSavesTheGameAndTheNextStartLaysItOutAgain) {
             ctrl()->StartDailyGame(day);
             ASSERT_TRUE(WaitDealt());
         }
-        ctrl()->cardDeck->OnTapCard(ctrl()->cardDeck->GetTopCard());
-        ctrl()->cardDeck->OnTapCard(ctrl()->cardDeck->GetTopCard());
+        ctrl()->state().cardDeck->OnTapCard(ctrl()->state().cardDeck->GetTopCard());
+        ctrl()->state().cardDeck->OnTapCard(ctrl()->state().cardDeck->GetTopCard());
         Seconds(3);
         std::vector<std::string> piles;
         for (int i = 0; i < 14; ++i) piles.push_back(Pile(i));
@@ -107,20 +107,20 @@ TEST_F(GameFlowTest, LeavingSavesTheGameAndTheNextStartLaysItOutAgain) {
 
         Open();
         Frames(3);
-        EXPECT_FALSE(ctrl()->gameInit);
+        EXPECT_FALSE(ctrl()->state().gameInit);
         for (int i = 0; i < 14; ++i) EXPECT_EQ(Pile(i), piles[i]) << i;
         EXPECT_EQ(Stats::Instance()->score, score);
         EXPECT_EQ(Stats::Instance()->moves, moves);
         EXPECT_TRUE(Stats::Instance()->pause) << "the clock waits for the next move";
-        EXPECT_EQ(ctrl()->gameType, c.daily ? GameControl::GameType::daily : GameControl::GameType::normal);
+        EXPECT_EQ(ctrl()->state().gameType, c.daily ? GameControl::GameType::daily : GameControl::GameType::normal);
         if (c.daily) {
-            EXPECT_EQ(ctrl()->gameDateTime.dayOfYear, day.dayOfYear);
+            EXPECT_EQ(ctrl()->state().gameDateTime.dayOfYear, day.dayOfYear);
             // The resumed challenge is that day's deal again, so its win is booked and reported as such.
-            ASSERT_NE(ctrl()->currentRound, nullptr);
-            EXPECT_EQ(ctrl()->currentRound->roundType, CardSolvableRound::RoundType::daily);
+            ASSERT_NE(ctrl()->state().currentRound, nullptr);
+            EXPECT_EQ(ctrl()->state().currentRound->roundType, CardSolvableRound::RoundType::daily);
             EXPECT_EQ(ctrl()->LevelIdText(), "d10307");
         } else {
-            EXPECT_EQ(ctrl()->currentRound, nullptr);
+            EXPECT_EQ(ctrl()->state().currentRound, nullptr);
         }
         Seconds(2);
         EXPECT_EQ(Pile(13), piles[13]) << "a resumed game is not dealt over";
@@ -138,7 +138,7 @@ TEST_F(GameFlowTest, AGameDealtAndLeftWithoutASaveIsNotResumed) {
     Close();  // killed: no pause path
     Open();
     Frames(5);
-    EXPECT_TRUE(ctrl()->gameInit);
+    EXPECT_TRUE(ctrl()->state().gameInit);
     ASSERT_TRUE(WaitDealt());
     EXPECT_NE(Pile(13), firstColumn);
 }
@@ -175,7 +175,7 @@ TEST_F(GameFlowTest, ASavedGameThatIsNotAWholeLegalTableIsLoggedAndNotResumed) {
         LogCapture log;
         Open();
         Frames(5);
-        EXPECT_TRUE(ctrl()->gameInit) << "resumed";
+        EXPECT_TRUE(ctrl()->state().gameInit) << "resumed";
         EXPECT_TRUE(log.Has(c.logged)) << log.Text();
         EXPECT_TRUE(log.Has("error")) << log.Text();
         EXPECT_EQ(Stored(c.key), c.text) << "the bad text stays in the store";
@@ -189,7 +189,7 @@ TEST_F(GameFlowTest, RestartDealsTheSameDealAgainAndClearsTheSavedGame) {
     ASSERT_TRUE(WaitDealt());
     std::vector<std::string> dealt;
     for (int i = 0; i < 14; ++i) dealt.push_back(Pile(i));
-    ctrl()->cardDeck->OnTapCard(ctrl()->cardDeck->GetTopCard());
+    ctrl()->state().cardDeck->OnTapCard(ctrl()->state().cardDeck->GetTopCard());
     Seconds(1);
     ctrl()->SaveGameState();
     ASSERT_NE(Stored("SaveHistory_CardDeck"), "");
@@ -219,9 +219,9 @@ TEST_F(GameFlowTest, TheFourthKingEndsTheGameOnceAndLeavesNoSavedGame) {
     Lay({{0, d}, {1, h}, {2, s}, {3, c}, {7, "C13"}, {6, ""}});
     Card("C13")->OnPointerClick();
     Seconds(1);
-    EXPECT_TRUE(ctrl()->isWin);
+    EXPECT_TRUE(ctrl()->state().isWin);
     EXPECT_EQ(*finished_, 1);
-    EXPECT_EQ(ctrl()->currentRound, nullptr);
+    EXPECT_EQ(ctrl()->state().currentRound, nullptr);
     EXPECT_TRUE(ctrl()->CheckGameWin());
     EXPECT_EQ(*finished_, 1) << "a win is handled once";
     for (const auto& [key, text] : SavedTexts()) EXPECT_EQ(text, "") << key;
@@ -230,7 +230,7 @@ TEST_F(GameFlowTest, TheFourthKingEndsTheGameOnceAndLeavesNoSavedGame) {
     // Then the next deal follows.
     Seconds(GameControl::kNextDealAfterWin + 0.5);
     ASSERT_TRUE(WaitDealt());
-    EXPECT_FALSE(ctrl()->isWin);
+    EXPECT_FALSE(ctrl()->state().isWin);
     EXPECT_EQ(Slot(6)->Count(), 24);
 }
 
@@ -239,7 +239,7 @@ TEST_F(GameFlowTest, TheFourthKingEndsTheGameOnceAndLeavesNoSavedGame) {
 TEST_F(GameFlowTest, TheAutomaticCompletionIsOfferedAtItsPointInEachDrawMode) {
     Open();
     ASSERT_TRUE(WaitDealt());
-    auto prompt = [&] { return ctrl()->uiAutoComplete->IsShow(); };
+    auto prompt = [&] { return ctrl()->state().uiAutoComplete->IsShow(); };
 
     SetCardMode(1);
     Lay({{7, "S13 H12 C11"}, {8, "D13 C12"}, {9, "d5 H2"}});
@@ -283,14 +283,14 @@ TEST_F(GameFlowTest, ConfirmedCompletionTurnsAndRecyclesTheStockToAWin) {
     }
     Lay({{6, stock}, {7, "S13 H12"}, {8, "H13 S12"}, {9, "D13 C12"}, {10, "C13 D12"}});
     ctrl()->CheckGamePoint();
-    ASSERT_TRUE(ctrl()->uiAutoComplete->IsShow());
+    ASSERT_TRUE(ctrl()->state().uiAutoComplete->IsShow());
     Press("uiAutoComplete/Confirm");
-    EXPECT_FALSE(ctrl()->uiAutoComplete->IsShow());
-    EXPECT_TRUE(ctrl()->autoPlaying);
+    EXPECT_FALSE(ctrl()->state().uiAutoComplete->IsShow());
+    EXPECT_TRUE(ctrl()->state().autoPlaying);
     EXPECT_EQ(Stored("SaveHistory_CardDeck"), "") << "an accepted completion removes the saved game";
     EXPECT_FALSE(engine::PlayerPrefs::Instance().HasKey("SaveHistory_CardDeck"));
-    for (int i = 0; i < 60 * 120 && !ctrl()->isWin; ++i) Frames(1);
-    EXPECT_TRUE(ctrl()->isWin);
+    for (int i = 0; i < 60 * 120 && !ctrl()->state().isWin; ++i) Frames(1);
+    EXPECT_TRUE(ctrl()->state().isWin);
     EXPECT_EQ(*finished_, 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Slot(i)->Count(), 13) << i;
 }
@@ -299,12 +299,12 @@ TEST_F(GameFlowTest, TheIdleHintShinesOncePerIdleSpellAndNotBeforeTheFirstMove) 
     Open();
     ASSERT_TRUE(WaitDealt());
     Lay({{7, "S1"}, {8, "H9"}});
-    UIHint* hint = ctrl()->uiHint;
+    UIHint* hint = ctrl()->state().uiHint;
     Touch();
     Seconds(8);
     EXPECT_FALSE(hint->IsShowing()) << "the clock has not started";
 
-    ctrl()->cardDeck->OnTapCard(ctrl()->cardDeck->GetTopCard());  // the first move starts the clock
+    ctrl()->state().cardDeck->OnTapCard(ctrl()->state().cardDeck->GetTopCard());  // the first move starts the clock
     Touch();
     Seconds(4);
     EXPECT_FALSE(hint->IsShowing()) << "too early";
@@ -329,18 +329,18 @@ TEST_F(GameFlowTest, TheHintButtonGlidesAGhostAndLeavesTheRealCardsInPlace) {
     CardBase* six = Card("S6");
     const engine::Vector3 at = six->GetPosition();
     Press("uiBottom/BottomBar/Seats/Seat4/Hint/Button");
-    EXPECT_TRUE(ctrl()->uiHint->IsShowing());
-    EXPECT_FALSE(ctrl()->uiHint->playAni);
+    EXPECT_TRUE(ctrl()->state().uiHint->IsShowing());
+    EXPECT_FALSE(ctrl()->state().uiHint->playAni);
     EXPECT_FALSE(ctrl()->Clickable()) << "the player waits for the glide";
     Seconds(0.8);
     EXPECT_EQ(six->GetPosition().x, at.x);
     EXPECT_EQ(six->GetPosition().y, at.y);
     Seconds(2);
-    EXPECT_FALSE(ctrl()->uiHint->IsShowing());
+    EXPECT_FALSE(ctrl()->state().uiHint->IsShowing());
     EXPECT_TRUE(ctrl()->Clickable());
     EXPECT_EQ(Pile(7), "h4 S6");
     EXPECT_EQ(Pile(8), "c2 H7");
-    EXPECT_EQ(ctrl()->uiCardsContainerGo->childCount(), 52u) << "the ghost copies are gone";
+    EXPECT_EQ(ctrl()->state().uiCardsContainerGo->childCount(), 52u) << "the ghost copies are gone";
 }
 
 TEST_F(GameFlowTest, TheHintButtonPointsAtTheEmptyStockWhenOnlyTheWasteCanTurnBack) {
@@ -350,10 +350,10 @@ TEST_F(GameFlowTest, TheHintButtonPointsAtTheEmptyStockWhenOnlyTheWasteCanTurnBa
     for (int r = 2; r <= 11; ++r) waste += " D" + std::to_string(r);
     Lay({{6, ""}, {5, waste}, {7, "h1 S13"}});
     ctrl()->ShowHint();
-    ASSERT_TRUE(ctrl()->uiHint->IsShowing());
-    EXPECT_TRUE(ctrl()->uiHint->playAni);
-    const engine::Vector3 frame = ctrl()->uiHint->transform()->position();
-    const engine::Vector3 stock = ctrl()->cardDeck->GetPosition();
+    ASSERT_TRUE(ctrl()->state().uiHint->IsShowing());
+    EXPECT_TRUE(ctrl()->state().uiHint->playAni);
+    const engine::Vector3 frame = ctrl()->state().uiHint->transform()->position();
+    const engine::Vector3 stock = ctrl()->state().cardDeck->GetPosition();
     EXPECT_NEAR(frame.x, stock.x, 1e-4);
     EXPECT_NEAR(frame.y, stock.y, 1e-4);
 }

@@ -78,7 +78,7 @@ protected:
         AudioSourcePool::SetPlayer([](const std::string&) {});
         ASSERT_NE(engine::ScreenTemplate::Instantiate("Prefabs/TableTest"), nullptr);
         Frames(1);
-        ASSERT_NE(GameControl::gameControl, nullptr);
+        ASSERT_NE(GameControl::gameControl(), nullptr);
         ASSERT_EQ(Rule()->allCardSlot.size(), 14u);
     }
     void TearDown() override {
@@ -102,7 +102,7 @@ protected:
     void Settle() {
         for (int i = 0; i < 40; ++i) {
             bool busy = false;
-            for (const CardBase* c : GameControl::gameControl->deck)
+            for (const CardBase* c : GameControl::gameControl()->state().deck)
                 busy = busy || c->IsMoving() || c->state != CardBase::State::ide;
             for (const CardSlot* p : Rule()->allCardSlot)
                 busy = busy || p->needRefresh || (p->moveCtrl && p->moveCtrl->state != MoveCardCtrl::State::none);
@@ -114,9 +114,9 @@ protected:
     // The table right after the deal: each column face down with its last card up, the stock in
     // the round's order.
     void Lay(const CardSolvableRound& round) {
-        GameControl* ctrl = GameControl::gameControl;
+        GameControl* ctrl = GameControl::gameControl();
         ctrl->ResetTable();
-        ctrl->isWin = false;
+        ctrl->state().isWin = false;
         auto put = [&](int index, const std::vector<CardSolvableItem>& cards, bool lastUp) {
             CardSlotData data{index, {}};
             for (size_t i = 0; i < cards.size(); ++i) {
@@ -124,7 +124,7 @@ protected:
                 d.flip = lastUp && i + 1 == cards.size();
                 data.cards.push_back(d);
             }
-            Pile(index)->FromJsonString(engine::ToJson(data), ctrl->deck);
+            Pile(index)->FromJsonString(engine::ToJson(data), ctrl->state().deck);
         };
         for (int i = 0; i < 7; ++i) put(7 + i, round.cardList[static_cast<size_t>(i)], true);
         put(6, round.stockOrder, false);
@@ -196,7 +196,7 @@ TEST_P(SolvableDataReplay, TheSolversLinesWinOnTheGamesTable) {
         int onFoundations = 0;
         for (int f = 0; f < 4; ++f) onFoundations += Pile(f)->Count();
         EXPECT_EQ(onFoundations, 52);
-        EXPECT_TRUE(GameControl::gameControl->isWin);
+        EXPECT_TRUE(GameControl::gameControl()->state().isWin);
     }
     EXPECT_GT(won, static_cast<int>(sample.size()) / 2) << "few sampled deals were solved again";
 }

@@ -70,7 +70,7 @@ protected:
     // Whether every pile sits under its placeholder of the arrangement and every card of a column
     // at its column's x.
     void ExpectArranged(int orientation, bool left) {
-        const auto& places = orientation == 1 ? ctrl()->allCardSlotLandscape : ctrl()->allCardSlot;
+        const auto& places = orientation == 1 ? ctrl()->state().allCardSlotLandscape : ctrl()->state().allCardSlot;
         MoveRule* rule = MoveRule::Instance();
         for (int pile = 0; pile < TableLayout::kPiles; ++pile) {
             const engine::GameObject* place = places[static_cast<size_t>(TableLayout::Place(pile, orientation, left))];
@@ -81,12 +81,12 @@ protected:
             for (CardBase* card : rule->allCardSlot[static_cast<size_t>(pile)]->cardStack)
                 EXPECT_NEAR(card->transform()->position().x, x, 1e-4) << "pile " << pile;
         }
-        EXPECT_EQ(ctrl()->uiCardSite->activeSelf(), orientation == 0);
-        EXPECT_EQ(ctrl()->uiCardSiteLandscape->activeSelf(), orientation == 1);
+        EXPECT_EQ(ctrl()->state().uiCardSite->activeSelf(), orientation == 0);
+        EXPECT_EQ(ctrl()->state().uiCardSiteLandscape->activeSelf(), orientation == 1);
     }
     // World units per layout unit, measured between the first two columns' placeholders.
     float Scale(int orientation) {
-        const auto& places = orientation == 1 ? ctrl()->allCardSlotLandscape : ctrl()->allCardSlot;
+        const auto& places = orientation == 1 ? ctrl()->state().allCardSlotLandscape : ctrl()->state().allCardSlot;
         const float a = places[7]->transform()->position().x, b = places[8]->transform()->position().x;
         const float layout = orientation == 1 ? 100.0f : 102.86f;
         return (b - a) / layout;
@@ -103,9 +103,9 @@ TEST_F(TableLayoutRun, AResizeTurnsTheTableAndReLaysTheCardsAlsoWhileACardFlies)
                                 BusListener<int>(ctrl()->gameObject(), [&](int layout) { announced = layout; }));
 
     // A tap on the stock sends a card flying to the waste; the window turns in the same frame.
-    CardBase* turned = ctrl()->cardDeck->GetTopCard();
-    ctrl()->cardDeck->OnTapCard(turned);
-    ASSERT_EQ(turned->slot, ctrl()->cardDraw);
+    CardBase* turned = ctrl()->state().cardDeck->GetTopCard();
+    ctrl()->state().cardDeck->OnTapCard(turned);
+    ASSERT_EQ(turned->slot, ctrl()->state().cardDraw);
     Turn(1280, 720);
     Seconds(0.3);
     EXPECT_EQ(announced, 1);
@@ -116,17 +116,17 @@ TEST_F(TableLayoutRun, AResizeTurnsTheTableAndReLaysTheCardsAlsoWhileACardFlies)
     ExpectArranged(1, false);
     EXPECT_NEAR(Scale(1), 0.0015625f, 1e-6);
     // The flown card lies on the waste's landscape place.
-    const float wasteX = ctrl()->cardDraw->transform()->position().x;
-    ASSERT_FALSE(ctrl()->cardDraw->cardStack.empty());
-    EXPECT_NEAR(ctrl()->cardDraw->cardStack.back()->transform()->position().x, wasteX, 1e-3);
+    const float wasteX = ctrl()->state().cardDraw->transform()->position().x;
+    ASSERT_FALSE(ctrl()->state().cardDraw->cardStack.empty());
+    EXPECT_NEAR(ctrl()->state().cardDraw->cardStack.back()->transform()->position().x, wasteX, 1e-3);
 
     // Left-handed in landscape: the hand's two column places are hidden.
     GameSetting::Instance()->leftHanded = 1;
     UIControl::Instance->ChangeHandedLayout();
     Seconds(0.8);
     ExpectArranged(1, true);
-    EXPECT_FALSE(ctrl()->allCardSlotLandscape[7]->activeSelf());
-    EXPECT_TRUE(ctrl()->allCardSlotLandscape[14]->activeSelf());
+    EXPECT_FALSE(ctrl()->state().allCardSlotLandscape[7]->activeSelf());
+    EXPECT_TRUE(ctrl()->state().allCardSlotLandscape[14]->activeSelf());
 }
 
 // The fixed portrait limit suits a tall phone; on a tablet's squarer screen a long column must
@@ -140,7 +140,7 @@ TEST_F(TableLayoutRun, ALongColumnEndsAboveTheBottomBarOnASquarerScreen) {
     const auto gapAboveBar = [&] {
         const engine::Transform* space = column->transform()->parent();
         const auto* bar =
-            dynamic_cast<const engine::RectTransform*>(ctrl()->uiBars->uiBottom->uiBottomBar->transform());
+            dynamic_cast<const engine::RectTransform*>(ctrl()->state().uiBars->uiBottom->uiBottomBar->transform());
         engine::Vector3 corners[4];
         bar->GetWorldCorners(corners);
         const float barTop = space->InverseTransformPoint(corners[1]).y;
@@ -207,13 +207,13 @@ TEST_F(TableLayoutRun, AResizeInTheSameOrientationLaysTheTableOutForTheNewSize) 
 
             // Every card already lies where its pile lays it.
             std::vector<engine::Vector3> before;
-            for (CardBase* card : ctrl()->deck) before.push_back(card->GetPosition());
+            for (CardBase* card : ctrl()->state().deck) before.push_back(card->GetPosition());
             ctrl()->RefreshCards();
             std::string moved;
             for (size_t i = 0; i < before.size(); ++i) {
-                const engine::Vector3 now = ctrl()->deck[i]->GetPosition();
+                const engine::Vector3 now = ctrl()->state().deck[i]->GetPosition();
                 if (std::abs(now.x - before[i].x) > 1e-4f || std::abs(now.y - before[i].y) > 1e-4f)
-                    moved += fhtest::CardName(ctrl()->deck[i]->ToCardData()) + " ";
+                    moved += fhtest::CardName(ctrl()->state().deck[i]->ToCardData()) + " ";
             }
             EXPECT_EQ(moved, "") << "cards away from their piles' places";
 
@@ -226,13 +226,13 @@ TEST_F(TableLayoutRun, AResizeInTheSameOrientationLaysTheTableOutForTheNewSize) 
                 return std::pair{space->InverseTransformPoint(w[0]), space->InverseTransformPoint(w[2])};
             };
             const auto [screenLow, screenHigh] = corners(UIControl::Instance->gameObject());
-            UIBottom* bottom = ctrl()->uiBars->uiBottom;
+            UIBottom* bottom = ctrl()->state().uiBars->uiBottom;
             const auto [barLow, barHigh] =
                 corners(orientation == 1 ? bottom->uiSidebarRight.get() : bottom->uiBottomBar.get());
             const float right = orientation == 1 ? barLow.x : screenHigh.x;
             const float low = orientation == 1 ? screenLow.y : barHigh.y;
             std::string beyond[4];  // left, right, top, bottom
-            for (CardBase* card : ctrl()->deck) {
+            for (CardBase* card : ctrl()->state().deck) {
                 const engine::Vector3 at = space->InverseTransformPoint(card->GetPosition());
                 const float halfW = static_cast<float>(card->width()) / 2,
                             halfH = static_cast<float>(card->height()) / 2;

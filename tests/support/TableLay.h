@@ -24,13 +24,13 @@ inline void LayTable(VantorGame::GameControl& ctrl, const std::map<int, std::str
     MoveRule* rule = MoveRule::Instance();
     for (const auto& [index, text] : piles) {
         CardSlotData data{index, ParsePile(text)};
-        rule->allCardSlot[index]->FromJsonString(engine::ToJson(data), ctrl.deck);
+        rule->allCardSlot[index]->FromJsonString(engine::ToJson(data), ctrl.state().deck);
     }
     if (!piles.count(6)) {
         std::vector<CardBase*> rest;
-        for (CardBase* c : ctrl.deck)
+        for (CardBase* c : ctrl.state().deck)
             if (!c->GetSourceSlot()) rest.push_back(c);
-        ctrl.cardDeck->AddCards(rest, -1);
+        ctrl.state().cardDeck->AddCards(rest, -1);
     }
     MoveHistory::Instance()->Clear();
     Stats::Instance()->Reset();

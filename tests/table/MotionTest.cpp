@@ -29,9 +29,9 @@ TEST_F(MotionTest, ATapMoveJoinsAtOnceAndFliesInAFifthOfASecond) {
 
 TEST_F(MotionTest, TheDealGoesRowByRowOneCardAFrameThenTurnsTheTops) {
     Lay({{6, ""}});
-    std::vector<CardBase*> deck = ctrl()->deck;
-    auto* deal = ctrl()->dealCardAni;
-    deal->StartDeal(deck, ctrl()->cardDeck, ctrl()->cardAnchorList, nullptr);
+    std::vector<CardBase*> deck = ctrl()->state().deck;
+    auto* deal = ctrl()->state().dealCardAni;
+    deal->StartDeal(deck, ctrl()->state().cardDeck, ctrl()->state().cardAnchorList, nullptr);
     EXPECT_FALSE(deal->finish);
     // The first card is dealt at once, one more each frame: after three frames, columns 7-10.
     Frames(3);
@@ -52,8 +52,8 @@ TEST_F(MotionTest, ARoundWithAnEmptyFirstGroupLeavesColumnSevenEmpty) {
     Lay({{6, ""}});
     DealRound round;
     round.cardList = {{}, {{3, 13, false}, {2, 1, false}}, {{1, 5, false}}, {}, {}, {}, {{0, 9, false}}};
-    auto* deal = ctrl()->dealCardAni;
-    deal->StartDeal(ctrl()->deck, ctrl()->cardDeck, ctrl()->cardAnchorList, &round);
+    auto* deal = ctrl()->state().dealCardAni;
+    deal->StartDeal(ctrl()->state().deck, ctrl()->state().cardDeck, ctrl()->state().cardAnchorList, &round);
     Seconds(2);
     ASSERT_TRUE(deal->finish);
     EXPECT_EQ(Cards(7), "");
@@ -66,7 +66,7 @@ TEST_F(MotionTest, ARoundWithAnEmptyFirstGroupLeavesColumnSevenEmpty) {
 
 TEST_F(MotionTest, TheHintGlideShowsTheFrameGlidesAndRests) {
     Lay({{7, "S6"}, {9, "H7"}});
-    HintMoveCtrl& hint = *ctrl()->hintCtrl;
+    HintMoveCtrl& hint = ctrl()->hintCtrl();
     CardBase* ghost = Card("S6")->Duplicate();
     hint.sourceSlot = Pile(9);
     bool done = false;

@@ -261,10 +261,10 @@ TEST_F(MoveRulesTest, TheEmptyStocksPlaceTakesNoTapWhileTheGameDealsOrPlaysByIts
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Lay({{5, "H4 C9 D8"}, {6, ""}});
-        ctrl()->autoPlaying = c.autoPlaying;
-        ctrl()->isWin = c.isWin;
+        ctrl()->state().autoPlaying = c.autoPlaying;
+        ctrl()->state().isWin = c.isWin;
         static_cast<CardDeck*>(Pile(6))->OnPointerClick();
-        ctrl()->autoPlaying = ctrl()->isWin = false;
+        ctrl()->state().autoPlaying = ctrl()->state().isWin = false;
         EXPECT_EQ(Cards(5), c.wasteAfter);
     }
 }

@@ -20,7 +20,7 @@ class PilesTest : public TableFixture {};
 
 TEST_F(PilesTest, ALongColumnIsSqueezedInLandscapeAndLaidWithThatSpacing) {
     Lay({{13, "h2 c6 h5 s11 c10 h4 D13 C12 H11 S10 D9 C8 H7 S6 D5 C4 H3 S2 D1"}});
-    ctrl()->currentOrientation = 1;
+    ctrl()->state().currentOrientation = 1;
     auto* column = static_cast<CardAnchor*>(Pile(13));
     column->Refresh();
     const float h = static_cast<float>(Card("h2")->height());
@@ -30,7 +30,7 @@ TEST_F(PilesTest, ALongColumnIsSqueezedInLandscapeAndLaidWithThatSpacing) {
     const engine::Vector3 a = Card("C12")->transform()->parent()->InverseTransformPoint(Card("C12")->GetPosition());
     const engine::Vector3 b = Card("H11")->transform()->parent()->InverseTransformPoint(Card("H11")->GetPosition());
     EXPECT_NEAR(a.y - b.y, expected, 1e-2f);
-    ctrl()->currentOrientation = 0;
+    ctrl()->state().currentOrientation = 0;
     column->Refresh();
     EXPECT_EQ(column->flipCardSpace, 50);
 }
@@ -45,7 +45,7 @@ TEST_F(PilesTest, APileTextReadsBackIntoAnEmptyPileOfTheSameKind) {
         const std::string text = Pile(index)->ToJsonString();
         const std::string before = Cards(index);
         Pile(index)->Clear();
-        Pile(index)->FromJsonString(text, ctrl()->deck);
+        Pile(index)->FromJsonString(text, ctrl()->state().deck);
         EXPECT_EQ(Cards(index), before);
         EXPECT_EQ(Pile(index)->ToJsonString(), text);
     }
@@ -53,8 +53,8 @@ TEST_F(PilesTest, APileTextReadsBackIntoAnEmptyPileOfTheSameKind) {
 
 TEST_F(PilesTest, APileTextThatIsNotJsonOrNamesNoCardChangesNothing) {
     Lay({{9, "s7 H12"}});
-    Pile(9)->FromJsonString("{\"anchorIndex\":9,\"cards\":[", ctrl()->deck);
-    Pile(9)->FromJsonString(R"({"anchorIndex":9,"cards":[{"suit":7,"rank":40,"flip":true}]})", ctrl()->deck);
+    Pile(9)->FromJsonString("{\"anchorIndex\":9,\"cards\":[", ctrl()->state().deck);
+    Pile(9)->FromJsonString(R"({"anchorIndex":9,"cards":[{"suit":7,"rank":40,"flip":true}]})", ctrl()->state().deck);
     EXPECT_EQ(Cards(9), "s7 H12");
 }
 

@@ -47,7 +47,7 @@ void TableFixture::SetUp() {
     Frames(1);
     ASSERT_NE(ctrl(), nullptr);
     ASSERT_EQ(MoveRule::Instance()->allCardSlot.size(), 14u);
-    ASSERT_EQ(ctrl()->deck.size(), 52u);
+    ASSERT_EQ(ctrl()->state().deck.size(), 52u);
 }
 
 void TableFixture::TearDown() {
@@ -68,7 +68,7 @@ void TableFixture::Lay(const std::map<int, std::string>& piles) {
 
 CardBase* TableFixture::Card(const std::string& name) const {
     const CardData d = fhtest::ParseCard(name);
-    for (CardBase* c : ctrl()->deck)
+    for (CardBase* c : ctrl()->state().deck)
         if (static_cast<int>(c->suit) == d.suit && c->rank == d.rank) return c;
     ADD_FAILURE() << "no card " << name;
     return nullptr;

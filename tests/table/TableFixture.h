@@ -55,7 +55,7 @@ public:
     void ClearSounds() { sounds_->clear(); }
     int Collected() const { return *collected_; }
 
-    GameControl* ctrl() const { return GameControl::gameControl; }
+    GameControl* ctrl() const { return GameControl::gameControl(); }
 
     std::filesystem::path dir_;
     engine::ManualClock clock_;

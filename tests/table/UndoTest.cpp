@@ -121,10 +121,10 @@ TEST_F(UndoTest, UndoWithoutHistoryOrWhileTheGamePlaysByItselfDoesNothing) {
     EXPECT_TRUE(Sounds().empty());
     EXPECT_EQ(stats().moves, 0);
     Card("D2")->OnPointerClick();
-    ctrl()->autoPlaying = true;
+    ctrl()->state().autoPlaying = true;
     ctrl()->UndoMove();
     EXPECT_EQ(Cards(0), "D1 D2");
-    ctrl()->autoPlaying = false;
+    ctrl()->state().autoPlaying = false;
     ctrl()->UndoMove();
     EXPECT_EQ(Cards(0), "D1");
 }

@@ -1,0 +1,124 @@
+#include "game/DailyEntry.h"
+
+#include <optional>
+
+#include <spdlog/spdlog.h>
+
+#include "daily/DataDaily.h"
+#include "daily/NtpClient.h"
+#include "daily/UIDaily.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "game/GameControl.h"
+#include "game/GameState.h"
+#include "game/MainScreenBars.h"
+#include "game/SavedGame.h"
+#include "presentation/MessageDefine.h"
+#include "presentation/UIControl.h"
+#include "sdk/bus/Messenger.h"
+#include "settings/GameSetting.h"
+#include "stats/DataStatistics.h"
+#include "stats/UIGameWin.h"
+
+namespace VantorGame {
+
+namespace {
+engine::LocalDate Today() { return engine::Clock::Current().LocalNow(); }
+}  // namespace
+
+void DailyEntry::Listen() {
+    engine::GameObject* owner = ctrl_.gameObject();
+    Messenger::AddListener<engine::LocalDate, bool>(
+        MessageDefine::ShowDailyWinCrownAniMessage,
+        BusListener<engine::LocalDate, bool>(owner, [this](engine::LocalDate date, bool topScore) {
+            if (!BottomBarShown()) return;
+            if (UIDaily* calendar = Calendar())
+                calendar->ShowUIDailyWinCrownAni(date, topScore, [this] { ShowDailyBottomTip(); });
+        }));
+    Messenger::AddListener<int>(MessageDefine::ShowDailyWinMedalAniMessage, BusListener<int>(owner, [this](int days) {
+                                    if (!BottomBarShown()) return;
+                                    if (UIDaily* calendar = Calendar())
+                                        calendar->ShowUIDailyWinMedalAni(days, [this] { ShowDailyBottomTip(); });
+                                }));
+}
+
+bool DailyEntry::NeedShowDailyNotice() {
+    GameSetting* setting = GameSetting::Instance();
+    if (!setting) return false;
+    const engine::LocalDate today = Today();
+    if (setting->lastDailyNotice.empty()) {
+        setting->lastDailyNotice = SavedGame::FormatDate(today);
+        setting->Save();
+    }
+    spdlog::debug("fernhollow: NeedShowDailyNotice strLastDailyNotice = {}", setting->lastDailyNotice);
+    const std::optional<engine::LocalDate> last = SavedGame::ParseDate(setting->lastDailyNotice);
+    if (!last) {
+        spdlog::warn("fernhollow: the last daily notice date \"{}\" is not a date; the notice is due",
+                     setting->lastDailyNotice);
+        return true;
+    }
+    return last->year != today.year || last->month != today.month || last->day != today.day;
+}
+
+void DailyEntry::ShowDailyNotice() {
+    if (state_.uiBars) state_.uiBars->ShowDailyNotice(true);
+    if (GameSetting* setting = GameSetting::Instance()) {
+        setting->lastDailyNotice = SavedGame::FormatDate(Today());
+        setting->Save();
+    }
+}
+
+void DailyEntry::ShowDailyBottomTip() {
+    const engine::LocalDate today = Today();
+    DataDaily* daily = DataDaily::Instance();
+    const DataStatistics* progress = DataStatistics::Instance();
+    const bool hide =
+        (daily && daily->Solved(today.year, today.month, today.day)) || (progress && progress->GameInfoCount() == 1);
+    if (state_.uiBars) state_.uiBars->ShowTip(!hide);
+}
+
+void DailyEntry::OpenDailyCalendar() {
+    const NtpClient* clock = NtpClient::Instance();
+    if (!clock || clock->running() != 0) {
+        spdlog::info("daily: the calendar clock holds no reading; the calendar stays closed");
+        return;
+    }
+    if (UIDaily* calendar = Calendar()) calendar->Show(true);
+}
+
+UIDaily* DailyEntry::Calendar() {
+    engine::GameObject* owner = ctrl_.gameObject();
+    if (engine::GameObject* made = owner->FindChild(GameControl::kCalendar)) return made->GetComponent<UIDaily>();
+    UIDaily* calendar = UIDialog::Create<UIDaily>(owner, GameControl::kCalendarTemplate);
+    if (!calendar) return nullptr;
+    calendar->gameObject()->SetName(GameControl::kCalendar);
+    UIControl* screens = state_.uiControl;
+    if (screens) screens->uiDaily = calendar->gameObject();
+    UIDaily::Hooks& hooks = calendar->hooks;
+    hooks.showBanner = [screens] {
+        if (screens) screens->ShowBanner();
+    };
+    hooks.hideBanner = [screens] {
+        if (screens && screens->onBanner) screens->onBanner(false);
+    };
+    hooks.beforeShow = [] {
+        if (DataStatistics* progress = DataStatistics::Instance(); progress && progress->IsNewPlayer())
+            progress->SetSignStreak();
+    };
+    GameControl& ctrl = ctrl_;
+    hooks.startDailyGame = [&ctrl](const engine::LocalDate& date) { ctrl.StartDailyGame(date); };
+    // Leaving the calendar that the victory screen led to, without a game, opens the new-game menu.
+    hooks.closedWithoutGame = [screens] {
+        if (!UIGameWin::gameload) return;
+        UIGameWin::gameload = false;
+        if (screens) screens->ShowGameMenu();
+    };
+    return calendar;
+}
+
+bool DailyEntry::BottomBarShown() const {
+    const UIControl* screens = state_.uiControl;
+    return screens && screens->uiBottom && screens->uiBottom->activeInHierarchy();
+}
+
+}  // namespace VantorGame
