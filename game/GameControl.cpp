@@ -291,54 +291,6 @@ bool GameControl::OnEscapeKeyDown() {
     return true;
 }
 
-// The operations that hand over to a piece.
-void GameControl::StartNewGame(bool showAd) { deals_.StartNewGame(showAd); }
-void GameControl::StartRandomGame() { deals_.StartRandomGame(); }
-void GameControl::StartDailyGame(const engine::LocalDate& dt) { deals_.StartDailyGame(dt); }
-void GameControl::RestartGame() { deals_.RestartGame(); }
-bool GameControl::CheckAble2Win(const std::vector<CardBase*>& rest,
-                                const std::vector<std::vector<CardBase*>>& anchorList) {
-    return DealFlow::CheckAble2Win(rest, anchorList);
-}
-int GameControl::LevelId() const { return deals_.LevelId(); }
-std::string GameControl::LevelIdText() const { return deals_.LevelIdText(); }
 std::string GameControl::GetCurrentGroup(int id) { return GAEvent::LevelGroup(id); }
-
-void GameControl::OpenDailyCalendar() { daily_.OpenDailyCalendar(); }
-UIDaily* GameControl::Calendar() { return daily_.Calendar(); }
-bool GameControl::NeedShowDailyNotice() { return daily_.NeedShowDailyNotice(); }
-void GameControl::ShowDailyNotice() { daily_.ShowDailyNotice(); }
-void GameControl::ShowDailyBottomTip() { daily_.ShowDailyBottomTip(); }
-
-void GameControl::SetLayout() { arrangement_.SetLayout(); }
-void GameControl::ChangePortraitLayout() { arrangement_.ChangePortraitLayout(); }
-void GameControl::ChangeLandscapeLayout() { arrangement_.ChangeLandscapeLayout(); }
-void GameControl::ChangeCardSite(int orientation) { arrangement_.ChangeCardSite(orientation); }
-void GameControl::BannerCtrl(int index) { arrangement_.BannerCtrl(index); }
-
-void GameControl::SetLanguage() { looks_.SetLanguage(); }
-void GameControl::ChangeBackdrop() { looks_.ChangeBackdrop(); }
-void GameControl::ChangeTheme() { looks_.ChangeTheme(); }
-void GameControl::ChangeCardBack() { looks_.ChangeCardBack(); }
-
-bool GameControl::CheckGameWin() { return end_.CheckGameWin(); }
-bool GameControl::CheckGamePoint() { return end_.CheckGamePoint(); }
-
-void GameControl::ShowHint() { hints_.DoShowHint(false); }
-void GameControl::DoShowHint(bool autoHint) { hints_.DoShowHint(autoHint); }
-bool GameControl::OnShowSiteHint(bool autoHint) { return hints_.OnShowSiteHint(autoHint); }
-bool GameControl::OnShowSmartMoveHint(bool autoHint) { return hints_.OnShowSmartMoveHint(autoHint); }
-void GameControl::PlayShowHintAni(const std::vector<CardBase*>& cardList, CardSlot* target, bool autoHint) {
-    hints_.PlayShowHintAni(cardList, target, autoHint);
-}
-void GameControl::PlayShiningHintAni(float width, float height, engine::Vector3 postion) {
-    hints_.PlayShiningHintAni(width, height, postion);
-}
-
-void GameControl::SaveHistory() { saves_.SaveHistory(); }
-bool GameControl::LoadGame() { return saves_.LoadGame(); }
-void GameControl::ResetData() { saves_.ResetData(); }
-void GameControl::SetEmptyHistory() { saves_.SetEmptyHistory(); }
-std::vector<CardSlot*> GameControl::SavedPiles() const { return saves_.SavedPiles(); }
 
 }  // namespace VantorGame

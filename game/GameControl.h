@@ -97,34 +97,34 @@ public:
     void SetFromDailyNotice(bool fromNotice) { state_.fromDailyNotice = fromNotice; }
 
     // Game starts.
-    void StartNewGame(bool showAd);
-    void StartRandomGame();
-    void StartDailyGame(const engine::LocalDate& dt);
+    void StartNewGame(bool showAd) { deals_.StartNewGame(showAd); }
+    void StartRandomGame() { deals_.StartRandomGame(); }
+    void StartDailyGame(const engine::LocalDate& dt) { deals_.StartDailyGame(dt); }
     // The daily-challenge calendar, opened from the bars, the menu and the victory screen; only
     // while the calendar clock holds a reading.
-    void OpenDailyCalendar();
+    void OpenDailyCalendar() { daily_.OpenDailyCalendar(); }
     // The calendar, made on first use; nullptr (logged) without its template.
-    UIDaily* Calendar();
+    UIDaily* Calendar() { return daily_.Calendar(); }
     // The same deal again from the restart snapshot; not while the game is won.
-    void RestartGame();
+    void RestartGame() { deals_.RestartGame(); }
     void UndoMove();
-    void ShowHint();
+    void ShowHint() { hints_.DoShowHint(false); }
     void ShowCards(bool show);
     // The table's layout (TableArrangement).
-    void SetLayout();
-    void ChangePortraitLayout();
-    void ChangeLandscapeLayout();
-    void ChangeCardSite(int orientation);
+    void SetLayout() { arrangement_.SetLayout(); }
+    void ChangePortraitLayout() { arrangement_.ChangePortraitLayout(); }
+    void ChangeLandscapeLayout() { arrangement_.ChangeLandscapeLayout(); }
+    void ChangeCardSite(int orientation) { arrangement_.ChangeCardSite(orientation); }
     // Hides the banner advertisement for a landscape layout (index 1), shows it for portrait (0).
-    void BannerCtrl(int index);
+    void BannerCtrl(int index) { arrangement_.BannerCtrl(index); }
     // Whether the layout routine of a change is still running (tests wait on it).
     bool Relaying() const { return arrangement_.Relaying(); }
 
     // Looks: the language chosen at start, the theme's backdrop, a theme change, the cards' backs.
-    void SetLanguage();
-    void ChangeBackdrop();
-    void ChangeTheme();
-    void ChangeCardBack();
+    void SetLanguage() { looks_.SetLanguage(); }
+    void ChangeBackdrop() { looks_.ChangeBackdrop(); }
+    void ChangeTheme() { looks_.ChangeTheme(); }
+    void ChangeCardBack() { looks_.ChangeCardBack(); }
 
     // Stops the clock and, unless nothing was dealt yet, a deal is being laid out or the game is
     // won, saves it.
@@ -133,33 +133,39 @@ public:
     bool OnEscapeKeyDown();
 
     // Win, automatic completion and hints.
-    bool CheckGameWin() override;
-    bool CheckGamePoint() override;
-    void DoShowHint(bool autoHint);
-    bool OnShowSiteHint(bool autoHint);
-    bool OnShowSmartMoveHint(bool autoHint);
-    void PlayShowHintAni(const std::vector<CardBase*>& cardList, CardSlot* target, bool autoHint);
-    void PlayShiningHintAni(float width, float height, engine::Vector3 postion);
+    bool CheckGameWin() override { return end_.CheckGameWin(); }
+    bool CheckGamePoint() override { return end_.CheckGamePoint(); }
+    void DoShowHint(bool autoHint) { hints_.DoShowHint(autoHint); }
+    bool OnShowSiteHint(bool autoHint) { return hints_.OnShowSiteHint(autoHint); }
+    bool OnShowSmartMoveHint(bool autoHint) { return hints_.OnShowSmartMoveHint(autoHint); }
+    void PlayShowHintAni(const std::vector<CardBase*>& cardList, CardSlot* target, bool autoHint) {
+        hints_.PlayShowHintAni(cardList, target, autoHint);
+    }
+    void PlayShiningHintAni(float width, float height, engine::Vector3 postion) {
+        hints_.PlayShiningHintAni(width, height, postion);
+    }
 
     // The saved game.
-    void SaveHistory();
-    bool LoadGame();
-    void ResetData();
-    void SetEmptyHistory();
-    std::vector<CardSlot*> SavedPiles() const;
+    void SaveHistory() { saves_.SaveHistory(); }
+    bool LoadGame() { return saves_.LoadGame(); }
+    void ResetData() { saves_.ResetData(); }
+    void SetEmptyHistory() { saves_.SetEmptyHistory(); }
+    std::vector<CardSlot*> SavedPiles() const { return saves_.SavedPiles(); }
 
     // The daily notice and the bottom tip.
-    bool NeedShowDailyNotice();
-    void ShowDailyNotice();
-    void ShowDailyBottomTip();
+    bool NeedShowDailyNotice() { return daily_.NeedShowDailyNotice(); }
+    void ShowDailyNotice() { daily_.ShowDailyNotice(); }
+    void ShowDailyBottomTip() { daily_.ShowDailyBottomTip(); }
 
     static bool CheckAble2Win(const std::vector<CardBase*>& rest,
-                              const std::vector<std::vector<CardBase*>>& anchorList);
+                              const std::vector<std::vector<CardBase*>>& anchorList) {
+        return DealFlow::CheckAble2Win(rest, anchorList);
+    }
     // "MainLevel_01" .. "RandomLevel_06" for a deal identifier.
     static std::string GetCurrentGroup(int id);
     // The deal's id and id text for analytics: the current round's, else the last recorded deal's.
-    int LevelId() const;
-    std::string LevelIdText() const;
+    int LevelId() const { return deals_.LevelId(); }
+    std::string LevelIdText() const { return deals_.LevelIdText(); }
 
 private:
     void AutoStartGame();
