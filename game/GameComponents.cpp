@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/AdInit.h"
 #include "game/GameControl.h"
 #include "game/MainScreenBars.h"
 #include "game/UIAutoComplete.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents() {
         },
         [](engine::Component& c, const nlohmann::json&, engine::GameObject&) { static_cast<GameControl&>(c).Bind(); });
     RegisterPlain<UIHint>("UIHint");
+    RegisterPlain<AdInit>("AdInit");
     RegisterPlain<UIAutoComplete>("UIAutoComplete");
     RegisterPlain<MainScreenBars>("MainScreenBars");
     UIOption::RegisterComponents();

@@ -166,7 +166,8 @@ void GameControl::OnDestroy() {
 
 void GameControl::OnApplicationPause(bool paused) {
     if (!startGames_) return;
-    // TODO: AdSdk.OnPause / OnResume and notification 10002 with the kit's mediation core and notifications.
+    // The kit hears the pause from its own forwarder (AdInit), once per change.
+    // TODO: notification 10002 with the notifications.
     GAEvent* events = GAEvent::Instance();
     if (paused) {
         SaveGameState();

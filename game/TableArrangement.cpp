@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "game/TableLayout.h"
 #include "game/UIHint.h"
+#include "sdk/ads/AdSdk.h"
 #include "settings/GameSetting.h"
 #include "table/CardSlot.h"
 #include "table/MoveRule.h"
@@ -47,15 +48,18 @@ void TableArrangement::BindPlaces() {
 
 void TableArrangement::SetLayout() {
     if (state_.uiHint) state_.uiHint->Show(false);
-    // TODO: the prompt lays itself out again once it has a landscape place; AdSdk.HideBanner in
-    // landscape once the kit's banner exists (BannerCtrl).
+    // TODO: the prompt lays itself out again once it has a landscape place.
     if (ctrl_.Orientation() == 1) BannerCtrl(1);
 }
 
 void TableArrangement::BannerCtrl(int index) {
-    // The kit's banner arrives with the mediation core; until then there is no banner to show or
-    // hide, and the layout leaves no room for one.
-    (void)index;
+    VantorSDK::AdSdk* sdk = VantorSDK::AdSdk::Instance();
+    if (!sdk) return;
+    if (index != 0) {
+        sdk->HideBanner();
+    } else {
+        sdk->ShowBanner();
+    }
 }
 
 void TableArrangement::ChangeCardSite(int orientation) {

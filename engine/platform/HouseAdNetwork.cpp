@@ -199,7 +199,7 @@ bool HouseAdNetwork::Show(AdFormat format) {
             banner_.reset(strip);
             if (auto* label = strip->FindChild("Strip/Label"))
                 if (auto* text = label->GetComponent<Text>())
-                    text->SetText("Test advertisement: house network standing in for \"" + provider_ + "\"");
+                    text->SetText("Test ad: house network standing in for \"" + provider_ + "\"");
         }
         if (GameObject* strip = banner_.get()) {
             strip->SetActive(true);
@@ -217,6 +217,10 @@ bool HouseAdNetwork::Show(AdFormat format) {
         return true;
     }
     if (panel_) return false;
+    if (s.settings.failure == "show_hang") {  // taken, then never heard of again
+        s.state = State::Empty;
+        return true;
+    }
     if (s.settings.failure == "show_failure") {
         s.state = State::Empty;
         Deliver(format, [this, format, id] {
@@ -241,6 +245,7 @@ void HouseAdNetwork::OpenPanel(AdFormat format) {
     }
     GameObject::DontDestroyOnLoad(panel);
     panel_.reset(panel);
+    spdlog::info("house ads: {} shows {}", provider_, FormatName(format));
     panelFormat_ = format;
     panelOpenedAt_ = Time::time();
     const Settings& s = slot(format).settings;

@@ -13,6 +13,7 @@
 //   "fillRate" [1]       chance that a load fills
 //   "latency" [0.5]      game seconds from a load to its report (so seeded runs repeat)
 //   "failure" ["none"]   "no_fill", "hang" (the load never reports), "show_failure",
+//                        "show_hang" (a show is taken and then neither opens nor reports),
 //                        "unsupported" or "init_failure" (for the whole provider)
 //   "thread" ["main"]    "worker": reports come from a thread of the network's own
 //   "rewardOrder" ["reward_first"]  or "close_first": the order of a finished video's two reports

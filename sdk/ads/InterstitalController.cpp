@@ -1,6 +1,7 @@
 #include "sdk/ads/InterstitalController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/Format.h"
 #include "engine/routines/RoutineWait.h"
 #include "engine/routines/Routines.h"
@@ -109,6 +110,13 @@ engine::Routine InterstitalController::ShowInterstitial() {
     const double loading = mediation_.adLoadingSeconds ? mediation_.adLoadingSeconds() : DEFAULT_AD_LOADING_SECONDS;
     ++times;
     VantorUtils::Log(engine::Format("request interstitial times {0}", times));
+    const int64_t startFrame = engine::Time::frameCount();
+    const double startTime = engine::Time::unscaledTime();
+    auto over = [startFrame, startTime, this] {
+        VantorUtils::Log(engine::Format("interstitial opportunity {0} over after {1} frames ({2} s)", times,
+                                        engine::Time::frameCount() - startFrame,
+                                        engine::Time::unscaledTime() - startTime));
+    };
 
     if (!mediation_.canShowInterstitial || !mediation_.canShowInterstitial(times)) {
         PubSub::Broadcast(CANCEL_EVENT);
@@ -117,6 +125,7 @@ engine::Routine InterstitalController::ShowInterstitial() {
         isFinished = true;
         active_ = false;
         engine::Routines::StopTag(CANCEL_TAG);
+        over();
         co_return;
     }
 
@@ -148,6 +157,7 @@ engine::Routine InterstitalController::ShowInterstitial() {
     pendingShow.Stop();
     engine::Routines::StopTag(CANCEL_TAG);
     if (mediation_.endOpportunity) mediation_.endOpportunity();
+    over();
 }
 
 engine::Routine InterstitalController::DoWaitFor(double seconds, std::function<void()> callback) {

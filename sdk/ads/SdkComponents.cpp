@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "sdk/ads/AdKitStartup.h"
 #include "sdk/ads/UIGDPRConfirmDialog.h"
+#include "sdk/ads/UILoadingAds.h"
 #include "sdk/ads/UIQuitWindow.h"
 
 namespace VantorSDK {
@@ -20,6 +21,7 @@ void RegisterSdkComponents() {
     Add<AdKitStartup>("AdKitStartup");
     Add<UIGDPRConfirmDialog>("UIGDPRConfirmDialog");
     Add<UIQuitWindow>("UIQuitWindow");
+    Add<UILoadingAds>("UILoadingAds");
 }
 
 }  // namespace VantorSDK

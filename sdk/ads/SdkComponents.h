@@ -3,7 +3,7 @@
 
 namespace VantorSDK {
 
-// "AdKitStartup", "UIGDPRConfirmDialog", "UIQuitWindow".
+// "AdKitStartup", "UIGDPRConfirmDialog", "UIQuitWindow", "UILoadingAds".
 void RegisterSdkComponents();
 
 }  // namespace VantorSDK

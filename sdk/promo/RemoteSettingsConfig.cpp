@@ -28,6 +28,7 @@ void RemoteSettingsConfig::Init() {
 std::string RemoteSettingsConfig::GetValue(const std::string& key) {
     if (!ready) return "";
     std::string value = service_ ? service_->GetString(key) : std::string();
+    if (value.empty()) value = SampleValue(key);
     if (isFromCDN)
         value = GetValueFromCache(key);
     else if (!isAvailable && key == "ad_provider")
@@ -39,6 +40,18 @@ std::string RemoteSettingsConfig::GetValue(const std::string& key) {
                          ", ready = " + (ready ? "True" : "False") + (isFromCDN ? ", from the fallback file" : ""));
     }
     return value;
+}
+
+std::string RemoteSettingsConfig::SampleValue(const std::string& key) {
+    const engine::ServicesSettings& services = engine::ServicesConfig::Current();
+    if (!services.remoteSettingsUrl.empty()) return "";
+    const auto it = services.sampleRemoteSettings.find(key);
+    if (it == services.sampleRemoteSettings.end() || !it->is_string()) return "";
+    if (!loggedSample_) {
+        loggedSample_ = true;
+        VantorUtils::Log("RemoteSettingsConfig no remote settings address: the services file's sample values are used");
+    }
+    return it->get<std::string>();
 }
 
 void RemoteSettingsConfig::CheckAvailability(const std::string& value) {

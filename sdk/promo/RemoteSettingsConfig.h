@@ -37,6 +37,9 @@ public:
 
 private:
     void CheckAvailability(const std::string& value);
+    // With no remote settings address, the services settings' "sampleRemoteSettings" stand in.
+    std::string SampleValue(const std::string& key);
+    bool loggedSample_ = false;
 
     engine::RemoteSettingsClient* service_;
     std::map<std::string, std::string> logged_;

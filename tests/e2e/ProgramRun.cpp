@@ -28,6 +28,17 @@ fs::path ProgramRun::NewFolder(const std::string& name) {
 ProgramRun ProgramRun::Start(const fs::path& folder, const std::vector<std::string>& args, double killAfterSeconds,
                              int signal) {
     ProgramRun run;
+    // The game's runs keep the advertising kit off unless the test wrote its own services file:
+    // the shipped one plays house advertisements, which would cover the table the test drives.
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--data-dir") continue;
+        const fs::path services = fs::path(args[i + 1]) / "services.json";
+        std::error_code ec;
+        if (!fs::exists(services, ec)) {
+            fs::create_directories(services.parent_path(), ec);
+            std::ofstream(services) << "{\"adsEnabled\": false}\n";
+        }
+    }
     const fs::path logFile = folder / "output.txt";
     const std::string binary = Binary().string();
     std::vector<std::string> argv = {binary};

@@ -1,0 +1,10 @@
+// The overlay shown while an interstitial is being prepared: a dimmed screen that holds the taps.
+#pragma once
+
+#include "sdk/ads/UIDialog.h"
+
+namespace VantorSDK {
+
+class UILoadingAds : public UIDialog {};
+
+}  // namespace VantorSDK
