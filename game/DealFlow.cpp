@@ -205,11 +205,11 @@ engine::Routine DealFlow::Deal(std::shared_ptr<CardSolvableRound> round) {
     for (CardAnchor* column : state_.cardAnchorList) column->SetRefresh();
     state_.cardDeck->SetRefresh();
     engine::PlayerPrefs& store = engine::PlayerPrefs::Instance();
-    store.SetString(Stats::saveDataName, "");
     MoveHistory::Instance()->Clear();
     store.SetString(state_.cardDeck->type, state_.cardDeck->ToJsonString());
     for (CardAnchor* column : state_.cardAnchorList) store.SetString(column->type, column->ToJsonString());
-    store.Save();
+    // The restart snapshot and the new game are committed together, in place of the old game.
+    if (!ctrl_.SaveHistory()) store.Save();
     state_.autoPlaying = false;
 
     co_await engine::NextFrame();
@@ -265,7 +265,8 @@ engine::Routine DealFlow::Restart() {
 
     co_await engine::NextFrame();
     Stats::Instance()->Reset();
-    ctrl_.SetEmptyHistory();
+    // The deal laid out afresh replaces the game played so far.
+    ctrl_.SaveHistory();
     state_.autoPlaying = false;
     state_.dealing = false;
     for (CardSlot* pile : MoveRule::Instance()->allCardSlot) pile->SetRefresh();

@@ -21,8 +21,9 @@ struct GameState;
 
 // A deal waits for the interstitial pacing, shuffles until the test layout is promising
 // (CheckAble2Win), animates the deal and stores the restart snapshot ("CardDeck",
-// "CardAnchor_7".."CardAnchor_13"); a restart lays that snapshot out again. While either runs,
-// `dealing` is set and nothing is saved; a deal started while another runs replaces it.
+// "CardAnchor_7".."CardAnchor_13") with the new saved game; a restart lays that snapshot out again
+// and saves it. While either runs, `dealing` is set and nothing else is saved; a deal started while
+// another runs replaces it.
 class DealFlow {
 public:
     DealFlow(GameControl& ctrl, GameState& state) : ctrl_(ctrl), state_(state) {}

@@ -99,6 +99,7 @@ void GameControl::Listen() {
     Messenger::AddListener("card_back_changed", BusListener<>(self, [this] { ChangeCardBack(); }));
     Messenger::AddListener("backdrop_changed", BusListener<>(self, [this] { ChangeBackdrop(); }));
     Messenger::AddListener("quit_game", BusListener<>(self, [this] { SaveGameState(); }));
+    saves_.Listen();
     daily_.Listen();
     Messenger::AddListener<int>("ui_layout_changed", BusListener<int>(self, [this](int orientation) {
                                     state_.currentOrientation = orientation;
@@ -120,8 +121,11 @@ void GameControl::Start() {
         HookScreenRoot();
         state_.uiControl->Init();
     }
-    if (engine::Application* app = engine::Application::Instance())
+    if (engine::Application* app = engine::Application::Instance()) {
         backKeyListener_ = app->Service<engine::EventSystem>().AddBackKeyListener([this] { return OnEscapeKeyDown(); });
+        // The moves of a frame are saved once it has been drawn.
+        saveSystem_ = app->AddSystem(engine::FramePhase::EndOfFrame, [this] { saves_.WritePending(); });
+    }
     SetLanguage();
     ChangeBackdrop();
     hints_.StartIdleTimer();
@@ -156,9 +160,11 @@ void GameControl::AutoStartGame() {
 void GameControl::Update() { hints_.OnUpdate(); }
 
 void GameControl::OnDestroy() {
-    if (backKeyListener_ >= 0)
-        if (engine::Application* app = engine::Application::Instance())
+    if (engine::Application* app = engine::Application::Instance()) {
+        if (backKeyListener_ >= 0)
             if (auto* events = app->FindService<engine::EventSystem>()) events->RemoveBackKeyListener(backKeyListener_);
+        if (saveSystem_ >= 0) app->RemoveSystem(saveSystem_);
+    }
     engine::SecondsScheduler::StopAll(gameObject());
     if (current_ == this) current_ = nullptr;
     ClearCurrent(this);
@@ -282,7 +288,10 @@ void GameControl::UndoMove() {
 
 void GameControl::SaveGameState() {
     Stats::Instance()->Pause();
-    if (!state_.gameInit && !state_.isWin && !state_.dealing) SaveHistory();
+    if (state_.Saveable())
+        SaveHistory();
+    else if (!state_.gameInit && !state_.isWin)
+        spdlog::info("fernhollow: the table is being laid out; the saved game is kept as it is");
 }
 
 bool GameControl::OnEscapeKeyDown() {

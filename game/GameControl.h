@@ -126,8 +126,8 @@ public:
     void ChangeTheme() { looks_.ChangeTheme(); }
     void ChangeCardBack() { looks_.ChangeCardBack(); }
 
-    // Stops the clock and, unless nothing was dealt yet, a deal is being laid out or the game is
-    // won, saves it.
+    // Stops the clock and, unless nothing was dealt yet, a deal, a restart or a saved game is being
+    // laid out or the game is won, saves it.
     void SaveGameState();
     // The back key: saves the game; true (the key is taken).
     bool OnEscapeKeyDown();
@@ -146,7 +146,7 @@ public:
     }
 
     // The saved game.
-    void SaveHistory() { saves_.SaveHistory(); }
+    bool SaveHistory() { return saves_.SaveHistory(); }
     bool LoadGame() { return saves_.LoadGame(); }
     void ResetData() { saves_.ResetData(); }
     void SetEmptyHistory() { saves_.SetEmptyHistory(); }
@@ -185,6 +185,7 @@ private:
     bool startGames_ = false;
     bool built_ = false;
     int backKeyListener_ = -1;
+    int saveSystem_ = -1;
 };
 
 }  // namespace VantorGame

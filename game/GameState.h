@@ -65,12 +65,14 @@ struct GameState {
     std::vector<CardBase*> deck;
 
     // The game's flags: won; playing by itself (a deal, automatic completion, an animated hint);
-    // nothing dealt or resumed yet; a deal or a restart being laid out.
+    // nothing dealt or resumed yet; a deal or a restart being laid out; a saved game being laid out
+    // again.
     bool isWin = false;
     bool autoPlaying = false;
     bool gameInit = true;
     bool moving = false;
     bool dealing = false;
+    bool restoring = false;
     bool showRateFinish = false;
     bool fromDailyNotice = false;
     GameType gameType = GameType::normal;
@@ -84,6 +86,9 @@ struct GameState {
     int currentOrientation = -1;
 
     bool Clickable() const { return !isWin && !autoPlaying; }
+    // Whether the table holds a game in play that the saved game may take: dealt or resumed, not
+    // won, and no deal, restart or restoring half done.
+    bool Saveable() const { return !gameInit && !isWin && !dealing && !restoring; }
 };
 
 }  // namespace VantorGame

@@ -14,6 +14,7 @@
 #include "game/GameState.h"
 #include "game/SavedGame.h"
 #include "game/SolvableData.h"
+#include "presentation/MessageDefine.h"
 #include "sdk/bus/Messenger.h"
 #include "stats/Stats.h"
 #include "stats/StatsData.h"
@@ -38,11 +39,18 @@ std::vector<CardSlot*> SavedGameStore::SavedPiles() const {
     return piles;
 }
 
-void SavedGameStore::SaveHistory() {
+bool SavedGameStore::SaveHistory() {
+    std::vector<std::pair<std::string, std::string>> piles;
+    for (CardSlot* pile : SavedPiles()) piles.emplace_back(SavedGame::PileKey(pile->type), pile->ToJsonString());
+    std::string badKey, why;
+    if (!SavedGame::CheckTable(piles, badKey, why)) {
+        spdlog::error("fernhollow: the table is not whole ({}: {}); the saved game is kept as it is", badKey, why);
+        return false;
+    }
     std::vector<std::pair<std::string, std::string>> entries;
-    const std::string jStats = Stats::Instance()->ToJsonString();
-    entries.emplace_back(Stats::saveDataName, jStats);
-    for (CardSlot* pile : SavedPiles()) entries.emplace_back(SavedGame::PileKey(pile->type), pile->ToJsonString());
+    Stats* stats = Stats::Instance();
+    entries.emplace_back(Stats::saveDataName, stats->ToJsonString());
+    entries.insert(entries.end(), piles.begin(), piles.end());
     entries.emplace_back(SavedGame::kGameType, std::to_string(static_cast<int>(state_.gameType)));
     entries.emplace_back(SavedGame::kDateTime, SavedGame::FormatDate(state_.gameDateTime));
     engine::PlayerPrefs& store = Store();
@@ -52,8 +60,36 @@ void SavedGameStore::SaveHistory() {
     }
     spdlog::debug("fernhollow: Stats.Instance.saveDataName = {}, jStats = {}", Stats::saveDataName,
                   store.GetString(Stats::saveDataName));
+    pending_ = false;
     // One transaction: a kill leaves the older saved game or this one, never a mixture.
-    if (!store.Save()) spdlog::error("fernhollow: the saved game could not be written; it is tried again later");
+    if (!store.Save()) {
+        spdlog::error("fernhollow: the saved game could not be written; it is tried again later");
+        return false;
+    }
+    spdlog::info("fernhollow: saved the game at move {}", stats->moves);
+    return true;
+}
+
+void SavedGameStore::Listen() {
+    engine::GameObject* owner = ctrl_.gameObject();
+    Messenger::AddListener<int, int, bool, int*>(
+        MessageDefine::MOVE_RECORDED, BusListener<int, int, bool, int*>(owner, [this](int from, int to, bool, int*) {
+            spdlog::debug("fernhollow: move landed from pile {} to pile {}", from, to);
+            RequestSave();
+        }));
+    Messenger::AddListener(MessageDefine::MOVE_UNDONE, BusListener<>(owner, [this] { RequestSave(); }));
+}
+
+void SavedGameStore::WritePending() {
+    if (!pending_) return;
+    if (state_.gameInit || state_.isWin) {
+        pending_ = false;
+        return;
+    }
+    // A deal, a restart or a restoring asks again when it is done; the game playing by itself
+    // either ends in a win or gives the table back.
+    if (!state_.Saveable() || state_.autoPlaying) return;
+    SaveHistory();
 }
 
 bool SavedGameStore::LoadGame() {
@@ -103,6 +139,7 @@ bool SavedGameStore::LoadGame() {
     state_.gameType = static_cast<GameState::GameType>(*parsedType);
     state_.gameDateTime = *parsedDate;
     state_.gameInit = false;
+    state_.restoring = true;
     // A daily challenge is its day's deal: the round names the win in the log, the counters and analytics.
     if (state_.gameType == GameState::GameType::daily) {
         SolvableData* sets = SolvableData::Instance();
@@ -134,6 +171,7 @@ engine::Routine SavedGameStore::Restore(std::vector<std::string> texts, std::str
     for (size_t i = 0; i < columns; ++i) state_.cardAnchorList[i]->FromJsonString(texts[2 + i], deck);
     MoveHistory::Instance()->Clear();
     Stats::Instance()->FromJsonString(stats);
+    state_.restoring = false;
     spdlog::info("fernhollow: resumed the saved game ({})",
                  state_.gameType == GameState::GameType::daily
                      ? "daily challenge of " + SavedGame::FormatDate(state_.gameDateTime)

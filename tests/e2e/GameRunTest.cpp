@@ -255,33 +255,47 @@ TEST_F(GameRunTest, DealPlayLeaveResumeRestartAndWin) {
         EXPECT_NE((first.log + second.log + third.log).find(line), std::string::npos) << line;
 }
 
-// Kills at random instants while the program plays and saves: every start finds the older saved
-// game or the newer one, whole, with its score matching its piles.
+// After the first deal, n taps on the stock, each once the card before has landed on the waste.
+std::string StockTaps(int n) {
+    std::string script = "wait 3\n";
+    for (int i = 0; i < n; ++i)
+        script += "tap " + std::to_string(kStockX) + " " + std::to_string(kTopRowY) + "\nwait 0.25\n";
+    return script;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// Kills at random instants while the program plays: every start finds a whole saved game that holds
+// each move landed before the kill, but for the one whose frame had not ended.
 TEST_F(GameRunTest, KillsWhileSavingLeaveAWholeSavedGame) {
-    std::string script = "wait 2.4\n";
-    for (int i = 0; i < 12; ++i)
-        script += "tap " + std::to_string(kStockX) + " " + std::to_string(kTopRowY) + "\nbackground\nforeground\n";
-    script += "quit\n";
-    std::ofstream(dir_ / "play.script") << script;
-    const std::vector<std::string> args = {"--headless", "--data-dir", (dir_ / "data").string(),
-                                           "--seed",     "3",          "--log-level",
-                                           "info",       "--script",   (dir_ / "play.script").string()};
+    std::ofstream(dir_ / "play.script") << StockTaps(12) << "quit\n";
+    // A small window: the kills need the program's saves, not its pictures.
+    const std::vector<std::string> args = {
+        "--headless", "--size",      "360x640", "--data-dir", (dir_ / "data").string(),       "--seed",
+        "3",          "--log-level", "debug",   "--script",   (dir_ / "play.script").string()};
     // One whole run first: it deals and saves, and its length sets the window of the kills (a
     // build with sanitizers runs several times slower).
     const auto begun = std::chrono::steady_clock::now();
     const ProgramRun wholeRun = ProgramRun::Start(dir_, args);
     ASSERT_EQ(wholeRun.exitCode, 0) << wholeRun.log;
+    ASSERT_EQ(Count(wholeRun.log, "fernhollow: move landed"), 12) << wholeRun.log;
     const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     std::mt19937 random(20261224);
     std::uniform_real_distribution<double> when(0.1 * length, length);
     const int kills = 30;
     int resumed = 0, whole = 0;
-    std::map<std::string, std::string> previous;
+    std::map<std::string, std::string> previous = Stored(dir_ / "data");
     for (int k = 0; k < kills; ++k) {
+        const int before = previous.at("Stats").empty() ? -1 : MovesIn(previous.at("Stats"));
         const ProgramRun run = ProgramRun::Start(dir_, args, when(random), SIGKILL);
         EXPECT_EQ(run.log.find("is not resumed"), std::string::npos) << run.log;
         EXPECT_EQ(run.log.find("[critical]"), std::string::npos) << run.log;
-        if (run.log.find("resumed the saved game") != std::string::npos) ++resumed;
+        const bool resumedHere = run.log.find("resumed the saved game") != std::string::npos;
+        if (resumedHere) ++resumed;
         const auto stored = Stored(dir_ / "data");
         if (stored.at("Stats").empty()) continue;
         ++whole;
@@ -291,6 +305,15 @@ TEST_F(GameRunTest, KillsWhileSavingLeaveAWholeSavedGame) {
         const int moves = MovesIn(stored.at("Stats"));
         EXPECT_EQ(CardsIn(stored.at("SaveHistory_CardDraw")), moves % 25) << "kill " << k << ": a mixture";
         EXPECT_EQ(CardsIn(stored.at("SaveHistory_CardDraw")) + CardsIn(stored.at("SaveHistory_CardDeck")), 24);
+        // The moves of this run went onto the resumed game, a new deal or, killed before either, none.
+        const bool dealtHere = run.log.find("fernhollow: dealt ") != std::string::npos;
+        const int base = resumedHere ? before : dealtHere ? 0 : moves;
+        const int landed = Count(run.log, "fernhollow: move landed");
+        EXPECT_TRUE(moves == base + landed || moves == base + landed - 1)
+            << "kill " << k << ": " << landed << " moves landed on " << base << ", " << moves << " saved";
+        if (!resumedHere && !dealtHere) {
+            EXPECT_EQ(stored, previous) << "kill " << k << ": changed before the game was on the table";
+        }
         previous = stored;
     }
     EXPECT_GT(whole, 0);
@@ -298,9 +321,64 @@ TEST_F(GameRunTest, KillsWhileSavingLeaveAWholeSavedGame) {
     const ProgramRun last = ProgramRun::Start(
         dir_, {"--headless", "--data-dir", (dir_ / "data").string(), "--log-level", "info", "--frames", "30"});
     EXPECT_EQ(last.exitCode, 0) << last.log;
-    if (!previous.empty()) {
+    if (!previous.at("Stats").empty()) {
         EXPECT_NE(last.log.find("resumed the saved game"), std::string::npos) << last.log;
     }
+}
+
+// A pause (the script's background, a SIGTERM) at any instant of the first seconds after a start on a
+// good saved game leaves that game in the store, and the next start resumes it.
+TEST_F(GameRunTest, APauseJustAfterStartKeepsTheSavedGame) {
+    const std::vector<std::string> small = {"--size", "360x640"};
+    const ProgramRun setUp = Run("setup", StockTaps(3) + "quit\n", small);
+    ASSERT_EQ(setUp.exitCode, 0) << setUp.log;
+    const auto good = Stored(dir_ / "data");
+    std::string why;
+    ASSERT_TRUE(WholeTable(good, why)) << why;
+    ASSERT_EQ(MovesIn(good.at("Stats")), 3);
+    auto same = [&good](const std::map<std::string, std::string>& stored) {
+        for (const auto& [key, text] : good)
+            if (key != "Stats" && stored.at(key) != text) return false;
+        return MovesIn(stored.at("Stats")) == MovesIn(good.at("Stats"));
+    };
+
+    // Every frame from the first until the game has been on the table for a few frames, then later.
+    int afterResume = 0;
+    auto pauseAt = [&](double at) {
+        std::ostringstream pause;
+        pause << "wait " << at << "\nbackground\nforeground\nwait 0.2\nquit\n";
+        const ProgramRun run = Run("pause", pause.str(), small);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        const size_t resumedAt = run.log.find("resumed the saved game");
+        ASSERT_NE(resumedAt, std::string::npos) << "pause at " << at << " s\n" << run.log;
+        if (resumedAt < run.log.find("application paused")) ++afterResume;
+        ASSERT_TRUE(same(Stored(dir_ / "data"))) << "pause at " << at << " s\n" << run.log;
+    };
+    for (int frame = 0; frame < 120 && afterResume < 3 && !HasFatalFailure(); ++frame) pauseAt(frame / 60.0);
+    EXPECT_GE(afterResume, 3);
+    for (double later : {0.5, 1.0, 2.0})
+        if (!HasFatalFailure()) pauseAt(later);
+    if (HasFatalFailure()) return;
+
+    // SIGTERM at wall-clock instants across a start, up to well after the resume.
+    const auto begun = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run("calibrate", "wait 0.5\nquit\n", small).exitCode, 0);
+    const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<double> when(0.02, length);
+    std::ofstream(dir_ / "idle.script") << "wait 5\nquit\n";
+    for (int k = 0; k < 8; ++k) {
+        const double at = when(random);
+        const ProgramRun run =
+            ProgramRun::Start(dir_,
+                              {"--headless", "--size", "360x640", "--data-dir", (dir_ / "data").string(), "--log-level",
+                               "info", "--script", (dir_ / "idle.script").string()},
+                              at, SIGTERM);
+        EXPECT_EQ(run.log.find("is not resumed"), std::string::npos) << run.log;
+        ASSERT_TRUE(same(Stored(dir_ / "data"))) << "SIGTERM at " << at << " s\n" << run.log;
+    }
+    const ProgramRun last = Run("last", "wait 0.5\nquit\n", small);
+    EXPECT_NE(last.log.find("resumed the saved game"), std::string::npos) << last.log;
 }
 
 }  // namespace

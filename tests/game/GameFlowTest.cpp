@@ -2,6 +2,8 @@
 // restart, the win, automatic completion and hints.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameFlowFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -58,10 +60,11 @@ TEST_F(GameFlowTest, FirstDealComesAfterTheDelayRowByRowAndIgnoresTapsMeanwhile)
     EXPECT_TRUE(ctrl()->Clickable());
     ASSERT_NE(ctrl()->state().currentRound, nullptr);
     EXPECT_EQ(ctrl()->state().currentRound->roundType, CardSolvableRound::RoundType::normal);
-    // The restart snapshot is stored and no stale game is left to resume.
+    // The restart snapshot is stored, and the dealt game with it in place of the last one.
     EXPECT_EQ(Stored("CardDeck"), Slot(6)->ToJsonString());
     EXPECT_EQ(Stored("CardAnchor_13"), Slot(13)->ToJsonString());
-    EXPECT_EQ(Stored("Stats"), "");
+    EXPECT_EQ(Stored("SaveHistory_CardAnchor_13"), Slot(13)->ToJsonString());
+    EXPECT_EQ(Stored("Stats"), Stats::Instance()->ToJsonString());
 }
 
 TEST_F(GameFlowTest, ProvenDealsOrderTheStockNextCardFirst) {
@@ -131,16 +134,135 @@ TEST_F(GameFlowTest, LeavingSavesTheGameAndTheNextStartLaysItOutAgain) {
     }
 }
 
-TEST_F(GameFlowTest, AGameDealtAndLeftWithoutASaveIsNotResumed) {
+// The program killed (no pause path) one frame after a deal, a move, an undo or a restart: the next
+// start lays out the table as it was, with its score and moves.
+TEST_F(GameFlowTest, AKillAfterAnyMoveResumesTheTableWithThatMove) {
+    struct Case {
+        const char* name;
+        std::function<void(GameFlowFixture&)> act;
+    };
+    auto tapStock = [](GameFlowFixture& f) { f.ctrl()->Stock()->OnTapCard(f.ctrl()->Stock()->GetTopCard()); };
+    const Case cases[] = {
+        {"the deal", [](GameFlowFixture&) {}},
+        {"a card turned from the stock", tapStock},
+        {"a card played to a foundation",
+         [](GameFlowFixture& f) {
+             f.Lay({{7, "S13 H1"}, {8, "d4 C2"}});
+             f.Card("H1")->OnPointerClick();
+         }},
+        {"a run moved onto a column",
+         [](GameFlowFixture& f) {
+             f.Lay({{7, "d6 S9 H8"}, {9, "D10"}});
+             f.Card("S9")->OnPointerClick();
+         }},
+        {"an undo",
+         [tapStock](GameFlowFixture& f) {
+             tapStock(f);
+             tapStock(f);
+             f.Frames(1);
+             f.ctrl()->UndoMove();
+         }},
+        {"the waste turned back",
+         [tapStock](GameFlowFixture& f) {
+             for (int i = 0; i < 25; ++i) tapStock(f);
+         }},
+        {"a restart",
+         [tapStock](GameFlowFixture& f) {
+             tapStock(f);
+             f.Frames(1);
+             f.ctrl()->RestartGame();
+             ASSERT_TRUE(f.WaitDealt());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        ASSERT_TRUE(WaitDealt());
+        c.act(*this);
+        Frames(1);
+        std::vector<std::string> piles;
+        for (int i = 0; i < 14; ++i) piles.push_back(Pile(i));
+        const int score = Stats::Instance()->score, moves = Stats::Instance()->moves;
+        Close();
+        Open();
+        Frames(3);
+        EXPECT_FALSE(ctrl()->state().gameInit) << "not resumed";
+        for (int i = 0; i < 14; ++i) EXPECT_EQ(Pile(i), piles[i]) << i;
+        EXPECT_EQ(Stats::Instance()->score, score);
+        EXPECT_EQ(Stats::Instance()->moves, moves);
+        Close();
+        engine::PlayerPrefs::Instance().DeleteAll();
+        engine::PlayerPrefs::Instance().Save();
+        engine::PlayerPrefs::CloseInstance();
+    }
+}
+
+// While a saved game is laid out again, a deal is dealt or a restart runs, a pause at any frame
+// leaves the stored game as it was.
+TEST_F(GameFlowTest, APauseWhileTheTableIsLaidOutKeepsTheStoredGame) {
+    struct Case {
+        const char* name;
+        std::function<void(GameFlowFixture&)> begin;  // starts the laying out; Open() has run
+    };
+    const Case cases[] = {
+        {"the saved game restored",
+         [](GameFlowFixture& f) {
+             f.Close();
+             f.Open();
+         }},
+        {"a new deal", [](GameFlowFixture& f) { f.ctrl()->StartNewGame(false); }},
+        {"a restart", [](GameFlowFixture& f) { f.ctrl()->RestartGame(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        ASSERT_TRUE(WaitDealt());
+        ctrl()->Stock()->OnTapCard(ctrl()->Stock()->GetTopCard());
+        Frames(1);
+        LogCapture log;
+        c.begin(*this);
+        int paused = 0;
+        for (int frame = 0; frame < 600 && (ctrl()->Dealing() || ctrl()->state().restoring); ++frame) {
+            const auto stored = SavedTexts();
+            app_->SetPaused(true);
+            EXPECT_EQ(SavedTexts(), stored) << "frame " << frame;
+            app_->SetPaused(false);
+            ++paused;
+            Frames(1);
+        }
+        EXPECT_GT(paused, 0);
+        EXPECT_TRUE(log.Has("the saved game is kept as it is")) << log.Text();
+        ASSERT_TRUE(WaitDealt());
+        Close();
+    }
+}
+
+// A table that does not hold the 52 cards once each is never written, neither by a move nor by a pause.
+TEST_F(GameFlowTest, TheSaveRefusesATableThatIsNotWholeAndSaysSo) {
     Open();
     ASSERT_TRUE(WaitDealt());
-    const std::string firstColumn = Pile(13);
-    Close();  // killed: no pause path
-    Open();
-    Frames(5);
-    EXPECT_TRUE(ctrl()->state().gameInit);
-    ASSERT_TRUE(WaitDealt());
-    EXPECT_NE(Pile(13), firstColumn);
+    Frames(1);
+    const auto stored = SavedTexts();
+    struct Case {
+        const char* name;
+        std::function<void()> spoil, mend;
+    };
+    CardBase* card = Slot(12)->cardStack.back();
+    const Case cases[] = {
+        {"a card missing", [&] { Slot(12)->cardStack.pop_back(); }, [&] { Slot(12)->cardStack.push_back(card); }},
+        {"a card twice", [&] { Slot(13)->cardStack.push_back(card); }, [&] { Slot(13)->cardStack.pop_back(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        LogCapture log;
+        EXPECT_FALSE(ctrl()->SaveHistory());
+        ctrl()->SaveGameState();
+        EXPECT_EQ(SavedTexts(), stored);
+        EXPECT_TRUE(log.Has("error fernhollow: the table is not whole")) << log.Text();
+        c.mend();
+    }
+    EXPECT_TRUE(ctrl()->SaveHistory());
 }
 
 TEST_F(GameFlowTest, ASavedGameThatIsNotAWholeLegalTableIsLoggedAndNotResumed) {
@@ -184,7 +306,7 @@ TEST_F(GameFlowTest, ASavedGameThatIsNotAWholeLegalTableIsLoggedAndNotResumed) {
     }
 }
 
-TEST_F(GameFlowTest, RestartDealsTheSameDealAgainAndClearsTheSavedGame) {
+TEST_F(GameFlowTest, RestartDealsTheSameDealAgainAndSavesIt) {
     Open();
     ASSERT_TRUE(WaitDealt());
     std::vector<std::string> dealt;
@@ -201,8 +323,9 @@ TEST_F(GameFlowTest, RestartDealsTheSameDealAgainAndClearsTheSavedGame) {
     Frames(2);
     for (int i = 0; i < 14; ++i) EXPECT_EQ(Pile(i), dealt[i]) << i;
     EXPECT_EQ(Stats::Instance()->moves, 0);
-    EXPECT_EQ(Stored("SaveHistory_CardDeck"), "");
-    EXPECT_EQ(Stored("Stats"), "");
+    EXPECT_EQ(Stored("SaveHistory_CardDeck"), Slot(6)->ToJsonString());
+    EXPECT_EQ(Stored("SaveHistory_CardAnchor_13"), Slot(13)->ToJsonString());
+    EXPECT_EQ(Stored("Stats"), Stats::Instance()->ToJsonString());
 }
 
 TEST_F(GameFlowTest, TheFourthKingEndsTheGameOnceAndLeavesNoSavedGame) {
