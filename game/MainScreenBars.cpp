@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/GameControl.h"
+#include "game/MainScreenGoals.h"
 #include "game/UIOption.h"
 #include "game/UITheme.h"
 #include "presentation/MessageDefine.h"
@@ -44,24 +45,6 @@ template <class F, class R = std::invoke_result_t<F, GameControl&>>
 R Ask(F&& f, R fallback = R()) {
     if (GameControl* ctrl = GameControl::gameControl()) return f(*ctrl);
     return fallback;
-}
-
-// The screen the root holds in `field`, else one of that name under the canvas, else a new one from
-// the type's template; bound to `field` and named `name`, so every part that looks for it by the
-// root's field or by name finds this one.
-template <class T>
-T* MakeScreen(engine::GameObject* canvas, engine::GameObject* UIControl::*field, const char* name) {
-    UIControl* root = UIControl::Instance;
-    engine::GameObject* made = root && root->*field ? root->*field : canvas->FindChild(name);
-    T* screen = made ? made->GetComponent<T>() : nullptr;
-    if (!screen) {
-        screen = UIDialog::Create<T>(canvas);
-        if (!screen) return nullptr;
-        screen->gameObject()->SetName(name);
-        screen->gameObject()->SetActive(false);
-    }
-    if (root) root->*field = screen->gameObject();
-    return screen;
 }
 
 void OnButton(engine::GameObject* root, const char* path, void (*action)(GameControl&)) {
@@ -106,10 +89,15 @@ void MainScreenBars::Bind() {
         h.undoMove = [] { OnControl([](GameControl& c) { c.UndoMove(); }); };
         h.openDaily = [] { OpenDaily(); };
         UIBottom::Makers& m = uiBottom->makers;
-        m.option = [root]() -> UIDialog* { return MakeScreen<UIOption>(root, &UIControl::uiOption, "uiOption"); };
-        m.theme = [root]() -> UIDialog* { return MakeScreen<UITheme>(root, &UIControl::uithemes, "uithemes"); };
+        m.option = [root]() -> UIDialog* {
+            return MainScreenBars::MakeScreen<UIOption>(root, &UIControl::uiOption, "uiOption");
+        };
+        m.theme = [root]() -> UIDialog* {
+            return MainScreenBars::MakeScreen<UITheme>(root, &UIControl::uithemes, "uithemes");
+        };
         m.statistics = [root]() -> UIDialog* {
-            UIStatistics* stats = MakeScreen<UIStatistics>(root, &UIControl::uiStatistics, "uiStatistics");
+            UIStatistics* stats =
+                MainScreenBars::MakeScreen<UIStatistics>(root, &UIControl::uiStatistics, "uiStatistics");
             if (stats && !stats->showBanner) {
                 stats->showBanner = [] {
                     if (UIControl::Instance) UIControl::Instance->ShowBanner();
@@ -129,6 +117,7 @@ void MainScreenBars::Bind() {
         h.restart = [] { OnControl([](GameControl& c) { c.RestartGame(); }); };
         h.daily = [] { OpenDaily(); };
     }
+    MainScreenGoals::Bind(root, uiBottom, uiTop);
 
     OnButton(root, "uiDailyNotice/Panel/Play", [](GameControl& c) {
         c.SetFromDailyNotice(true);

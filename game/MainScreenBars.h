@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "presentation/UIControl.h"
+#include "presentation/UIDialog.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +49,24 @@ public:
     // The daily calendar, unless the calendar clock has no reading yet: then a new reading is
     // asked for and nothing opens.
     static void OpenDaily();
+
+    // The screen the root holds in `field`, else one of that name under the canvas, else a new one
+    // from the type's template (inactive); bound to `field` and named `name`, so every part that
+    // looks for it by the root's field or by name finds this one. nullptr without its template.
+    template <class T>
+    static T* MakeScreen(engine::GameObject* canvas, engine::GameObject* UIControl::*field, const char* name) {
+        UIControl* root = UIControl::Instance;
+        engine::GameObject* made = root && root->*field ? root->*field : canvas->FindChild(name);
+        T* screen = made ? made->GetComponent<T>() : nullptr;
+        if (!screen) {
+            screen = UIDialog::Create<T>(canvas);
+            if (!screen) return nullptr;
+            screen->gameObject()->SetName(name);
+            screen->gameObject()->SetActive(false);
+        }
+        if (root) root->*field = screen->gameObject();
+        return screen;
+    }
 
     // Above the game's own back-key handler (the quit prompt), below the dialogs'.
     static constexpr int kBackKeyPriority = 50;

@@ -45,6 +45,12 @@ void DataMagicWand::UpdateCount(int num) {
     Announce(num);
 }
 
+void DataMagicWand::StageCount(int num) {
+    saver_.count += num;
+    Stage();
+    Announce(num);
+}
+
 void DataMagicWand::UpdateFetchTime() {
     saver_.lastFetchTime = DataStatistics::TodayStamp();
     Store();
@@ -69,6 +75,10 @@ void DataMagicWand::Announce(int num) {
 
 void DataMagicWand::Store() {
     if (GameSaveData* save = GameSaveData::Instance()) save->Save(SAVE_KEY, saver_);
+}
+
+void DataMagicWand::Stage() {
+    if (GameSaveData* save = GameSaveData::Instance()) save->Stage(SAVE_KEY, saver_);
 }
 
 }  // namespace VantorGame

@@ -34,6 +34,9 @@ public:
     int GetTimes() const;
     // count += num, stored, then MAGIC_WAND_COUNT_UPDATED with num.
     void UpdateCount(int num);
+    // As UpdateCount, but the record is only staged: the next commit of the store writes it together
+    // with what else changed (a wand use and its move land whole or not at all).
+    void StageCount(int num);
     void UpdateFetchTime();
     // A wand earned by video: the allowance, the day and the count change and are stored once.
     void Fetch(int num);
@@ -41,6 +44,7 @@ public:
 
 private:
     void Store();
+    void Stage();
     void Announce(int num);
     bool NewDay() const;
 

@@ -5,7 +5,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "goals/UIMedal.h"
+#include "presentation/MessageDefine.h"
 #include "presentation/PartFinder.h"
+#include "presentation/UIControl.h"
 #include "sdk/bus/Messenger.h"
 #include "stats/DataStatistics.h"
 
@@ -13,6 +15,8 @@ namespace VantorGame {
 
 void TopLevel::Awake() {
     Messenger::AddListener(UIMedal::UPDATE_MEDAL, BusListener<>(this, [this] { UpdateMedal(); }));
+    Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED,
+                                BusListener<int>(this, [this](int layout) { OnLayoutChanged(layout); }));
 }
 
 void TopLevel::Bind() {
@@ -27,7 +31,27 @@ void TopLevel::Bind() {
     });
 }
 
-void TopLevel::OnDestroy() { Messenger::RemoveListener(UIMedal::UPDATE_MEDAL, BusListener<>(this, {})); }
+void TopLevel::OnDestroy() {
+    Messenger::RemoveListener(UIMedal::UPDATE_MEDAL, BusListener<>(this, {}));
+    Messenger::RemoveListener<int>(MessageDefine::UI_LAYOUT_CHANGED, BusListener<int>(this, {}));
+}
+
+void TopLevel::Start() {
+    const UIControl* root = UIControl::Instance;
+    OnLayoutChanged(root ? root->currentOrientation() : 0);
+    UpdateMedal();
+}
+
+void TopLevel::OnLayoutChanged(int layout) {
+    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const bool portrait = layout == 0;
+    const engine::Vector2 anchor = portrait ? engine::Vector2{0.5f, 0} : engine::Vector2{0, 1};
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(portrait ? engine::Vector2{0, 140} : engine::Vector2{16, -330});
+}
 
 void TopLevel::UpdateMedal() {
     const DataStatistics* stats = DataStatistics::Instance();

@@ -15,6 +15,7 @@ class Text;
 
 namespace VantorGame {
 
+// Lies on the top bar's full-screen layer, placed for the layout on "ui_layout_changed".
 class TopLevel : public engine::Behaviour {
 public:
     static constexpr float kBarWidth = 83.4f;
@@ -27,10 +28,13 @@ public:
     std::function<void()> openGuide;
 
     void Awake() override;
-    void Start() override { UpdateMedal(); }
+    void Start() override;
     void OnDestroy() override;
     void Bind();
     void UpdateMedal();
+    // Portrait: centred over the bottom bar, between the deal's label and the wand; landscape: in
+    // the figures' column under the moves.
+    void OnLayoutChanged(int layout);
 
 private:
     bool bound_ = false;

@@ -75,7 +75,7 @@ void UIFetchMagicWand::OnWatch() {
         });
         return;
     }
-    if (hooks.alert) hooks.alert(Utils::GetLocalizationValue_(kNotReadyKey));
+    if (hooks.alert) hooks.alert(kNotReadyKey);
     Send(GAEvent::RV_WAND_FAILED, 0);
     Close(true);
 }

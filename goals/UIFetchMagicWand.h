@@ -23,7 +23,7 @@ namespace VantorGame {
 class UIFetchMagicWand : public UIDialog {
 public:
     struct Hooks {
-        std::function<void(const std::string&)> alert;  // the alert box with a localized text
+        std::function<void(const std::string&)> alert;  // the alert box with the text of a key
         std::function<void()> openReward;               // the reward dialog
     };
     static constexpr const char* kNotReadyKey = "Video isn't ready yet.\nPlease try again later.";

@@ -53,7 +53,8 @@ void UIGoals::OnLayoutChanged(int layout) {
     const bool portrait = layout == 0;
     if (engine::RectTransform* p = uiPrant.get()) {
         p->SetSizeDelta(portrait ? engine::Vector2{660, 760} : engine::Vector2{700, 570});
-        p->SetLocalPosition(portrait ? engine::Vector3{0, 0, 0} : engine::Vector3{-20, -90, 0});
+        // Landscape: beside the side bar and high enough that its 570 units stay on the 720-unit screen.
+        p->SetLocalPosition(portrait ? engine::Vector3{0, 0, 0} : engine::Vector3{-20, 0, 0});
     }
     if (engine::GameObject* box = ParentBox.get())
         if (auto* r = box->GetComponent<engine::RectTransform>())
@@ -62,10 +63,6 @@ void UIGoals::OnLayoutChanged(int layout) {
         g->SetSpacing(portrait ? 20.0f : 12.0f);
         g->SetChildControlSize(true, !portrait);
         g->SetChildForceExpand(true, !portrait);
-    }
-    if (engine::RectTransform* d = describe.get()) {
-        const engine::Vector3 at = d->localPosition();
-        d->SetLocalPosition({at.x, portrait ? 0.0f : -50.0f, at.z});
     }
 }
 

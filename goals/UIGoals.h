@@ -11,8 +11,8 @@
 // ("GoalsTipOff", "Idle1") goes out; the banner comes back through the screen root's rule.
 //
 // Layout ("ui_layout_changed"; 0 portrait, 1 landscape): the panel 660 × 760 at (0, 0) or
-// 700 × 570 at (-20, -90); the rows' box 540 or 331 high, spacing 20 or 12, filling the height only
-// in landscape; the refresh text's frame at y 0 or -50.
+// 700 × 570 at (-20, 0); the rows' box 540 or 331 high, spacing 20 or 12, filling the height only
+// in landscape. The refresh text keeps its place at the panel's foot in both.
 
 #include <functional>
 #include <vector>

@@ -12,11 +12,11 @@ void UIGoalsGuide::Bind() {
     if (bound_) return;
     bound_ = true;
     engine::GameObject* self = gameObject();
-    portrait = engine::Ref<engine::GameObject>(self->FindChild("Pages/Portrait"));
-    landscape = engine::Ref<engine::GameObject>(self->FindChild("Pages/Landscape"));
+    portrait = engine::Ref<engine::GameObject>(self->FindChild("Panel/Pages/Portrait"));
+    landscape = engine::Ref<engine::GameObject>(self->FindChild("Panel/Pages/Landscape"));
     const PartFinder parts(self, "UIGoalsGuide");
-    parts.Button("Pages/Portrait/Close", [this] { Close(true); });
-    parts.Button("Pages/Landscape/Close", [this] { Close(true); });
+    parts.Button("Panel/Pages/Portrait/Close", [this] { Close(true); });
+    parts.Button("Panel/Pages/Landscape/Close", [this] { Close(true); });
     Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED, layoutListener_);
 }
 

@@ -14,6 +14,7 @@
 #include "sdk/bus/GAEvent.h"
 #include "sdk/bus/Messenger.h"
 #include "sdk/bus/UmengEvent.h"
+#include "settings/GameSaveData.h"
 #include "table/CardBase.h"
 #include "table/CardSite.h"
 #include "table/CardSlot.h"
@@ -119,10 +120,13 @@ void UIMagicWand::UseItem() {
                               : expendCount == 2 ? GAEvent::RS_WAND_SINK_TIMES_2
                                                  : GAEvent::RS_WAND_SINK_TIMES_3,
                               0);
-    data->UpdateCount(-1);
+    // The spent wand and the saved game with the move go to the store in one commit.
+    data->StageCount(-1);
+    if (hooks.saveGame) hooks.saveGame();
+    if (GameSaveData* save = GameSaveData::Instance(); save && !save->Commit())
+        spdlog::error("fernhollow: the magic wand's use could not be stored; it is written with the next save");
     if (data->GetCount() == 0) UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_NUM_0);
     UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_USED, hooks.roundId ? hooks.roundId() : std::string());
-    if (hooks.saveGame) hooks.saveGame();
     if (ga) ga->SendUserResources(GAEvent::RS_WAND_SINK_GAME, 1);
     spdlog::info("fernhollow: magic wand brings {} from pile {} (place {}) to pile {}; {} wands left",
                  booked->card->ToString(), booked->from->anchorIndex, booked->stackIndex, booked->to->anchorIndex,

@@ -1,13 +1,18 @@
 #include "presentation/UIBottom.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "presentation/AudioSourcePool.h"
 #include "presentation/MessageDefine.h"
 #include "presentation/Orientation.h"
@@ -54,6 +59,33 @@ engine::Button* ButtonIn(engine::GameObject* container) {
 UIDialog* DialogOf(engine::GameObject* o) { return o ? o->GetComponent<UIDialog>() : nullptr; }
 
 bool Active(const engine::Ref<UIDialog>& d) { return d.get() && d.get()->gameObject()->activeInHierarchy(); }
+
+// The side bar's stack of shown buttons fits the bar's height: when the buttons with their usual
+// gaps would overrun it, every button shrinks alike and the gaps narrow, the layout's spacing making
+// up for the footprint that scaling leaves unchanged.
+void FitSideBar(engine::GameObject* side, const std::vector<engine::GameObject*>& containers) {
+    auto* group = side->GetComponent<engine::VerticalLayoutGroup>();
+    auto* bar = dynamic_cast<engine::RectTransform*>(side->transform());
+    if (!group || !bar) return;
+    constexpr float kGap = 12, kTightGap = 6;
+    float heights = 0;
+    int shown = 0;
+    for (engine::GameObject* c : containers)
+        if (c && c->activeSelf())
+            if (auto* r = dynamic_cast<engine::RectTransform*>(c->transform())) {
+                heights += r->rect().height;
+                ++shown;
+            }
+    const float room = bar->rect().height - kTightGap * static_cast<float>(shown + 1);
+    const float scale =
+        shown == 0 || heights <= 0 || heights + kGap * static_cast<float>(shown + 1) <= bar->rect().height
+            ? 1.0f
+            : std::max(0.5f, room / heights);
+    for (engine::GameObject* c : containers)
+        if (c) c->transform()->SetLocalScale({scale, scale, 1});
+    const float average = shown > 0 ? heights / static_cast<float>(shown) : 0;
+    group->SetSpacing(scale < 1 ? kTightGap - average * (1 - scale) : kGap);
+}
 
 void Place(engine::GameObject* o, engine::GameObject* anchor, float x, float y, float scale = 1) {
     if (!o || !anchor) return;
@@ -269,12 +301,11 @@ void UIBottom::SetLayout() {
         Messenger::Broadcast(MessageDefine::LANDSCAPE_SWITCH_HAND);
         if (leftBar && leftBar->parent()) leftBar->parent()->SetActive(left);
         if (rightBar && rightBar->parent()) rightBar->parent()->SetActive(!left);
-        if (engine::GameObject* side = left ? leftBar : rightBar)
+        if (engine::GameObject* side = left ? leftBar : rightBar) {
             for (engine::GameObject* c : containers)
-                if (c) {
-                    c->SetParent(side, false);
-                    c->transform()->SetLocalScale({1, 1, 1});
-                }
+                if (c) c->SetParent(side, false);
+            FitSideBar(side, containers);
+        }
     } else {
         if (leftBar && leftBar->parent()) leftBar->parent()->SetActive(false);
         if (rightBar && rightBar->parent()) rightBar->parent()->SetActive(false);
@@ -284,6 +315,7 @@ void UIBottom::SetLayout() {
                 if (!containers[i]) continue;
                 engine::GameObject* seat = buttonSeats[SeatOf(i, left)];
                 containers[i]->SetParent(seat, false);
+                containers[i]->transform()->SetLocalScale({1, 1, 1});
                 Utils::ResetRect(containers[i], false);
                 // A seat whose button is hidden is hidden too: the row spreads the others.
                 seat->SetActive(containers[i]->activeSelf());

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // Layout positions at 720 x 1280 while the goals screen does not exist: the bar shows Theme, Game,
 // Hint and Undo spread over its width; the menu's box stands 140 units above the bottom.
-constexpr int kBarY = 1214, kGameX = 275, kHintX = 445, kUndoX = 615;
+constexpr int kBarY = 1214, kGameX = 360, kHintX = 496, kUndoX = 632;
 constexpr int kWinningX = 220, kRandomX = 500, kDealRowY = 832;
 constexpr int kStockX = 669, kStockY = 163;
 constexpr int kTopBarBottom = 96, kBottomBarTop = 1148;  // pixels at 720 x 1280
@@ -115,8 +115,8 @@ struct Buttons {
 };
 
 TEST_F(BarsRunTest, EveryButtonOpensItsScreenInBothLayoutsAndTheBackKeyClosesIt) {
-    const Buttons layouts[] = {{"720x1280", 668, 48, 105, kBarY, kGameX, kBarY, 52, 48, 220, 1076, 500, 960},
-                               {"1280x720", 1220, 640, 1220, 80, 1220, 192, 1220, 528, 500, 656, 780, 540}};
+    const Buttons layouts[] = {{"720x1280", 668, 48, 224, kBarY, kGameX, kBarY, 52, 48, 220, 1076, 500, 960},
+                               {"1280x720", 1220, 676, 1220, 157, 1220, 262, 1220, 574, 500, 656, 780, 540}};
     for (const Buttons& b : layouts) {
         SCOPED_TRACE(b.size);
         const std::string closeWithBackKey = "wait 1.5\nkey escape\nwait 1\n";
