@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "game/GameControl.h"
+#include "game/KitRewardedVideo.h"
 #include "game/MainScreenBars.h"
 #include "goals/MissionManager.h"
 #include "goals/TopLevel.h"
@@ -110,6 +111,7 @@ void MainScreenGoals::OpenGuide(engine::GameObject* canvas) {
 
 void MainScreenGoals::Bind(engine::GameObject* canvas, UIBottom* bottom, UITop* top) {
     if (MissionManager* goals = MissionManager::Instance()) goals->Init();
+    if (canvas && !canvas->GetComponent<KitRewardedVideo>()) canvas->AddComponent<KitRewardedVideo>();
     UIMagicWand* wand = MakeWand(canvas);
     if (bottom) {
         bottom->makers.goals = [canvas]() -> UIDialog* { return MakeGoals(canvas); };

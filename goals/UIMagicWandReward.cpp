@@ -16,8 +16,10 @@ void UIMagicWandReward::Bind() {
     parts.Button("Panel/Continue", [this] { OnContinue(); });
 }
 
-void UIMagicWandReward::OnContinue() {
-    Close(true);
+void UIMagicWandReward::OnContinue() { Close(true); }
+
+void UIMagicWandReward::AfterClose() {
+    // However the dialog closes, the badge plays its number effect and shows the new count.
     try {
         Messenger::Broadcast(DataMagicWand::AFTER_FETCH_MAGIC_WAND);
     } catch (const std::exception& e) {

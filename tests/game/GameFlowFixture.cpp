@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiComponents.h"
+#include "goals/GoalsComponents.h"
 #include "presentation/AudioSourcePool.h"
 #include "presentation/PresentationComponents.h"
 #include "sdk/bus/Messenger.h"
@@ -39,6 +40,7 @@ void GameFlowFixture::SetUp() {
     engine::RegisterUiComponents();
     RegisterPresentationComponents();
     RegisterLocalizationComponents();
+    RegisterGoalsComponents();
     engine::Clock::Install(&clock_);
     engine::Random::Global().Seed(7);
     AudioSourcePool::SetPlayer([](const std::string&) {});

@@ -37,6 +37,8 @@ protected:
         templates_.emplace();
         GameSetting::Instance()->leftHanded = 0;
         canvas = engine::GameObject::CreateRect("Canvas");
+        // A landscape phone: the side bar's 720 units hold its seven buttons only a little smaller.
+        static_cast<engine::RectTransform*>(canvas->transform())->SetSizeDelta({1280, 720});
         for (const char* name : {"UITop", "UIBottom", "UIGameTipBox"}) {
             engine::GameObject* made = engine::ScreenTemplate::Instantiate(std::string("Prefabs/") + name, canvas);
             ASSERT_NE(made, nullptr) << name;
@@ -136,7 +138,16 @@ TEST_F(BarsTest, PortraitSeatsFollowTheHandAndLandscapeUsesTheSideBarOfTheHand) 
         const char* sideOrder[] = {"Goals", "Theme", "Game", "Hint", "Undo", "Daily", "Options"};
         ASSERT_EQ(side->childCount(), 7u);
         for (int i = 0; i < 7; ++i) EXPECT_EQ(side->child(i), Container(sideOrder[i])) << sideOrder[i];
-        EXPECT_EQ(Container("Options")->transform()->localScale().x, 1) << "full size in the side bar";
+        // The seven buttons shrink alike so that they and their gaps fit the bar's height.
+        const float scale = Container("Options")->transform()->localScale().x;
+        EXPECT_GT(scale, 0.9f);
+        EXPECT_LT(scale, 1.0f);
+        float stack = 0;
+        for (const char* name : sideOrder) {
+            EXPECT_EQ(Container(name)->transform()->localScale().x, scale) << name;
+            stack += static_cast<engine::RectTransform*>(Container(name)->transform())->rect().height * scale;
+        }
+        EXPECT_LE(stack + 6 * 6, 720) << "the side bar's buttons run past its ends";
         // The top bar's column keeps the side bar's width free on the side bar's side.
         const engine::LayoutGroup::Padding p = top->layoutGroup.get()->padding();
         EXPECT_EQ(p.left, left ? UITop::kSideBarRoom : 0);
