@@ -19,7 +19,7 @@ using nlohmann::json;
 
 // Layout positions at 720 x 1280: the bottom bar's Game button, the menu's Winning Deal, and the
 // house panel's close button in its top right corner.
-constexpr const char* kNewGame = "tap 275 1214\nwait 0.5\ntap 220 832\n";
+constexpr const char* kNewGame = "tap 360 1214\nwait 0.5\ntap 220 832\n";
 constexpr const char* kClosePanel = "tap 650 70\n";
 
 json Settings(const std::string& extra, const std::string& appOpts = "ad_loading=1") {
