@@ -4,6 +4,7 @@
 #include "engine/data/Format.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "presentation/UIControl.h"
+#include "presentation/Utils.h"
 #include "sdk/ads/AdAdmob.h"
 #include "sdk/ads/AdAdmob2.h"
 #include "sdk/ads/AdAdmobBid.h"
@@ -17,6 +18,7 @@
 #include "sdk/ads/InterstitalController.h"
 #include "sdk/bus/EventDefine.h"
 #include "sdk/bus/GAEvent.h"
+#include "sdk/bus/NotificationSender.h"
 #include "sdk/bus/PubSub.h"
 
 namespace VantorGame {
@@ -94,6 +96,8 @@ void AdInit::Awake() {
 
 void AdInit::Start() {
     VantorSDK::InterstitalController::Instance()->Init(uiRoot.get());
+    NotificationSender::localize = [](const std::string& key) { return Utils::GetLocalizationValue_(key); };
+    if (NotificationSender* reminder = NotificationSender::Instance()) reminder->Init();
     if (UIControl* root = UIControl::Instance) {
         root->onBanner = [](bool show) {
             AdSdk* sdk = AdSdk::Instance();

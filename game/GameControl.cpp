@@ -17,10 +17,13 @@
 #include "presentation/SpriteCache.h"
 #include "presentation/UIBottom.h"
 #include "presentation/UIControl.h"
+#include "presentation/UIRateBox.h"
 #include "presentation/UITipQuit.h"
+#include "sdk/ads/RateController.h"
 #include "sdk/bus/GAData.h"
 #include "sdk/bus/GAEvent.h"
 #include "sdk/bus/Messenger.h"
+#include "sdk/bus/NotificationSender.h"
 #include "sdk/bus/UmengEvent.h"
 #include "settings/GameSetting.h"
 #include "stats/DataStatistics.h"
@@ -173,17 +176,27 @@ void GameControl::OnDestroy() {
 void GameControl::OnApplicationPause(bool paused) {
     if (!startGames_) return;
     // The kit hears the pause from its own forwarder (AdInit), once per change.
-    // TODO: notification 10002 with the notifications.
     GAEvent* events = GAEvent::Instance();
+    NotificationSender* reminder = NotificationSender::Instance();
     if (paused) {
         SaveGameState();
+        SendReminder();
         if (events) events->SendUserResources(GAEvent::LV_UNFINISH_QUIT, 0);
     } else {
+        // The player is back: the reminder of the game is not needed.
+        if (reminder) reminder->Cancel(NotificationSender::UNFINISHED_GAME);
         const GameSetting* setting = GameSetting::Instance();
         UmengEvent::UmengOnEvent(UmengEvent::THEME_USED, std::to_string(setting ? setting->themeId : 1));
         if (events) events->SendUserResources(GAEvent::LV_UNFINISH_RESUME, 0);
         state_.showRateFinish = false;
     }
+}
+
+void GameControl::SendReminder() {
+    // Only a game that was saved unfinished has something to remind of.
+    if (state_.gameInit || state_.isWin) return;
+    if (NotificationSender* reminder = NotificationSender::Instance())
+        reminder->Send(NotificationSender::UNFINISHED_GAME);
 }
 
 int GameControl::Orientation() const {
@@ -296,8 +309,21 @@ void GameControl::SaveGameState() {
 
 bool GameControl::OnEscapeKeyDown() {
     SaveGameState();
-    // TODO: notification 10002 with the notifications.
+    SendReminder();
     UITipQuit::Prompt(gameObject());
+    return true;
+}
+
+bool GameControl::ShowRate() {
+    VantorSDK::RateController* rate = VantorSDK::RateController::Instance();
+    if (!rate || !rate->IsShowRate()) return false;
+    constexpr const char* kRateBox = "uiRateBox";
+    engine::GameObject* found = gameObject()->FindChild(kRateBox);
+    UIRateBox* box = found ? found->GetComponent<UIRateBox>() : nullptr;
+    if (!box && (box = UIDialog::Create<UIRateBox>(gameObject()))) box->gameObject()->SetName(kRateBox);
+    if (!box) return false;
+    box->SetType(UIRateBox::RateType::game_win);
+    box->Show(true);
     return true;
 }
 

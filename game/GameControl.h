@@ -129,8 +129,10 @@ public:
     // Stops the clock and, unless nothing was dealt yet, a deal, a restart or a saved game is being
     // laid out or the game is won, saves it.
     void SaveGameState();
-    // The back key: saves the game; true (the key is taken).
+    // The back key: saves the game and schedules its reminder; true (the key is taken).
     bool OnEscapeKeyDown();
+    // The rating box after a win, when the kit's rating rules allow one now; true when shown.
+    bool ShowRate();
 
     // Win, automatic completion and hints.
     bool CheckGameWin() override { return end_.CheckGameWin(); }
@@ -168,6 +170,8 @@ public:
     std::string LevelIdText() const { return deals_.LevelIdText(); }
 
 private:
+    // Schedules the reminder of an unfinished game on the table.
+    void SendReminder();
     void AutoStartGame();
     void Listen();
     void HookScreenRoot();

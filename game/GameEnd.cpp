@@ -87,6 +87,7 @@ void GameEnd::OnWin() {
         hooks.openCalendar = [&ctrl] { ctrl.OpenDailyCalendar(); };
         hooks.startNewGame = [&ctrl] { ctrl.StartNewGame(true); };
         hooks.startRandomGame = [&ctrl] { ctrl.StartRandomGame(); };
+        hooks.askRate = [&ctrl] { ctrl.ShowRate(); };
         UIControl* screens = state_.uiControl;
         hooks.showBanner = [screens] {
             if (screens) screens->ShowBanner();

@@ -1,4 +1,4 @@
-// The platform's services in one place: URL opener, package list and sending the program to the back.
+// The platform's services in one place: URL opener, package list, notifications, sending to the back.
 #pragma once
 
 // The desktop implementations are used unless a test or another platform installs its own (not
@@ -11,6 +11,7 @@ class UrlOpener;
 class PackageManager;
 class DesktopUrlOpener;
 class DesktopPackageManager;
+class NotificationScheduler;
 
 class Platform {
 public:
@@ -20,6 +21,8 @@ public:
     static DesktopPackageManager& DesktopPackages();
     static void Install(UrlOpener* opener);
     static void Install(PackageManager* packages);
+    static NotificationScheduler& Notifications();
+    static void Install(NotificationScheduler* notifications);
     static void SendToBack();
 };
 
