@@ -1,5 +1,7 @@
 #include "game/MainScreenGoals.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
@@ -115,6 +117,13 @@ void MainScreenGoals::Bind(engine::GameObject* canvas, UIBottom* bottom, UITop* 
     UIMagicWand* wand = MakeWand(canvas);
     if (bottom) {
         bottom->makers.goals = [canvas]() -> UIDialog* { return MakeGoals(canvas); };
+        bottom->hooks.goalWaiting = [] {
+            MissionManager* goals = MissionManager::Instance();
+            if (!goals) return false;
+            const auto& held = goals->userMissions();
+            return std::any_of(held.begin(), held.end(),
+                               [](const MissionSetting& m) { return m.isCompleted && !m.isClosing; });
+        };
         engine::GameObject* made =
             wand ? engine::ScreenTemplate::Instantiate("Prefabs/UIMagicWandButton", bottom->gameObject()) : nullptr;
         if (auto* button = made ? made->GetComponent<UIMagicWandButton>() : nullptr) {

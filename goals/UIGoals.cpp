@@ -1,6 +1,7 @@
 #include "goals/UIGoals.h"
 
 #include <algorithm>
+#include <string>
 
 #include <spdlog/spdlog.h>
 
@@ -85,6 +86,7 @@ void UIGoals::RefreshRows() {
                 if (made) engine::GameObject::Destroy(made);
                 break;
             }
+            made->SetName("Goal" + std::to_string(i));
             made->transform()->SetLocalPosition({0, 0, 0});
             made->transform()->SetLocalScale({1, 1, 1});
             row->index = i;

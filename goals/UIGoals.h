@@ -2,7 +2,7 @@
 #pragma once
 
 // Opening: the banner hides, the refresh text is "UpdateMissionTime" with 13:00, the rows are made
-// (one per held goal, from "Prefabs/ItemGoals") or, when the held list has another length, made
+// (one per held goal, from "Prefabs/ItemGoals", named "Goal0".."Goal2") or, when the held list has another length, made
 // again; every row is filled from the held goal at its index; the medal view refreshes.
 // Collect books the reward in the model at the tap (the mark, the stars and the level in one store
 // write) and then plays the star and the bar. Go: a daily goal opens the calendar; a normal goal

@@ -128,9 +128,9 @@ void UIMagicWand::UseItem() {
     if (data->GetCount() == 0) UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_NUM_0);
     UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_USED, hooks.roundId ? hooks.roundId() : std::string());
     if (ga) ga->SendUserResources(GAEvent::RS_WAND_SINK_GAME, 1);
-    spdlog::info("fernhollow: magic wand brings {} from pile {} (place {}) to pile {}; {} wands left",
-                 booked->card->ToString(), booked->from->anchorIndex, booked->stackIndex, booked->to->anchorIndex,
-                 data->GetCount());
+    spdlog::info("fernhollow: magic wand brings {}{} from pile {} (place {}) to pile {}; {} wands left",
+                 "DHSC"[static_cast<int>(booked->card->suit) & 3], booked -> card -> rank,
+                 booked -> from -> anchorIndex, booked -> stackIndex, booked -> to -> anchorIndex, data -> GetCount());
     PlayOut(*booked);
 }
 

@@ -190,6 +190,10 @@ void UIBottom::Bind() {
             Find(root, "BottomBar/Seats/Seat" + std::to_string(kRightSeats[i]) + "/" + kContainerNames[i]);
         *buttons[i] = engine::Ref<engine::Button>(ButtonIn(container));
     }
+    // The goal-reward tip and the goals' attention clips ride on the goals button when the bar's
+    // template puts them there, so they follow it into either bar.
+    if (!GoalsTip.get() && uiGoalsBtn.get())
+        GoalsTip = engine::Ref<engine::GameObject>(Find(uiGoalsBtn.get()->gameObject(), "GoalsTip"));
     if (!uiHintBtnEnabled.get() && uiHintBtn.get()) {
         engine::GameObject* b = uiHintBtn.get()->gameObject();
         uiHintBtnEnabled = engine::Ref<engine::GameObject>(Find(b, "Enabled"));
@@ -407,13 +411,19 @@ void UIBottom::AfterShow() {
     SetBottomBtnState();
 }
 
+engine::Animator* UIBottom::GoalsAnimator() const {
+    if (engine::Button* goals = uiGoalsBtn.get())
+        if (auto* a = goals->gameObject()->GetComponent<engine::Animator>()) return a;
+    return anim();
+}
+
 void UIBottom::PlayAnim(const std::string& name, const std::string& second) {
     if (LayoutInForce() == Orientation::landscape) {
         if (name != "GoalsTipOff")
             if (auto* g = GoalsTip.get()) g->SetActive(true);
         return;
     }
-    engine::Animator* animator = anim();
+    engine::Animator* animator = GoalsAnimator();
     if (!animator) return;
     if (name == "GoalsTipOff") {
         if (!animator->GetCurrentStateInfo(0).IsName("GoalsShake")) return;
@@ -427,7 +437,7 @@ void UIBottom::PlayAnim(const std::string& name, const std::string& second) {
 
 void UIBottom::KillAnim(int layout) {
     if (!hooks.goalWaiting || !hooks.goalWaiting()) return;
-    engine::Animator* animator = anim();
+    engine::Animator* animator = GoalsAnimator();
     if (layout == Orientation::landscape) {
         if (animator) {
             animator->SetTrigger("GoalsTipOff");
@@ -440,7 +450,7 @@ void UIBottom::KillAnim(int layout) {
     Utils::WaitFor(
         0.2f,
         [this] {
-            if (engine::Animator* a = anim()) {
+            if (engine::Animator* a = GoalsAnimator()) {
                 a->SetTrigger("GoalsTipOn");
                 a->SetTrigger("GoalsComplete");
             }

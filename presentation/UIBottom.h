@@ -9,6 +9,7 @@
 #include "presentation/UIDialog.h"
 
 namespace engine {
+class Animator;
 class Button;
 class GameObject;
 class Toggle;
@@ -24,7 +25,8 @@ class UIGameTipBox;
 // the seats, each holding "Button"), the corner buttons "Corners/Options" and "Corners/Daily"
 // (in portrait at the top bar's ends "Anchors/CornerRightV" and "Anchors/CornerLeftV", options on
 // the hand's side; in landscape the side bar's last two buttons), the deal label
-// "Dealinfo" with "Winning", "Random" and "Daily", the tips "Tip", "DailyTip" and "GoalsTip", and
+// "Dealinfo" with "Winning", "Random" and "Daily", the tips "Tip", "DailyTip" and "GoalsTip" (also
+// found on the goals button, whose animator then plays the goals' attention states), and
 // the anchors of the label and the tools.
 // The screens it opens are the screen root's, or made by `makers` the first time they are asked
 // for; a button whose screen neither exists nor can be made is hidden, and so is its seat, so the
@@ -134,6 +136,8 @@ private:
     void Connect();
     void CheckSelfAd(int count);
     std::vector<engine::GameObject*> Containers() const;
+    // The animator of the goals' attention states: the goals button's, else the bar's.
+    engine::Animator* GoalsAnimator() const;
     bool ScreenExists(int button) const;
     // The screen of a field, made by its maker when not there yet.
     UIDialog* Screen(engine::Ref<UIDialog>& field, const std::function<UIDialog*()>& make);

@@ -98,10 +98,19 @@ def video_icon(w=64, h=64):
     return svg(w, h, body)
 
 
+def goals_icon(w=48, h=48):
+    """The bar's goals button: a rosette with a gold star, in the bar icons' ivory line."""
+    body = ('<path d="M16 30 L11 44 L18 41 L21 47 L25 34 Z M32 30 L37 44 L30 41 L27 47 L23 34 Z" '
+            'fill="#ffd75e" fill-opacity="0.85" stroke="#fff6dc" stroke-width="2" stroke-linejoin="round"/>\n'
+            '<circle cx="24" cy="20" r="15" fill="none" stroke="#fff6dc" stroke-width="3.5"/>\n')
+    body += star(24, 20, 9, 4, "#ffd75e", 5)
+    return svg(w, h, body)
+
+
 def files():
     out = {f"medal_lv{level}": medal(level) for level in range(1, LEVELS + 1)}
     out.update({"exp_star": exp_star(), "wand": wand(), "wand_icon": wand_icon(), "goal_done": check(),
-                "goal_row": goal_row(), "video_icon": video_icon()})
+                "goal_row": goal_row(), "video_icon": video_icon(), "icon_goals": goals_icon()})
     return out
 
 
