@@ -29,9 +29,11 @@
 #include "engine/render/TextureRasterCache.h"
 #include "engine/render/Window.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
+#include "engine/storage/StorageSpace.h"
 #include "game/SolvableData.h"
 #include "goals/DataMagicWand.h"
 #include "goals/ExpManager.h"
@@ -128,6 +130,21 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     engine::DataFolder::Init(options.dataDir);
+    // Two programs on one folder would each overwrite the other's progress.
+    engine::InstanceLock instanceLock;
+    std::string lockProblem;
+    switch (instanceLock.Acquire(engine::DataFolder::Current().Root(), &lockProblem)) {
+        case engine::InstanceLock::Result::Held: break;
+        case engine::InstanceLock::Result::Busy:
+            spdlog::critical(
+                "fernhollow: another fernhollow is already running with the data folder {}; this one stops",
+                engine::DataFolder::Current().Root().string());
+            return 3;
+        case engine::InstanceLock::Result::Unlocked:
+            spdlog::warn("fernhollow: the data folder cannot be locked ({}); a second program on it is not refused",
+                         lockProblem);
+            break;
+    }
     const fs::path assets = options.assetsDir.empty() ? ProgramFolder(argv0) / "assets" : fs::path(options.assetsDir);
     std::error_code ec;
     if (!fs::is_directory(assets, ec)) {
@@ -137,6 +154,12 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
     engine::Resources::SetRoot(assets);
     engine::SpriteLoader::SetFolder(assets.string());
     engine::TextureRasterCache::SetFolder((engine::DataFolder::Current().Root() / "rasters").string());
+    // The saved game comes first: on a full disk the kept rasters give way (they are made again).
+    const int rasterReclaimer = engine::StorageSpace::Add([] { return engine::TextureRasterCache::Trim(0); });
+    struct RemoveReclaimer {
+        int id;
+        ~RemoveReclaimer() { engine::StorageSpace::Remove(id); }
+    } removeRasterReclaimer{rasterReclaimer};
     // Headless frames run as fast as they can: a screen loaded on a worker would then take a
     // different amount of game time on every machine, so those loads are waited for.
     VantorGame::SceneLoadOperation::SetWaitForWorker(options.headless && !options.paced);

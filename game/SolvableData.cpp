@@ -56,8 +56,8 @@ void SolvableData::LoadLists() {
 }
 
 bool SolvableData::ParseLevelList(std::string_view text, std::string_view name, bool byLevel, LevelMap& out) {
-    const engine::Json j = engine::Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const engine::Json j = engine::JsonText::Parse(text).value_or(engine::Json());
+    if (!j.is_object()) {
         spdlog::error("fernhollow: deal list {} is not a JSON object of deals; it deals nothing", name);
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/JsonText.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 
@@ -13,8 +14,8 @@ SceneLoadOperation::SceneLoadOperation(std::string path) : path_(std::move(path)
     worker_ = std::async(std::launch::async, [file = path_]() -> std::optional<nlohmann::json> {
         auto text = engine::Resources::LoadText(file);
         if (!text) return std::nullopt;
-        auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+        auto doc = engine::JsonText::Parse<nlohmann::json>(*text);
+        if (!doc || !doc->is_object()) return std::nullopt;
         return doc;
     });
 }

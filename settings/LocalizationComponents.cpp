@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/LocalizationText.h"
 #include "settings/LocalizedText.h"
+#include "settings/StoreNotice.h"
 
 namespace VantorGame {
 
@@ -41,6 +42,9 @@ void RegisterLocalizationComponents() {
             }
             return text;
         });
+    engine::ComponentRegistry::Register("StoreNotice", [](engine::GameObject& o, const nlohmann::json&) {
+        return static_cast<engine::Component*>(o.AddComponent<StoreNotice>());
+    });
 }
 
 }  // namespace VantorGame

@@ -65,7 +65,10 @@ void DataStatistics::InitData() {
         const std::string text = save->Load(keyData);
         if (!text.empty()) {
             try {
-                const engine::Json j = engine::Json::parse(text);
+                std::string why;
+                const auto parsed = engine::JsonText::Parse(text, &why);
+                if (!parsed) throw std::runtime_error("the stored record is " + why);
+                const engine::Json& j = *parsed;
                 DataStatisticsSave record;
                 if (!j.is_object() || !engine::FromJsonValue(j, record))
                     throw std::runtime_error("the stored record is not a JSON object");

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/data/WarningBatch.h"
+
 namespace engine {
 
 namespace {
@@ -128,8 +130,9 @@ bool CsvReader::IsBlank(std::string_view cell) {
 
 void CsvReader::WarnCell(std::string_view source, int line, std::string_view column, std::string_view cell,
                          const char* kind) {
-    spdlog::warn("{} line {}, column '{}': '{}' is not {}; using the default", source, line, column, cell.substr(0, 80),
-                 kind);
+    WarningBatch::Warn(fmt::format("{} {} {}", source, column, kind),
+                       fmt::format("{} line {}, column '{}': '{}' is not {}; using the default", source, line, column,
+                                   cell.substr(0, 80), kind));
 }
 
 }  // namespace engine

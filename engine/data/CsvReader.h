@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/data/CsvFields.h"
+#include "engine/data/WarningBatch.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ public:
     // One record per row, each field from its column.
     template <typename T>
     static std::vector<T> Read(std::string_view text, const CsvFields<T>& fields, const Options& options = {}) {
+        WarningBatch repeats;  // one bad column in every row is one line
         const Table table = Parse(text, options.source);
         const std::vector<int> columns = Columns(table, Names(fields), options);
         std::vector<T> records;

@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/data/WarningBatch.h"
+
 namespace engine::json_detail {
 
 namespace {
@@ -27,14 +29,33 @@ std::string_view Excerpt(std::string_view text) { return text.substr(0, 80); }
 
 }  // namespace
 
+namespace {
+
+// The member's path without its indices, so the same fault in every element is one kind.
+std::string KindOf(const std::string& path, const char* what) {
+    std::string kind;
+    bool inIndex = false;
+    for (const char c : path) {
+        if (c == '[') inIndex = true;
+        if (!inIndex) kind += c;
+        if (c == ']') inIndex = false, kind += "[]";
+    }
+    return kind + ' ' + what;
+}
+
+}  // namespace
+
 void WarnMember(const std::string& path, const char* expected, const Json& got) {
     const bool number = got.is_number();
-    spdlog::warn("JSON member {} is {}{}, expected {}; keeping its default", path, KindName(got),
-                 number ? " (" + got.dump() + ")" : std::string(), expected);
+    WarningBatch::Warn(KindOf(path, KindName(got)),
+                       fmt::format("JSON member {} is {}{}, expected {}; keeping its default", path, KindName(got),
+                                   number ? " (" + got.dump() + ")" : std::string(), expected));
 }
 
 void WarnKey(const std::string& path, const std::string& key) {
-    spdlog::warn("JSON member {} has the key '{}', which is not a number; entry skipped", path, Excerpt(key));
+    WarningBatch::Warn(
+        KindOf(path, "key"),
+        fmt::format("JSON member {} has the key '{}', which is not a number; entry skipped", path, Excerpt(key)));
 }
 
 void LogUnreadable(const char* type, std::string_view text, std::string_view reason) {

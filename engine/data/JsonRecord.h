@@ -25,6 +25,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/JsonRecordDetail.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/WarningBatch.h"
 
 namespace engine {
 
@@ -43,6 +45,7 @@ std::string ToJson(const T& value) {
 // Reads a JSON value into out, leniently as above; false when the top value is of the wrong kind.
 template <typename T>
 bool FromJsonValue(const Json& j, T& out) {
+    WarningBatch repeats;  // a fault in every element of a long array is one line
     std::string path = json_detail::RootName<T>();
     return json_detail::FromValue(j, out, path);
 }
@@ -51,13 +54,14 @@ bool FromJsonValue(const Json& j, T& out) {
 template <typename T>
 std::optional<T> FromJson(std::string_view text) {
     try {
-        const Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-        if (j.is_discarded()) {
-            json_detail::LogUnreadable(json_detail::RootName<T>(), text, "not valid JSON");
+        std::string why;
+        const std::optional<Json> j = JsonText::Parse(text, &why);
+        if (!j) {
+            json_detail::LogUnreadable(json_detail::RootName<T>(), text, why);
             return std::nullopt;
         }
         T out{};
-        if (!FromJsonValue(j, out)) {
+        if (!FromJsonValue(*j, out)) {
             json_detail::LogUnreadable(json_detail::RootName<T>(), text,
                                        std::string("its top value is not ") + json_detail::Expected<T>());
             return std::nullopt;

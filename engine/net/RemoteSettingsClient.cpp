@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Application.h"
+#include "engine/data/JsonText.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/DataFolder.h"
 
@@ -16,17 +17,14 @@ RemoteSettingsClient::~RemoteSettingsClient() { *alive_ = nullptr; }
 std::optional<RemoteSettingsClient::Values> RemoteSettingsClient::Parse(std::string_view text, std::string* why,
                                                                         int* skipped) {
     if (skipped) *skipped = 0;
-    if (text.size() > kMaxDocumentBytes) {
-        if (why) *why = "larger than " + std::to_string(kMaxDocumentBytes) + " bytes";
-        return std::nullopt;
-    }
-    const auto doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        if (why) *why = doc.is_discarded() ? "not JSON" : "not a JSON object";
+    const auto doc = JsonText::Parse<nlohmann::json>(text, why, kMaxDocumentBytes);
+    if (!doc) return std::nullopt;
+    if (!doc->is_object()) {
+        if (why) *why = "not a JSON object";
         return std::nullopt;
     }
     Values out;
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& [key, value] : doc->items()) {
         if (value.is_string())
             out[key] = value.get<std::string>();
         else if (skipped)
@@ -38,7 +36,7 @@ std::optional<RemoteSettingsClient::Values> RemoteSettingsClient::Parse(std::str
 void RemoteSettingsClient::Start() {
     if (!started_) {
         started_ = true;
-        if (auto text = DataFolder::Current().ReadText(kCacheFile)) {
+        if (auto text = DataFolder::Current().ReadText(kCacheFile, kMaxDocumentBytes)) {
             std::string why;
             if (auto values = Parse(*text, &why))
                 Apply(std::move(*values), "the cached document");

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/data/JsonText.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/Platform.h"
@@ -28,12 +29,13 @@ ServicesSettings& Stored() {
 
 nlohmann::json ObjectOf(std::string_view text, const char* source) {
     if (text.empty()) return nlohmann::json::object();
-    auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        spdlog::error("services: {} is not a JSON object; it is ignored", source);
+    std::string why = "not a JSON object";
+    auto j = JsonText::Parse<nlohmann::json>(text, &why, ServicesConfig::kMaxFileBytes);
+    if (!j || !j->is_object()) {
+        spdlog::error("services: {} is {}; it is ignored", source, j ? "not a JSON object" : why);
         return nlohmann::json::object();
     }
-    return j;
+    return std::move(*j);
 }
 
 }  // namespace
@@ -66,8 +68,8 @@ ServicesSettings ServicesConfig::Parse(std::string_view shipped, std::string_vie
 }
 
 const ServicesSettings& ServicesConfig::Load() {
-    const std::string shipped = Resources::LoadText(kResource).value_or("");
-    const std::string override = DataFolder::Current().ReadText(kOverrideFile).value_or("");
+    const std::string shipped = Resources::LoadText(kResource, kMaxFileBytes).value_or("");
+    const std::string override = DataFolder::Current().ReadText(kOverrideFile, kMaxFileBytes).value_or("");
     if (shipped.empty()) spdlog::warn("services: the shipped file is missing; every service is off");
     Set(Parse(shipped, override));
     const ServicesSettings& s = Stored();

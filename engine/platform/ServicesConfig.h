@@ -13,6 +13,7 @@
 //    "connectTimeoutSeconds": 10, "requestTimeoutSeconds": 30, "openUrlsOnDesktop": false,
 //    "keys": {}, "houseAds": {}, "sampleRemoteSettings": {}}
 
+#include <cstddef>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -52,6 +53,8 @@ class ServicesConfig {
 public:
     static constexpr const char* kResource = "services";
     static constexpr const char* kOverrideFile = "services.json";
+    // Either file larger than this is not read (logged); a file nested too deep is ignored whole.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
     // Reads the shipped file and the data folder's override, and makes the result current.
     static const ServicesSettings& Load();

@@ -63,7 +63,7 @@ uint64_t HashBytes(const uint8_t* p, size_t n) {
     return h ^ (h >> 33);
 }
 
-void TrimToCap(const fs::path& folder) {
+uint64_t TrimTo(const fs::path& folder, uint64_t limit) {
     std::error_code ec;
     struct Entry {
         fs::path path;
@@ -78,12 +78,17 @@ void TrimToCap(const fs::path& folder) {
         entries.push_back({e.path(), e.last_write_time(ec), size});
         total += size;
     }
-    if (total <= cap.load()) return;
+    uint64_t freed = 0;
+    if (total <= limit) return freed;
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
     for (const Entry& e : entries) {
-        if (total <= cap.load()) break;
-        if (fs::remove(e.path, ec)) total -= e.size;
+        if (total <= limit) break;
+        if (fs::remove(e.path, ec)) {
+            total -= e.size;
+            freed += e.size;
+        }
     }
+    return freed;
 }
 
 }  // namespace
@@ -91,6 +96,13 @@ void TrimToCap(const fs::path& folder) {
 void TextureRasterCache::SetFolder(std::string folder) {
     std::lock_guard guard(Lock());
     Folder() = std::move(folder);
+}
+
+uint64_t TextureRasterCache::Trim(uint64_t keepBytes) {
+    const std::string folder = TextureRasterCache::folder();
+    if (folder.empty()) return 0;
+    std::lock_guard guard(Lock());
+    return TrimTo(folder, keepBytes);
 }
 
 std::string TextureRasterCache::folder() {
@@ -192,7 +204,7 @@ bool TextureRasterCache::Write(uint64_t contentHash, int keyWidth, int keyHeight
         return false;
     }
     std::lock_guard guard(Lock());
-    TrimToCap(target.parent_path());
+    TrimTo(target.parent_path(), cap.load());
     return true;
 }
 

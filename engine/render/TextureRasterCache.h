@@ -38,6 +38,9 @@ public:
     static bool Write(uint64_t contentHash, int keyWidth, int keyHeight, const Pixels& pixels);
     // The same under its own size.
     static bool Write(uint64_t contentHash, const Pixels& pixels);
+    // Removes kept rasters, least recently written first, until at most keepBytes remain; the
+    // bytes freed. Used when the disk is full, so the saved game has room.
+    static uint64_t Trim(uint64_t keepBytes);
     // The file a raster is kept in (empty without a folder).
     static std::string PathOf(uint64_t contentHash, int width, int height);
 };

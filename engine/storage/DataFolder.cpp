@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -93,16 +94,16 @@ bool DataFolder::Exists(std::string_view relative) const {
     return p && FileExists(*p);
 }
 
-std::optional<DataFolder::Bytes> DataFolder::Read(std::string_view relative) const {
+std::optional<DataFolder::Bytes> DataFolder::Read(std::string_view relative, std::size_t maxBytes) const {
     const auto p = Resolve(relative);
     if (!p) return std::nullopt;
-    return ReadFile(*p);
+    return ReadFile(*p, maxBytes);
 }
 
-std::optional<std::string> DataFolder::ReadText(std::string_view relative) const {
+std::optional<std::string> DataFolder::ReadText(std::string_view relative, std::size_t maxBytes) const {
     const auto p = Resolve(relative);
     if (!p) return std::nullopt;
-    return ReadTextFile(*p);
+    return ReadTextFile(*p, maxBytes);
 }
 
 bool DataFolder::Write(std::string_view relative, std::string_view data) const {
@@ -137,21 +138,30 @@ bool DataFolder::FileExists(const Path& path) {
     return fs::exists(path, ec);
 }
 
-std::optional<DataFolder::Bytes> DataFolder::ReadFile(const Path& path) {
-    auto text = ReadTextFile(path);
+std::optional<DataFolder::Bytes> DataFolder::ReadFile(const Path& path, std::size_t maxBytes) {
+    auto text = ReadTextFile(path, maxBytes);
     if (!text) return std::nullopt;
     return Bytes(text->begin(), text->end());
 }
 
-std::optional<std::string> DataFolder::ReadTextFile(const Path& path) {
+std::optional<std::string> DataFolder::ReadTextFile(const Path& path, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) spdlog::error("cannot open {}: {}", path.string(), std::strerror(errno));
         return std::nullopt;
     }
+    const auto tooLarge = [&] {
+        spdlog::error("{} is larger than {} bytes; it is not read", path.string(), maxBytes);
+        ::close(fd);
+        return std::nullopt;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        return tooLarge();
     std::string out;
     char buf[64 * 1024];
     for (;;) {
+        if (out.size() > maxBytes) return tooLarge();  // grew while being read, or no size to go by
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;

@@ -8,6 +8,8 @@
 //  - static ones on any path (as the game's utilities take them: full paths under the folder);
 //  - member ones on a path relative to a folder: a relative path that is absolute or has a ".."
 //    part is refused (logged), so it never reaches outside the folder.
+// A read refuses a file larger than its cap (kMaxReadBytes unless the caller gives a smaller one),
+// checked before the first byte is read and again while reading (logged, nothing returned).
 // WriteFileAtomic writes a temporary file beside the target, syncs it, renames it over the target
 // and syncs the folder: readers see the old file or the new one, never a part of either.
 
@@ -25,6 +27,7 @@ class DataFolder {
 public:
     using Path = std::filesystem::path;
     using Bytes = std::vector<std::uint8_t>;
+    static constexpr std::size_t kMaxReadBytes = 64u << 20;
 
     explicit DataFolder(Path root) : root_(std::move(root)) {}
     const Path& Root() const { return root_; }
@@ -43,8 +46,8 @@ public:
     std::optional<Path> Resolve(std::string_view relative) const;
     bool CreateFolder(std::string_view relative) const;
     bool Exists(std::string_view relative) const;
-    std::optional<Bytes> Read(std::string_view relative) const;
-    std::optional<std::string> ReadText(std::string_view relative) const;
+    std::optional<Bytes> Read(std::string_view relative, std::size_t maxBytes = kMaxReadBytes) const;
+    std::optional<std::string> ReadText(std::string_view relative, std::size_t maxBytes = kMaxReadBytes) const;
     bool Write(std::string_view relative, std::string_view data) const;  // atomic, creates folders
     bool Remove(std::string_view relative) const;
     bool Copy(std::string_view fromRelative, std::string_view toRelative) const;
@@ -52,8 +55,8 @@ public:
     // --- any path ---
     static bool CreateFolderAt(const Path& path);  // with its parents; true if it already exists
     static bool FileExists(const Path& path);
-    static std::optional<Bytes> ReadFile(const Path& path);
-    static std::optional<std::string> ReadTextFile(const Path& path);
+    static std::optional<Bytes> ReadFile(const Path& path, std::size_t maxBytes = kMaxReadBytes);
+    static std::optional<std::string> ReadTextFile(const Path& path, std::size_t maxBytes = kMaxReadBytes);
     // Creates the parent folders, then writes atomically (see above), replacing any file there.
     static bool WriteFileAtomic(const Path& path, std::string_view data);
     static bool WriteFileAtomic(const Path& path, const Bytes& data);

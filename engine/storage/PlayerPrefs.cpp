@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -14,6 +16,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/StorageSpace.h"
 
 namespace engine {
 
@@ -31,9 +34,37 @@ struct Value {
 
 // Why a store file could not be used.
 struct OpenError {
-    bool busy = false;  // another program holds it: leave the file alone
-    std::string reason;
+    bool damaged = false;  // not a database, fails its integrity check, or another kind: move it aside
+    bool noSpace = false;  // the disk is full
+    std::string reason;    // otherwise (full disk, I/O, permission, read-only, busy) leave the file alone
 };
+
+// How a file is opened: for writing (created when missing), for reading only, or read as it lies on
+// disk without even the shared-memory index (a read-only folder).
+enum class Access { Write, Read, Immutable };
+
+// Test-only: "FH_TEST_STORE_FULL" set to "always" makes every commit fail as on a full disk; set to
+// "until-reclaim" they fail until derived files have given way.
+enum class InjectedFull { Off, Always, UntilReclaim };
+
+InjectedFull InjectedFullFromEnvironment() {
+    const char* v = std::getenv("FH_TEST_STORE_FULL");
+    if (!v) return InjectedFull::Off;
+    if (std::string_view(v) == "always") return InjectedFull::Always;
+    if (std::string_view(v) == "until-reclaim") return InjectedFull::UntilReclaim;
+    return InjectedFull::Off;
+}
+
+std::string UriOf(const std::string& path) {
+    std::string out = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            out += c;
+    }
+    return out + "?immutable=1";
+}
 
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -71,18 +102,56 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+using Values = std::map<std::string, Value, std::less<>>;
+
+// Reads the rows of a `SELECT key, value` into out until the statement ends or fails; its last result code.
+int ReadRows(sqlite3_stmt* st, Values& out, const Values* stopAt = nullptr) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* k = sqlite3_column_text(st, 0);
+        std::string key(k ? reinterpret_cast<const char*>(k) : "",
+                        static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+        if (stopAt && stopAt->contains(key)) return SQLITE_DONE;
+        const int type = sqlite3_column_type(st, 1);
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(st, 1);
+            if (v < INT32_MIN || v > INT32_MAX) {
+                spdlog::warn("preference '{}' holds {}, which is not a 32-bit integer; ignored", key, v);
+                continue;
+            }
+            out[std::move(key)] = Value{true, static_cast<int>(v), {}};
+        } else if (type == SQLITE_TEXT) {
+            const auto* t = sqlite3_column_text(st, 1);
+            std::string text(t ? reinterpret_cast<const char*>(t) : "",
+                             static_cast<std::size_t>(sqlite3_column_bytes(st, 1)));
+            out[std::move(key)] = Value{false, 0, std::move(text)};
+        } else {
+            spdlog::warn("preference '{}' is neither an integer nor a string; ignored", key);
+        }
+    }
+    return rc;
+}
+
 }  // namespace
 
 struct PlayerPrefs::Impl {
+    // Where the store lives now: in its file for writing, in its file for reading only (the
+    // writes wait in memory), or in memory only.
+    enum class Mode { Write, ReadOnly, Memory };
+
     fs::path file;
     sqlite3* db = nullptr;
-    bool memoryOnly = false;
+    Mode mode = Mode::Write;
+    bool failing = false;    // the last save failed; logged once until a save succeeds again
+    bool replacing = false;  // a damaged file is being replaced
+    std::string lastError;
+    InjectedFull injectedFull = InjectedFullFromEnvironment();
     Statement upsert, erase, eraseAll, begin, commit, rollback;
 
     mutable std::mutex mutex;
-    std::map<std::string, Value, std::less<>> values;  // the whole store as it is in memory
-    std::set<std::string, std::less<>> pending;        // keys written or deleted since the last Save
-    bool pendingClear = false;                         // DeleteAll since the last Save
+    Values values;                               // the whole store as it is in memory
+    std::set<std::string, std::less<>> pending;  // keys written or deleted since the last Save
+    bool pendingClear = false;                   // DeleteAll since the last Save
 
     explicit Impl(fs::path f) : file(std::move(f)) { Open(); }
     ~Impl() { Close(); }
@@ -117,30 +186,47 @@ struct PlayerPrefs::Impl {
         return std::string(text ? reinterpret_cast<const char*>(text) : "");
     }
 
-    // Opens `path` and checks it; on failure the connection is closed and the reason returned.
-    std::optional<OpenError> TryOpen(const std::string& path) {
-        values.clear();
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-        if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-            OpenError e{false, "cannot open: " + Error()};
-            Close();
-            return e;
+    static bool Damage(int rc) { return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB; }
+    // SQLite reports a full disk met while growing its index or journal as an I/O error.
+    bool NoSpace(int rc) const { return rc == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC); }
+
+    // Opens the file for writing; on a full disk derived files give way and it is tried once more.
+    std::optional<OpenError> OpenForWriting(Values& out) {
+        auto error = TryOpen(file.string(), Access::Write, out);
+        if (error && error->noSpace && StorageSpace::Reclaim() > 0) error = TryOpen(file.string(), Access::Write, out);
+        return error;
+    }
+
+    // Opens `path`, checks it and reads it into out; on failure the connection is closed and the reason returned.
+    std::optional<OpenError> TryOpen(const std::string& path, Access access, Values& out) {
+        out.clear();
+        int flags = SQLITE_OPEN_NOMUTEX;
+        std::string name = path;
+        if (access == Access::Write) flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        if (access == Access::Read) flags |= SQLITE_OPEN_READONLY;
+        if (access == Access::Immutable) {
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            name = UriOf(path);
         }
-        sqlite3_extended_result_codes(db, 0);
-        sqlite3_busy_timeout(db, 2000);
         const auto fail = [&](int rc, std::string reason) {
-            OpenError e{rc == SQLITE_BUSY || rc == SQLITE_LOCKED, std::move(reason)};
+            OpenError e{Damage(rc), NoSpace(rc), std::move(reason)};
             Close();
             return e;
         };
+        if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK)
+            return fail(db ? sqlite3_errcode(db) : SQLITE_NOMEM, "cannot open: " + Error());
+        sqlite3_extended_result_codes(db, 0);
+        sqlite3_busy_timeout(db, 2000);
         int rc = SQLITE_OK;
-        const auto mode = QueryText("PRAGMA journal_mode=WAL", &rc);
-        if (!mode) return fail(rc, "not a usable database: " + Error());
-        if (*mode != "wal" && *mode != "memory")
-            spdlog::warn("preference store {}: journal mode is {}, not WAL", path, *mode);
-        if (!Exec("PRAGMA synchronous=FULL")) return fail(sqlite3_errcode(db), Error());
+        if (access == Access::Write) {
+            const auto mode = QueryText("PRAGMA journal_mode=WAL", &rc);
+            if (!mode) return fail(rc, "cannot open: " + Error());
+            if (*mode != "wal" && *mode != "memory")
+                spdlog::warn("preference store {}: journal mode is {}, not WAL", path, *mode);
+            if (!Exec("PRAGMA synchronous=FULL")) return fail(sqlite3_errcode(db), Error());
+        }
         const auto check = QueryText("PRAGMA integrity_check", &rc);
-        if (!check) return fail(rc, "integrity check failed: " + Error());
+        if (!check) return fail(rc, (Damage(rc) ? "integrity check failed: " : "cannot read: ") + Error());
         if (*check != "ok") return fail(SQLITE_CORRUPT, "integrity check failed: " + *check);
 
         const auto columns = QueryText("SELECT group_concat(name, ',') FROM pragma_table_info('prefs')", &rc);
@@ -149,38 +235,21 @@ struct PlayerPrefs::Impl {
             const auto tables = QueryText("SELECT count(*) FROM sqlite_schema", &rc);
             if (!tables) return fail(rc, Error());
             if (*tables != "0") return fail(SQLITE_CORRUPT, "a database of another kind (no table 'prefs')");
-            if (!Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) {
+            if (access == Access::Write &&
+                !Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) {
                 return fail(sqlite3_errcode(db), "cannot create the table: " + Error());
             }
         } else if (*columns != "key,value") {
             return fail(SQLITE_CORRUPT, "table 'prefs' has the columns (" + *columns + "), not (key,value)");
         }
 
-        Statement all(db, "SELECT key, value FROM prefs");
-        if (!all) return fail(sqlite3_errcode(db), Error());
-        while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-            const auto* k = sqlite3_column_text(all.get(), 0);
-            std::string key(k ? reinterpret_cast<const char*>(k) : "",
-                            static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 0)));
-            const int type = sqlite3_column_type(all.get(), 1);
-            if (type == SQLITE_INTEGER) {
-                const sqlite3_int64 v = sqlite3_column_int64(all.get(), 1);
-                if (v < INT32_MIN || v > INT32_MAX) {
-                    spdlog::warn("preference '{}' holds {}, which is not a 32-bit integer; ignored", key, v);
-                    continue;
-                }
-                values[std::move(key)] = Value{true, static_cast<int>(v), {}};
-            } else if (type == SQLITE_TEXT) {
-                const auto* t = sqlite3_column_text(all.get(), 1);
-                std::string s(t ? reinterpret_cast<const char*>(t) : "",
-                              static_cast<std::size_t>(sqlite3_column_bytes(all.get(), 1)));
-                values[std::move(key)] = Value{false, 0, std::move(s)};
-            } else {
-                spdlog::warn("preference '{}' is neither an integer nor a string; ignored", key);
-            }
+        if (!columns->empty()) {
+            Statement all(db, "SELECT key, value FROM prefs");
+            if (!all) return fail(sqlite3_errcode(db), Error());
+            rc = ReadRows(all.get(), out);
+            if (rc != SQLITE_DONE) return fail(rc, "cannot read the table: " + Error());
         }
-        if (rc != SQLITE_DONE) return fail(rc, "cannot read the table: " + Error());
-        all = {};
+        if (access != Access::Write) return std::nullopt;
 
         upsert = Statement(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
         erase = Statement(db, "DELETE FROM prefs WHERE key = ?1");
@@ -190,6 +259,32 @@ struct PlayerPrefs::Impl {
         rollback = Statement(db, "ROLLBACK");
         if (!upsert || !erase || !eraseAll || !begin || !commit || !rollback) return fail(sqlite3_errcode(db), Error());
         return std::nullopt;
+    }
+
+    // Every key a damaged file still gives: its table read from the first key on and from the last
+    // key back, each until it reaches the damage.
+    static Values Salvage(const fs::path& damaged) {
+        std::error_code ec;
+        const fs::path wal = damaged.string() + "-wal", shm = damaged.string() + "-shm";
+        const bool hadWal = fs::exists(wal, ec), hadShm = fs::exists(shm, ec);
+        Values out;
+        sqlite3* salvage = nullptr;
+        if (sqlite3_open_v2(damaged.c_str(), &salvage, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+            SQLITE_OK) {
+            for (const char* sql :
+                 {"SELECT key, value FROM prefs ORDER BY key", "SELECT key, value FROM prefs ORDER BY key DESC"}) {
+                Statement st(salvage, sql);
+                if (!st) continue;
+                Values part;
+                ReadRows(st.get(), part, &out);
+                out.merge(part);
+            }
+        }
+        sqlite3_close_v2(salvage);
+        // A reading connection leaves the companions it made; the file set aside stays as it was.
+        if (!hadShm) fs::remove(shm, ec);
+        if (!hadWal && fs::file_size(wal, ec) == 0) fs::remove(wal, ec);
+        return out;
     }
 
     // Renames the file and its -wal and -shm companions to "<file>.corrupt-<time>[-n]".
@@ -217,32 +312,101 @@ struct PlayerPrefs::Impl {
         return aside;
     }
 
+    // Holds `kept` in memory for the run; every key of it waits to be written.
+    void KeepInMemory(Values kept) {
+        mode = Mode::Memory;
+        Values none;
+        if (auto memory = TryOpen(":memory:", Access::Write, none))
+            spdlog::error("the in-memory preference store failed too: {}", memory->reason);
+        values = std::move(kept);
+        for (const auto& [key, value] : values) pending.insert(key);
+    }
+
     void Open() {
         std::error_code ec;
         if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-        auto error = TryOpen(file.string());
+        auto error = OpenForWriting(values);
         if (!error) return;
-        if (!error->busy) {
-            if (const auto aside = MoveAside()) {
+        if (error->damaged) return ReplaceDamaged(error->reason, {});
+        // The file is sound but cannot be written: read it as it is and keep every write for later.
+        for (const Access access : {Access::Read, Access::Immutable}) {
+            if (!TryOpen(file.string(), access, values)) {
+                mode = Mode::ReadOnly;
+                failing = true;
                 spdlog::error(
-                    "the preference store {} is unusable ({}); it was moved to {} and a new, empty store "
-                    "was made",
-                    file.string(), error->reason, aside->string());
-                error = TryOpen(file.string());
-                if (!error) return;
+                    "the preference store {} cannot be written ({}); it is read as it is, and progress is not "
+                    "being saved until it can be written",
+                    file.string(), error->reason);
+                return;
             }
         }
+        failing = true;
+        KeepInMemory({});
         spdlog::error(
-            "the preference store {} cannot be used ({}); settings and progress are kept in memory only "
-            "and will be lost at exit",
+            "the preference store {} cannot be used ({}); it is left as it is, settings are kept in memory and "
+            "progress is not being saved until it can be written",
             file.string(), error->reason);
-        memoryOnly = true;
-        if (auto memory = TryOpen(":memory:")) {
-            spdlog::error("the in-memory preference store failed too: {}", memory->reason);
+    }
+
+    // Moves a damaged file aside and carries every key still readable (or, when it went bad while
+    // saving, the store as it is in memory) into a new file.
+    void ReplaceDamaged(const std::string& reason, std::optional<Values> current) {
+        Close();
+        const auto aside = MoveAside();
+        Values carried = current ? std::move(*current) : aside ? Salvage(*aside) : Values{};
+        const std::size_t count = carried.size();
+        Values fresh;
+        if (!aside || TryOpen(file.string(), Access::Write, fresh)) {
+            failing = true;
+            KeepInMemory(std::move(carried));
+            spdlog::error(
+                "the preference store {} is damaged ({}) and {}; its {} readable keys are kept in memory and "
+                "progress is not being saved",
+                file.string(), reason, aside ? "no new store can be made" : "cannot be moved aside", count);
+            return;
         }
+        mode = Mode::Write;
+        values = std::move(carried);
+        pendingClear = true;
+        for (const auto& [key, value] : values) pending.insert(key);
+        spdlog::error(
+            "the preference store {} is damaged ({}); it was moved to {} and the {} keys that could still be "
+            "read were carried into a new store",
+            file.string(), reason, aside->string(), count);
+        WriteOrNote();
+    }
+
+    // A store opened read-only or kept in memory: opens its file for writing when that has become
+    // possible, reading what it holds under the writes still pending.
+    bool Reconnect() {
+        Close();
+        Values stored;
+        if (auto error = OpenForWriting(stored)) {
+            lastError = error->reason;
+            Values ignored;
+            if (mode == Mode::Memory ||
+                (TryOpen(file.string(), Access::Read, ignored) && TryOpen(file.string(), Access::Immutable, ignored))) {
+                mode = Mode::Memory;
+                TryOpen(":memory:", Access::Write, ignored);
+            }
+            return false;
+        }
+        if (!pendingClear) {
+            for (auto& [key, value] : values)
+                if (pending.contains(key)) stored[key] = std::move(value);
+            for (const auto& key : pending)
+                if (!values.contains(key)) stored.erase(key);
+            values = std::move(stored);
+        }
+        mode = Mode::Write;
+        return true;
     }
 
     int WritePending() {
+        if (injectedFull != InjectedFull::Off) {
+            lastError = "database or disk is full";
+            return SQLITE_FULL;
+        }
         if (begin.Run() != SQLITE_DONE) return sqlite3_errcode(db);
         int rc = SQLITE_DONE;
         if (pendingClear) rc = eraseAll.Run();
@@ -264,42 +428,54 @@ struct PlayerPrefs::Impl {
         if (rc == SQLITE_DONE) rc = commit.Run();
         if (rc != SQLITE_DONE) {
             const int failed = sqlite3_errcode(db);
+            lastError = Error();
             if (!sqlite3_get_autocommit(db)) rollback.Run();
             return failed == SQLITE_OK ? rc : failed;
         }
         return SQLITE_OK;
     }
 
-    bool Save() {
-        if (!db) return false;
-        if (pending.empty() && !pendingClear) return !memoryOnly;
+    // Writes what is pending; on a full disk derived files give way and it is tried once more.
+    bool WriteOrNote() {
         int rc = WritePending();
-        if ((rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) && !memoryOnly) {
+        if (rc == SQLITE_FULL || (rc == SQLITE_IOERR && NoSpace(rc))) {
+            const std::uint64_t freed = StorageSpace::Reclaim();
+            if (freed > 0 && injectedFull == InjectedFull::UntilReclaim) injectedFull = InjectedFull::Off;
+            rc = WritePending();
+        }
+        if (Damage(rc) && !replacing) {
             // The file went bad under us: start a new one and write the whole store into it.
-            const std::string reason = Error();
-            auto keep = std::move(values);
-            Close();
-            const auto aside = MoveAside();
-            spdlog::error(
-                "the preference store {} became unusable while saving ({}); it was moved to {} and the "
-                "store is written anew",
-                file.string(), reason, aside ? aside->string() : std::string("nowhere"));
-            if (!aside || TryOpen(file.string())) {
-                memoryOnly = true;
-                TryOpen(":memory:");
-            }
-            values = std::move(keep);
-            pendingClear = true;
-            for (const auto& [key, value] : values) pending.insert(key);
-            rc = db ? WritePending() : SQLITE_ERROR;
+            replacing = true;
+            ReplaceDamaged(lastError + " while saving", std::move(values));
+            replacing = false;
+            return mode == Mode::Write && !failing;
         }
-        if (rc != SQLITE_OK) {
-            spdlog::error("cannot save the preference store {}: {}; the changes stay pending", file.string(), Error());
-            return false;
-        }
+        if (rc != SQLITE_OK) return Failed(lastError);
         pending.clear();
         pendingClear = false;
-        return !memoryOnly;
+        if (failing) spdlog::info("the preference store {} is saved again", file.string());
+        failing = false;
+        return true;
+    }
+
+    bool Failed(const std::string& reason) {
+        if (!failing)
+            spdlog::error(
+                "cannot save the preference store {}: {}; progress is not being saved, and the changes are "
+                "tried again at the next save",
+                file.string(), reason);
+        failing = true;
+        return false;
+    }
+
+    bool Save() {
+        if (mode != Mode::Write) {
+            if (pending.empty() && !pendingClear) return false;
+            if (!Reconnect()) return Failed(lastError);
+        }
+        if (!db) return false;
+        if (pending.empty() && !pendingClear) return true;
+        return WriteOrNote();
     }
 
     void Set(std::string_view key, Value v) {
@@ -382,7 +558,17 @@ const fs::path& PlayerPrefs::File() const { return impl_->file; }
 
 bool PlayerPrefs::InMemoryOnly() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->memoryOnly;
+    return impl_->mode == Impl::Mode::Memory;
+}
+
+bool PlayerPrefs::ReadOnly() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->mode == Impl::Mode::ReadOnly;
+}
+
+bool PlayerPrefs::Saving() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->mode == Impl::Mode::Write && !impl_->failing;
 }
 
 namespace {

@@ -14,11 +14,16 @@
 // the other type gives the default (with a warning), as does an integer outside 32 bits or any
 // other SQLite type in the file (edited by hand).
 //
-// Failures: a file that cannot be opened, is not a database, fails `PRAGMA integrity_check` or has
-// another schema is renamed to "prefs.sqlite.corrupt-YYYYMMDD-HHMMSS" (its -wal and -shm beside
-// it), an error is logged and a new store is made. If no file can be used at all the store works
-// in memory only for the run (logged). A failed Save() is logged, keeps its writes pending for the
-// next one and returns false. Thread-safe (one lock); meant for the main thread.
+// Failures: only a damaged file (not a database, fails `PRAGMA integrity_check`, or has another
+// schema) is renamed to "prefs.sqlite.corrupt-YYYYMMDD-HHMMSS" (its -wal and -shm beside it); every
+// key that can still be read from it is carried into a new store, and both files are named in the
+// log. A file that is sound but cannot be written (full disk, I/O error, permission, read-only
+// folder, busy) is left exactly as it is: it is read read-only where it can be, else the store
+// starts empty in memory; either way one error line is logged and Saving() is false. A failed
+// Save() (logged once until one succeeds again) keeps its writes pending; every later Save() tries
+// again, opening the file for writing first when it could not be, so saves succeed once the disk
+// has room again. On a full disk StorageSpace::Reclaim() runs before the one retry. Thread-safe
+// (one lock); meant for the main thread.
 
 #include <filesystem>
 #include <memory>
@@ -47,7 +52,10 @@ public:
     bool Save();
 
     const std::filesystem::path& File() const;
-    bool InMemoryOnly() const;  // no file could be used: nothing outlives the run
+    bool InMemoryOnly() const;  // no file could be read: nothing is kept until one can be written
+    bool ReadOnly() const;      // the file is read as it is and cannot be written yet
+    // False while progress is not being saved: read-only, in memory only, or the last save failed.
+    bool Saving() const;
 
     // The program's store, <DataFolder::Current()>/prefs.sqlite, opened on first use.
     static PlayerPrefs& Instance();

@@ -1,10 +1,10 @@
 #include "engine/storage/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <spdlog/spdlog.h>
+
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 
@@ -44,20 +44,13 @@ std::optional<fs::path> Resources::Find(std::string_view path, std::initializer_
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+std::optional<std::string> Resources::LoadText(std::string_view path, std::size_t maxBytes) {
     const auto file = Find(path, {".json", ".csv", ".txt", ".bytes"});
     if (!file) {
         spdlog::error("text resource '{}' not found in {}", path, Root().string());
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        spdlog::error("text resource '{}' cannot be read", file->string());
-        return std::nullopt;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return DataFolder::ReadTextFile(*file, maxBytes);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::initializer_list<std::string_view> endings) {

@@ -6,6 +6,7 @@
 // absolute or climb out of the folder with ".." are refused (logged), so resource names from data
 // files cannot reach other files.
 
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -23,8 +24,10 @@ public:
     // The file for a resource path, trying each ending in turn (nothing when none exists).
     static std::optional<std::filesystem::path> Find(std::string_view path,
                                                      std::initializer_list<std::string_view> endings);
-    // The text of a text resource (.json, .csv, .txt or .bytes, or the exact name); nothing, logged, when missing.
-    static std::optional<std::string> LoadText(std::string_view path);
+    static constexpr std::size_t kMaxTextBytes = 8u << 20;
+    // The text of a text resource (.json, .csv, .txt or .bytes, or the exact name); nothing, logged,
+    // when missing or larger than maxBytes (checked before it is read).
+    static std::optional<std::string> LoadText(std::string_view path, std::size_t maxBytes = kMaxTextBytes);
     // Resource paths (without endings) of the files in a folder that have one of the endings, sorted.
     static std::vector<std::string> List(std::string_view folder, std::initializer_list<std::string_view> endings);
 

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/data/JsonText.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -32,12 +33,13 @@ std::shared_ptr<const json> LoadDocument(std::string_view path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     const auto text = Resources::LoadText(path);
     if (!text) return nullptr;
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        spdlog::error("screen template '{}' is not a JSON object", path);
+    std::string why = "not a JSON object";
+    auto doc = JsonText::Parse<json>(*text, &why);
+    if (!doc || !doc->is_object()) {
+        spdlog::error("screen template '{}' is {}", path, doc ? "not a JSON object" : why);
         return nullptr;
     }
-    auto shared = std::make_shared<const json>(std::move(doc));
+    auto shared = std::make_shared<const json>(std::move(*doc));
     cache.emplace(std::string(path), shared);
     return shared;
 }

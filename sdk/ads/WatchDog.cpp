@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonText.h"
 #include "engine/net/HttpPolicy.h"
 #include "engine/platform/ServicesConfig.h"
 #include "sdk/promo/AssetDownloader.h"
@@ -14,8 +15,9 @@ bool WatchDog::ParseReply(std::string_view text, bool& isHit, bool& isTeu, std::
         if (why) *why = reason;
         return false;
     };
-    const auto doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded()) return fail("the reply is not JSON");
+    const auto parsed = engine::JsonText::Parse<nlohmann::json>(text);
+    if (!parsed) return fail("the reply is not JSON");
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) return fail("the reply is not a JSON object");
     const auto hit = doc.find("is_hit");
     if (hit == doc.end() || !hit->is_number_integer()) return fail("the reply has no integer is_hit");

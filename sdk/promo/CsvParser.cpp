@@ -116,8 +116,11 @@ bool CsvParser::CheckSize(std::string_view text) {
     return false;
 }
 
-void CsvParser::LogShortLine(std::string_view line) {
-    VantorUtils::LogWarning("CsvUtil: error parsing line '" + std::string(line) + "': not enough fields");
+void CsvParser::LogShortRows(const ShortRows& rows) {
+    if (rows.count == 0) return;
+    std::string text = "CsvUtil: error parsing row " + std::to_string(rows.first) + ": not enough fields";
+    if (rows.count > 1) text += " (" + std::to_string(rows.count) + " rows like it)";
+    VantorUtils::LogWarning(text);
 }
 
 bool CsvParser::SameName(std::string_view a, std::string_view b) {

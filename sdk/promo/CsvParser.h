@@ -8,7 +8,8 @@
 // and a pair of double quotes inside it is kept as two characters. Spaces around a field belong to
 // it; a comma at the end of a line makes no trailing empty field. Lines end with LF or CRLF.
 // A text larger than kMaxBytes is refused whole (logged). A record is kept when at least one of its
-// members was set; in strict mode each column a short row lacks is logged.
+// members was set; in strict mode short rows are logged once for the whole text, with the first
+// one's line number and their count (never a row's content, which may hold identifiers).
 //
 // T provides static Fields(): pairs of a member name and a pointer to a std::string member.
 
@@ -41,23 +42,29 @@ public:
         const std::vector<std::string> records = SplitRecords(text);
         if (records.empty()) return true;
         const std::map<std::string, int> header = ParseHeader(records.front());
+        ShortRows shortRows;
         for (std::size_t i = 1; i < records.size(); ++i) {
             T target{};
-            if (ParseLineToObject(records[i], header, target, strict)) out.push_back(std::move(target));
+            bool isShort = false;
+            if (ParseLineToObject(records[i], header, target, strict ? &isShort : nullptr))
+                out.push_back(std::move(target));
+            if (isShort && shortRows.count++ == 0) shortRows.first = i + 1;
         }
+        LogShortRows(shortRows);
         return true;
     }
 
+    // Sets the members the row has; *isShort tells whether it lacked a column of the header.
     template <class T>
     static bool ParseLineToObject(const std::string& line, const std::map<std::string, int>& header, T& target,
-                                  bool strict) {
+                                  bool* isShort = nullptr) {
         const std::vector<std::string> values = EnumerateCsvLine(line);
         bool any = false;
         for (const auto& [name, column] : header) {
             if (column < static_cast<int>(values.size()))
                 any = SetField(name, values[static_cast<std::size_t>(column)], target) || any;
-            else if (strict)
-                LogShortLine(line);
+            else if (isShort)
+                *isShort = true;
         }
         return any;
     }
@@ -74,7 +81,11 @@ public:
 
 private:
     static bool CheckSize(std::string_view text);
-    static void LogShortLine(std::string_view line);
+    struct ShortRows {
+        std::size_t count = 0;
+        std::size_t first = 0;  // its record number, the header being 1
+    };
+    static void LogShortRows(const ShortRows& rows);
     static bool SameName(std::string_view a, std::string_view b);
 };
 

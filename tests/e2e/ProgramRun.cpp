@@ -27,6 +27,16 @@ fs::path ProgramRun::NewFolder(const std::string& name) {
 
 ProgramRun ProgramRun::Start(const fs::path& folder, const std::vector<std::string>& args, double killAfterSeconds,
                              int signal) {
+    return Run(folder, {}, args, killAfterSeconds, signal);
+}
+
+ProgramRun ProgramRun::StartWrapped(const fs::path& folder, const std::vector<std::string>& wrapper,
+                                    const std::vector<std::string>& args) {
+    return Run(folder, wrapper, args, 0, 15);
+}
+
+ProgramRun ProgramRun::Run(const fs::path& folder, const std::vector<std::string>& wrapper,
+                           const std::vector<std::string>& args, double killAfterSeconds, int signal) {
     ProgramRun run;
     // The game's runs keep the advertising kit off unless the test wrote its own services file:
     // the shipped one plays house advertisements, which would cover the table the test drives.
@@ -40,9 +50,10 @@ ProgramRun ProgramRun::Start(const fs::path& folder, const std::vector<std::stri
         }
     }
     const fs::path logFile = folder / "output.txt";
-    const std::string binary = Binary().string();
-    std::vector<std::string> argv = {binary};
+    std::vector<std::string> argv = wrapper;
+    argv.push_back(Binary().string());
     argv.insert(argv.end(), args.begin(), args.end());
+    const std::string binary = argv.front();
 
     // Everything the child needs is made before the fork: the test's own threads (the HTTP test
     // server) may hold the allocator's lock at that moment, and the child must not allocate.

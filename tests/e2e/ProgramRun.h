@@ -14,7 +14,16 @@ struct ProgramRun {
     // Runs fernhollow with the arguments in the folder; killAfterSeconds > 0 sends the signal then.
     static ProgramRun Start(const std::filesystem::path& folder, const std::vector<std::string>& args,
                             double killAfterSeconds = 0, int signal = 15 /* SIGTERM */);
+    // The same with a command in front (a wrapper that gets the program and its arguments after its own).
+    static ProgramRun StartWrapped(const std::filesystem::path& folder, const std::vector<std::string>& wrapper,
+                                   const std::vector<std::string>& args);
     static std::filesystem::path Binary();
+
+private:
+    static ProgramRun Run(const std::filesystem::path& folder, const std::vector<std::string>& wrapper,
+                          const std::vector<std::string>& args, double killAfterSeconds, int signal);
+
+public:
     static std::filesystem::path NewFolder(const std::string& name);
 };
 

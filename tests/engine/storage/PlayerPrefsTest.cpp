@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/storage/StorageSpace.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -184,11 +187,12 @@ TEST_F(PlayerPrefsTest, KilledWriterLeavesTheLastSavedBurstWhole) {
 
 void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideKeptAndReplaced) {
+TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideKeptAndReplaced) {
     struct Case {
         const char* name;
         std::function<void(PlayerPrefsTest&)> spoil;
         const char* reason;
+        int carried;  // keys still readable in the damaged file, carried into the new one
     };
     const Case cases[] = {
         {"garbage bytes",
@@ -197,12 +201,12 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideKeptAndReplaced) {
              bytes.append("not a database");
              WriteBytes(t.file, bytes);
          },
-         "not a usable database"},
+         "not a database", 0},
         {"a database of another program",
-         [](PlayerPrefsTest& t) { t.Sql("CREATE TABLE scores(name TEXT, points INTEGER)"); }, "no table 'prefs'"},
+         [](PlayerPrefsTest& t) { t.Sql("CREATE TABLE scores(name TEXT, points INTEGER)"); }, "no table 'prefs'", 0},
         {"a prefs table of another shape",
          [](PlayerPrefsTest& t) { t.Sql("CREATE TABLE prefs(name TEXT, ivalue INTEGER, svalue TEXT)"); },
-         "columns (name,ivalue,svalue)"},
+         "columns (name,ivalue,svalue)", 0},
         {"damaged pages",
          [](PlayerPrefsTest& t) {
              {
@@ -215,8 +219,7 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideKeptAndReplaced) {
              const std::string junk(8000, '\x7F');
              f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
          },
-         "unusable"},
-        {"a folder in its place", [](PlayerPrefsTest& t) { fs::create_directories(t.file / "inside"); }, "unusable"},
+         "integrity check failed", 2500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,10 +232,16 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideKeptAndReplaced) {
             LogCapture log;
             PlayerPrefs prefs(file);
             EXPECT_FALSE(prefs.InMemoryOnly());
-            EXPECT_TRUE(log.Has("the preference store " + file.string() + " is unusable")) << log.Text();
+            EXPECT_TRUE(log.Has("the preference store " + file.string() + " is damaged")) << log.Text();
             EXPECT_TRUE(log.Has(c.reason)) << log.Text();
             EXPECT_TRUE(log.Has("prefs.sqlite.corrupt-")) << log.Text();
-            EXPECT_FALSE(prefs.HasKey("key1"));
+            int carried = 0;
+            for (int i = 0; i < 3000; ++i) carried += prefs.HasKey("key" + std::to_string(i)) ? 1 : 0;
+            EXPECT_GE(carried, c.carried);
+            if (carried > 0) {
+                EXPECT_EQ(prefs.GetString("key0"), std::string(60, 'v'));
+                EXPECT_EQ(prefs.GetString("key999"), std::string(60, 'v')) << "the keys after the damage too";
+            }
             prefs.SetInt("fresh", 1);
             EXPECT_TRUE(prefs.Save());
         }
@@ -244,6 +253,7 @@ TEST_F(PlayerPrefsTest, UnusableFileIsMovedAsideKeptAndReplaced) {
         LogCapture log;
         PlayerPrefs prefs(file);
         EXPECT_EQ(prefs.GetInt("fresh"), 1);
+        EXPECT_EQ(prefs.HasKey("key0"), c.carried > 0) << "the carried keys were written";
         EXPECT_TRUE(log.Empty()) << log.Text();
     }
 }
@@ -253,10 +263,126 @@ TEST_F(PlayerPrefsTest, NoUsableFolderMeansMemoryOnly) {
     LogCapture log;
     PlayerPrefs prefs(dir / "blocker" / PlayerPrefs::kFileName);
     EXPECT_TRUE(prefs.InMemoryOnly());
-    EXPECT_TRUE(log.Has("kept in memory only")) << log.Text();
+    EXPECT_TRUE(log.Has("kept in memory")) << log.Text();
+    EXPECT_TRUE(Aside().empty());
     prefs.SetInt("a", 2);
     EXPECT_EQ(prefs.GetInt("a"), 2);
     EXPECT_FALSE(prefs.Save()) << "nothing is durable";
+}
+
+}  // namespace
+
+namespace {
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Sets FH_TEST_STORE_FULL for the stores made while it lives.
+struct InjectedFullDisk {
+    explicit InjectedFullDisk(const char* how) { ::setenv("FH_TEST_STORE_FULL", how, 1); }
+    ~InjectedFullDisk() { ::unsetenv("FH_TEST_STORE_FULL"); }
+};
+
+TEST_F(PlayerPrefsTest, SoundFileThatCannotBeWrittenIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayerPrefsTest&)> block;
+        bool readsKeys;   // the file's keys are read (read-only) rather than an empty store in memory
+        const char* log;  // the one error line
+    };
+    const Case cases[] = {
+        {"a full disk", [](PlayerPrefsTest&) { ::setenv("FH_TEST_STORE_FULL", "always", 1); }, true,
+         "progress is not being saved"},
+        {"a read-only file in a read-only folder",
+         [](PlayerPrefsTest& t) {
+             fs::permissions(t.file, fs::perms::owner_read);
+             fs::permissions(t.dir, fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         true, "cannot be written"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name).find("read-only") != std::string::npos && ::geteuid() == 0)
+            continue;  // root writes anyway
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            PlayerPrefs prefs(file);
+            prefs.SetString("SaveHistory_GameType", "0");
+            prefs.SetInt("cardMode", 3);
+            ASSERT_TRUE(prefs.Save());
+        }
+        const std::string before = Bytes(file);
+        c.block(*this);
+        {
+            LogCapture log;
+            PlayerPrefs prefs(file);
+            EXPECT_EQ(prefs.GetInt("cardMode"), c.readsKeys ? 3 : 0);
+            EXPECT_EQ(prefs.GetString("SaveHistory_GameType"), c.readsKeys ? "0" : "");
+            prefs.SetInt("cardMode", 1);
+            EXPECT_FALSE(prefs.Save());
+            prefs.SetInt("sound", 0);
+            EXPECT_FALSE(prefs.Save());
+            EXPECT_FALSE(prefs.Saving()) << "the notice shows";
+            EXPECT_EQ(prefs.GetInt("cardMode"), 1) << "the run goes on with its writes in memory";
+            EXPECT_TRUE(log.Has(c.log)) << log.Text();
+            const std::string text = log.Text();
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line: " << text;
+        }
+        ::unsetenv("FH_TEST_STORE_FULL");
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Bytes(file), before) << "the store is byte for byte as it was";
+        EXPECT_TRUE(Aside().empty());
+        PlayerPrefs prefs(file);
+        EXPECT_EQ(prefs.GetInt("cardMode"), 3);
+    }
+}
+
+TEST_F(PlayerPrefsTest, FileInTheWayKeepsTheStoreInMemoryAndAlone) {
+    fs::create_directories(file / "inside");
+    LogCapture log;
+    PlayerPrefs prefs(file);
+    EXPECT_TRUE(prefs.InMemoryOnly());
+    EXPECT_FALSE(prefs.Saving());
+    EXPECT_TRUE(log.Has("it is left as it is")) << log.Text();
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    EXPECT_TRUE(Aside().empty());
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save());
+    fs::remove_all(file);
+    EXPECT_TRUE(prefs.Save()) << "saved once the file can be made";
+    EXPECT_TRUE(prefs.Saving());
+    EXPECT_EQ(PlayerPrefs(file).GetInt("a"), 1);
+}
+
+TEST_F(PlayerPrefsTest, FullDiskMakesDerivedFilesGiveWayThenSavesOnceThereIsRoom) {
+    {
+        PlayerPrefs prefs(file);
+        prefs.SetInt("moves", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    std::vector<std::uint64_t> freedByCall = {0, 4096};  // nothing to free at first, then a cache trimmed
+    int calls = 0;
+    const int id = engine::StorageSpace::Add([&] { return freedByCall[std::min<std::size_t>(calls++, 1)]; });
+    {
+        InjectedFullDisk full("until-reclaim");
+        LogCapture log;
+        PlayerPrefs prefs(file);
+        prefs.SetInt("moves", 2);
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_EQ(calls, 1) << "derived files were asked to give way before the retry";
+        EXPECT_FALSE(prefs.Saving());
+        prefs.SetInt("moves", 3);
+        EXPECT_TRUE(prefs.Save()) << "the next save finds room";
+        EXPECT_EQ(calls, 2);
+        EXPECT_TRUE(prefs.Saving());
+        EXPECT_TRUE(log.Has("is saved again")) << log.Text();
+    }
+    engine::StorageSpace::Remove(id);
+    EXPECT_EQ(PlayerPrefs(file).GetInt("moves"), 3);
 }
 
 }  // namespace

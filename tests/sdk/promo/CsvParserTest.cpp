@@ -54,13 +54,24 @@ TEST(CsvParser, RecordsSpanQuotedLineBreaksAndMatchColumnsWithoutCase) {
     EXPECT_EQ(rows[0].type, "string");
     EXPECT_EQ(rows[1].value, "line one\r\nline two");
     EXPECT_EQ(rows[3].key, "short");
-    EXPECT_TRUE(log.Has("CsvUtil: error parsing line 'short': not enough fields"));
+    EXPECT_TRUE(log.Has("CsvUtil: error parsing row 5: not enough fields (2 rows like it)\n")) << log.Text();
+    EXPECT_FALSE(log.Has("short")) << "a row's content never reaches the log";
 
     RemoteConfigProvider::ResetShared();
     RemoteConfigProvider::configs = rows;
     EXPECT_EQ(RemoteConfigProvider::GetValueFromCache("ad_provider"), "admob=1;fb=0");  // the first row wins
     EXPECT_EQ(RemoteConfigProvider::GetValueFromCache("AD_PROVIDER"), "");
     RemoteConfigProvider::ResetShared();
+}
+
+TEST(CsvParser, ShortRowsOfALongTextAreOneLineWithTheirCount) {
+    std::string text = "key,type,value,segment,priority\n";
+    for (int i = 0; i < 20000; ++i) text += "unit-" + std::to_string(i) + "\n";
+    LogCapture log;
+    std::vector<RemoteConfigObject> rows;
+    ASSERT_TRUE(CsvParser::LoadObjects(text, true, rows));
+    EXPECT_EQ(rows.size(), 20000u);
+    EXPECT_EQ(log.Text(), "warning [VantorSDK]:CsvUtil: error parsing row 2: not enough fields (20000 rows like it)\n");
 }
 
 TEST(CsvParser, RefusesATextOverOneMebibyte) {
