@@ -8,7 +8,9 @@
 #include "presentation/MessageDefine.h"
 #include "presentation/PartFinder.h"
 #include "presentation/UIControl.h"
+#include "presentation/UITop.h"
 #include "sdk/bus/Messenger.h"
+#include "settings/GameSetting.h"
 #include "stats/DataStatistics.h"
 
 namespace VantorGame {
@@ -17,6 +19,8 @@ void TopLevel::Awake() {
     Messenger::AddListener(UIMedal::UPDATE_MEDAL, BusListener<>(this, [this] { UpdateMedal(); }));
     Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED,
                                 BusListener<int>(this, [this](int layout) { OnLayoutChanged(layout); }));
+    // A change of hand in landscape moves the figures' column to the other side.
+    Messenger::AddListener(MessageDefine::LANDSCAPE_SWITCH_HAND, BusListener<>(this, [this] { OnLayoutChanged(1); }));
 }
 
 void TopLevel::Bind() {
@@ -34,6 +38,7 @@ void TopLevel::Bind() {
 void TopLevel::OnDestroy() {
     Messenger::RemoveListener(UIMedal::UPDATE_MEDAL, BusListener<>(this, {}));
     Messenger::RemoveListener<int>(MessageDefine::UI_LAYOUT_CHANGED, BusListener<int>(this, {}));
+    Messenger::RemoveListener(MessageDefine::LANDSCAPE_SWITCH_HAND, BusListener<>(this, {}));
 }
 
 void TopLevel::Start() {
@@ -50,7 +55,10 @@ void TopLevel::OnLayoutChanged(int layout) {
     rect->SetAnchorMin(anchor);
     rect->SetAnchorMax(anchor);
     rect->SetPivot(anchor);
-    rect->SetAnchoredPosition(portrait ? engine::Vector2{0, 140} : engine::Vector2{16, -330});
+    // Left-handed, the landscape side bar takes the screen's left edge and the figures move past it.
+    const GameSetting* setting = GameSetting::Instance();
+    const float left = setting && setting->leftHanded != 0 ? UITop::kSideBarRoom : 0;
+    rect->SetAnchoredPosition(portrait ? engine::Vector2{0, 140} : engine::Vector2{16 + left, -330});
 }
 
 void TopLevel::UpdateMedal() {

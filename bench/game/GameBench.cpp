@@ -1,7 +1,8 @@
 // The game's start and its saved game: the real program headless from its start to its first frame
 // (the loading screen) and to a dealt, playable table (a new data folder each time, or the same one
 // again), the resident memory while playing, one save of the whole game into the preference store,
-// and one frame of the main screen with a dealt game in portrait and landscape.
+// one frame of the main screen with a dealt game in portrait and landscape, the goal tables' share of
+// the loading, and frames during a wand use and a goal reward's star flight.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,17 @@
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameControl.h"
+#include "goals/DataMagicWand.h"
+#include "goals/ExpManager.h"
+#include "goals/MissionControl.h"
+#include "goals/MissionData.h"
+#include "goals/MissionManager.h"
+#include "goals/UIGoals.h"
+#include "goals/UIMagicWand.h"
+#include "goals/UIMagicWandButton.h"
 #include "presentation/AudioSourcePool.h"
+#include "presentation/UIBottom.h"
+#include "presentation/UIControl.h"
 #include "settings/LocalizationComponents.h"
 #include "table/CardDeck.h"
 #include "tests/support/TableSceneSetup.h"
@@ -128,7 +140,8 @@ long ResidentKiB() {
 }
 
 struct MainScreen {
-    explicit MainScreen(const fs::path& dir, int width = 720, int height = 1280) {
+    explicit MainScreen(const fs::path& dir, int width = 720, int height = 1280,
+                        const std::function<void()>& beforeScene = nullptr) {
         engine::DataFolder::Init(dir);
         fhtest::UseSourceAssetsWithTableComponents();
         engine::RegisterUiComponents();
@@ -138,6 +151,7 @@ struct MainScreen {
         app = std::make_unique<engine::Application>();
         app->Service<engine::Window>().Open({.width = width, .height = height, .headless = true});
         app->Service<engine::Renderer>();
+        if (beforeScene) beforeScene();
         engine::ScreenTemplate::Instantiate("Prefabs/MainScene");
         for (int i = 0; i < 600; ++i) {
             Frame();
@@ -251,6 +265,103 @@ BENCHMARK(BM_MainScreenFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200);
+
+// What the loading screen does for the goals: the experience table, the goal table with the day's
+// code, the wands and the held goals, on a new data folder each time.
+void GoalTables() {
+    VantorGame::ExpManager::Instance()->Init();
+    VantorGame::MissionControl::Instance()->LoadMissions();
+    VantorGame::DataMagicWand::Instance()->Init();
+    VantorGame::MissionData::Instance()->Init();
+}
+
+void BM_GoalTablesLoad(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    fhtest::UseSourceAssetsWithTableComponents();
+    int run = 0;
+    for (auto _ : state) {
+        const fs::path dir =
+            fs::temp_directory_path() / ("fh-bench-goals-" + std::to_string(getpid()) + "-" + std::to_string(run++));
+        fs::remove_all(dir);
+        engine::DataFolder::Init(dir);
+        {
+            engine::Application app;
+            const auto start = SteadyClock::now();
+            GoalTables();
+            state.SetIterationTime(std::chrono::duration<double>(SteadyClock::now() - start).count());
+        }
+        engine::PlayerPrefs::CloseInstance();
+        fs::remove_all(dir);
+    }
+}
+BENCHMARK(BM_GoalTablesLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Frames of the main screen while something plays (Arg 0: one wand use after another, each given
+// back, with a new deal when the table is won; Arg 1: a goal's star flying to the medal and the bar
+// growing, collected again as soon as it lands). Counters p50_ms, p99_ms.
+void BM_GoalsFrame(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    const fs::path dir = fs::temp_directory_path() / ("fh-bench-goalsframe-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    std::vector<double> ms;
+    fernhollow::RegisterGameComponents();
+    const bool wand = state.range(0) == 0;
+    {
+        MainScreen screen(dir, 720, 1280, GoalTables);
+        auto* ctrl = VantorGame::GameControl::gameControl();
+        auto* button = ctrl ? ctrl->gameObject()->GetComponentInChildren<VantorGame::UIMagicWandButton>() : nullptr;
+        auto* bottom = ctrl ? ctrl->gameObject()->GetComponentInChildren<VantorGame::UIBottom>() : nullptr;
+        auto* manager = VantorGame::MissionManager::Instance();
+        if (!ctrl || ctrl->state().gameInit || !button || !button->wand || !bottom || !manager ||
+            manager->userMissions().empty()) {
+            state.SkipWithError("the main screen has no dealt game, wand, bar or goals");
+            return;
+        }
+        VantorGame::UIGoals* goals = nullptr;
+        if (!wand) {
+            bottom->OnGoalsClick();
+            for (int i = 0; i < 60; ++i) screen.Frame();
+            engine::GameObject* made =
+                VantorGame::UIControl::Instance ? VantorGame::UIControl::Instance->uIGoals : nullptr;
+            goals = made ? made->GetComponent<VantorGame::UIGoals>() : nullptr;
+            if (!goals) {
+                state.SkipWithError("the goals screen did not open");
+                return;
+            }
+        }
+        int idle = 0;
+        for (auto _ : state) {
+            if (wand) {
+                if (ctrl->state().isWin) {
+                    ctrl->StartNewGame(false);
+                } else if (!button->wand->Running() && !ctrl->state().autoPlaying && ++idle > 10) {
+                    idle = 0;
+                    VantorGame::DataMagicWand::Instance()->UpdateCount(1);
+                    button->OnClick();
+                }
+            } else if (++idle > 140) {
+                idle = 0;
+                VantorGame::MissionSetting& goal = manager->userMissions()[0];
+                goal.progress = static_cast<float>(goal.data.baseNum);
+                goal.isCompleted = true;
+                goal.isClosing = false;
+                goals->OnCollect(0);
+            }
+            const auto start = SteadyClock::now();
+            screen.Frame();
+            const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+            state.SetIterationTime(seconds);
+            ms.push_back(seconds * 1000);
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["p50_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_GoalsFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 }  // namespace
 

@@ -262,5 +262,53 @@ TEST_F(GoalsRunTest, FiveWandsBringTheNeededCardsUpAndUndoPutsThemBack) {
     EXPECT_EQ(CardsIn(StoredJson(piles[from])), CardsIn(json::parse(dealt[from], nullptr, false)) - 1);
 }
 
+TEST_F(GoalsRunTest, HouseVideosEarnWandsAndAGoalTenADayAndTheNextDayOffersMoreWithoutARestart) {
+    // The shipped advertising on the house network, its videos three seconds long.
+    std::ofstream(dir_ / "data" / "services.json")
+        << R"({"adsEnabled": true, "houseAds": {"all": {"all": {"latency": 0}, "rewarded": {"videoSeconds": 3}}}})";
+    // Code 2 holds "watch a video" (23).
+    ASSERT_EQ(Run(k24At1259, "wait 1\nquit\n").exitCode, 0);
+    ASSERT_EQ(Run(k25At1301, "wait 1\nquit\n").exitCode, 0);
+    HoldGoals({"23", "24", "27"});
+    // No wand, nine videos watched today already.
+    Seed({{"magicWand", R"({"count":0,"fetchTimesToday":9,"lastFetchTime":1798156800})"}});
+    const std::string wand = "press uiMagicWandButton/Button\nwait 1\n";
+    const std::string badge = "text uiMagicWandButton/Button/Badge/Count\n";
+    const std::string times = "text uiFetchMagicWand/Panel/Times\n";
+    const std::string closeVideo = "tap 650 70\nwait 1.5\n";
+    const std::string script = "wait 4\n" + wand + times +
+                               // Closed before its end: nothing.
+                               "press Panel/Enabled/Watch\nwait 1.5\n" + closeVideo + badge +
+                               // Watched to the end: the reward dialog and a wand.
+                               "press Panel/Enabled/Watch\nwait 4\n" + closeVideo +
+                               "press uiMagicWandReward/Panel/Continue\nwait 1.5\n" + badge +
+                               // The wand is used; the day's tenth video was the last.
+                               "press uiMagicWandButton/Button\nwait 3.2\n" + wand + times +
+                               "press uiFetchMagicWand/Panel/Close\nwait 1\n" +
+                               // Past midnight, the program still running.
+                               "clock 43200\n" + wand + times + "quit\n";
+    const ProgramRun run = Run(k25At1600, script);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    size_t at = 0;
+    std::string missing;
+    for (const char* line : {"Panel/Times: \"1 left today\"", "house ads: ", "Badge/Count: \"+\"", "house ads: ",
+                             "uiMagicWandReward:OPEN_ANIM_COMPLETE", "Badge/Count: \"1\"", "magic wand brings",
+                             "Panel/Times: \"Come back tomorrow for more\"", "Panel/Times: \"10 left today\""}) {
+        const size_t next = run.log.find(line, at);
+        if (next == std::string::npos)
+            missing += std::string(line) + "; ";
+        else
+            at = next + 1;
+    }
+    EXPECT_EQ(missing, "") << "missing, or out of order\n" << run.log;
+    const json held = StoredJson("DataUserMissionSave");
+    ASSERT_TRUE(held.is_object());
+    EXPECT_TRUE(held["missions"][0].value("isCompleted", false)) << "the watched video counts for its goal";
+    const json stored = StoredJson("magicWand");
+    EXPECT_EQ(stored.value("count", -1), 0);
+    EXPECT_EQ(stored.value("fetchTimesToday", -1), 0) << "the new day's allowance";
+    EXPECT_EQ(AnalyticsEvents("RVWand:Finished").size(), 1u);
+}
+
 }  // namespace
 }  // namespace e2e

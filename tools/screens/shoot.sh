@@ -98,6 +98,18 @@ elif kind == "winning":
                  {"score": 480, "moves": 96, "timeElapse": 240})
 elif kind == "notice":
     keys["lastDailyNotice"] = "12/23/2026"
+elif kind in ("goals", "nowand"):
+    # A game in play; the goals of code 1 at three stages: under way, completed, collected.
+    sites = ["D1 D2", "H1", "S1 S2 S3", ""]
+    columns = ["C13 H12 S11 D10", "? S9", "? ? H8 C7", "? ? ? D6", "? ? ? ? C12 D11", "? ? ? ? ? H6", "? ? ? D13"]
+    filled, stock = fill(sites + columns + ["C4 H10 S7"])
+    keys = saved(filled[:4], filled[4:11], filled[11], stock, {"score": 45, "moves": 18, "timeElapse": 95})
+    def goal(i, progress, done, collected):
+        return {"data": {"id": i}, "progress": progress, "isCompleted": done, "isClosing": collected}
+    keys["DataUserMissionSave"] = json.dumps({"missions": [goal("12", 7, False, False), goal("14", 2, True, False),
+                                                           goal("17", 1, True, True)]}, separators=(",", ":"))
+    if kind == "nowand":
+        keys["magicWand"] = '{"count":0,"fetchTimesToday":0,"lastFetchTime":0}'
 for item in extra:
     k, v = item.split("=", 1)
     keys[k] = int(v) if v.lstrip("-").isdigit() else v
@@ -195,6 +207,14 @@ screen_script() {
             printf 'wait 3\n%s\n' "$(s)"
             ;;
         daily) printf 'wait 1.5\npress Daily/Button\nwait 1.2\n%s\n' "$(s)" ;;
+        goals) printf 'wait 3.5\npress Goals/Button\nwait 1\n%s\n' "$(s)" ;;
+        goalsguide) printf 'wait 3.5\npress Goals/Button\nwait 1\npress Panel/Help\nwait 1\n%s\n' "$(s)" ;;
+        medal) printf 'wait 3.5\npress Goals/Button\nwait 1\npress Goal1/Collect\nwait 2.4\n%s\n' "$(s)" ;;
+        fetchwand) printf 'wait 3.5\npress uiMagicWandButton/Button\nwait 1\n%s\n' "$(s)" ;;
+        wandreward)
+            printf 'wait 3.5\npress uiMagicWandButton/Button\nwait 1\npress Panel/Enabled/Watch\nwait 6.5\n'
+            printf 'press Body/CloseButton\nwait 1.5\n%s\n' "$(s)"
+            ;;
         cardbacks | cardfaces | backdrops)
             local -A button=([cardbacks]=CardBacks [cardfaces]=CardFaces [backdrops]=Backdrops)
             printf 'wait 1.5\npress Theme/Button\nwait 1\npress Looks/%s\nwait 1.2\n%s\n' "${button[$screen]}" "$(s)"
@@ -205,9 +225,12 @@ declare -A seed_of=([loading]=none [menu]=playing [autocomplete]=finishing [hint
                     [quit]=playing [notice]=notice [options]=playing [languages]=playing [themes]=playing
                     [statistics]=playing [alert]=playing [victory]=winning [daily]=playing [cardbacks]=playing
                     [cardfaces]=playing [backdrops]=playing [ratebox]=scene:ShotUIRateBox
-                    [ratetipbox]=scene:ShotUIRateTipBox)
+                    [ratetipbox]=scene:ShotUIRateTipBox [goals]=goals [goalsguide]=goals [medal]=goals
+                    [fetchwand]=nowand [wandreward]=nowand)
 screens=${SCREENS:-"loading menu autocomplete hint idlehint quit notice options languages themes cardbacks cardfaces backdrops
-statistics alert victory daily ratebox ratetipbox"}
+statistics alert victory daily ratebox ratetipbox goals goalsguide medal fetchwand wandreward"}
+# The goal and wand screens are shot in both hands too.
+goal_screens=" goals goalsguide medal fetchwand wandreward "
 
 table_script=$'wait 1.5\npress CardDeck\nwait 1\n'
 for lang in $langs; do
@@ -220,9 +243,13 @@ for lang in $langs; do
         done
     done
     for screen in $screens; do
-        for size in 720x1280 1280x720; do
-            job "$screen-$size-$lang" "$size" "${seed_of[$screen]}" "$lang" right \
-                "$(screen_script "$screen" "$size" right "$lang")"$'\n'
+        hands=right
+        [[ $goal_screens == *" $screen "* ]] && hands="right left"
+        for hand in $hands; do
+            for size in 720x1280 1280x720; do
+                job "$screen-$size-$hand-$lang" "$size" "${seed_of[$screen]}" "$lang" "$hand" \
+                    "$(screen_script "$screen" "$size" "$hand" "$lang")"$'\n'
+            done
         done
     done
 done
