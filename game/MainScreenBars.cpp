@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/GameControl.h"
 #include "game/MainScreenGoals.h"
+#include "game/UIAdIconNewGame.h"
 #include "game/UIOption.h"
 #include "game/UITheme.h"
 #include "presentation/MessageDefine.h"
@@ -18,7 +19,9 @@
 #include "presentation/UIGameTipBox.h"
 #include "presentation/UITop.h"
 #include "presentation/Utils.h"
+#include "sdk/ads/AdSdk.h"
 #include "sdk/bus/Messenger.h"
+#include "sdk/promo/SelfAd.h"
 #include "settings/UIConstantString.h"
 #include "stats/DataStatistics.h"
 #include "stats/Stats.h"
@@ -88,6 +91,21 @@ void MainScreenBars::Bind() {
         h.showHint = [] { OnControl([](GameControl& c) { c.ShowHint(); }); };
         h.undoMove = [] { OnControl([](GameControl& c) { c.UndoMove(); }); };
         h.openDaily = [] { OpenDaily(); };
+        h.selfAdMayShow = [] {
+            VantorSDK::AdSdk* sdk = VantorSDK::AdSdk::Instance();
+            return sdk && sdk->IsShowSelfAd();
+        };
+        h.showSelfAdIcon = [](engine::GameObject* widget) {
+            auto* icon = widget ? widget->GetComponent<UIAdIconNewGame>() : nullptr;
+            // The bar's widget becomes the game's icon button the first time it shows one.
+            if (widget && !icon) icon = widget->AddComponent<UIAdIconNewGame>();
+            VantorSDK::SelfAd* store = VantorSDK::SelfAd::Instance();
+            const VantorSDK::SelfAdIconData* data = store && icon ? store->GetRandomIcon("", true) : nullptr;
+            if (!data) return false;
+            spdlog::info("selfAd SelfAdIconData {}", data->iconUrl);
+            spdlog::info("selfAd uiAdIconNewGame {}", data->icon);
+            return icon->SetData(*data);
+        };
         UIBottom::Makers& m = uiBottom->makers;
         m.option = [root]() -> UIDialog* {
             return MainScreenBars::MakeScreen<UIOption>(root, &UIControl::uiOption, "uiOption");

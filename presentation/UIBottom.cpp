@@ -179,6 +179,9 @@ void UIBottom::Bind() {
     obj(magicStickLeftHand_h, "Anchors/ToolLeftH");
     obj(cornerRight_v, "Anchors/CornerRightV");
     obj(cornerLeft_v, "Anchors/CornerLeftV");
+    obj(uiAdsIcon, "AdsIcon");
+    obj(uiDevAdGo, "AdsIcon/Icon");
+    obj(uiAdIconNewGame, "AdsIcon/Icon");
     if (!uiOptionBtn.get()) uiOptionBtn = engine::Ref<engine::Button>(ButtonIn(Find(root, "Corners/Options")));
     if (!uiRankBtn.get()) uiRankBtn = engine::Ref<engine::Button>(ButtonIn(Find(root, "Corners/Daily")));
     if (Dealinfo_text.empty())
@@ -344,7 +347,8 @@ void UIBottom::SetLayoutTools() {
     } else {
         Place(label, (left ? dealLeftHand_v : dealinfoParent_v).get(), 130, 35);
         Place(wand, (left ? magicStickLeftHand_v : magicStickRightHand_v).get(), left ? 55 : -55, 55);
-        Place(uiAdsIcon.get(), (left ? magicStickRightHand_v : magicStickLeftHand_v).get(), left ? -55 : 55, 55);
+        // Above the deal label, which starts beside the same corner.
+        Place(uiAdsIcon.get(), (left ? magicStickRightHand_v : magicStickLeftHand_v).get(), left ? -55 : 55, 110);
     }
 }
 
@@ -524,8 +528,9 @@ void UIBottom::ShowDevAdButton() {
     if (auto* icon = uiDevAdGo.get()) icon->SetActive(false);
     selfAdInit = hooks.selfAdMayShow && hooks.selfAdMayShow();
     spdlog::info("selfAd ShowDevAdButton");
-    // The icon widget and the promotion catalogue arrive with the self-promotion screens.
-    if (selfAdInit && LayoutInForce() == Orientation::portrait)
+    if (!selfAdInit || LayoutInForce() != Orientation::portrait) return;
+    // The game puts a promotion icon on the widget; without one the widget stays hidden.
+    if (hooks.showSelfAdIcon && hooks.showSelfAdIcon(uiAdIconNewGame.get()))
         if (auto* icon = uiDevAdGo.get()) icon->SetActive(true);
 }
 

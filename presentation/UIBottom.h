@@ -77,6 +77,8 @@ public:
         std::function<void()> undoMove;
         std::function<bool()> goalWaiting;    // a goal is completed and not collected
         std::function<bool()> selfAdMayShow;  // the self-promotion service may show
+        // Puts a promotion icon on the widget; false when there is none to show.
+        std::function<bool(engine::GameObject* widget)> showSelfAdIcon;
         std::function<void()> onDevAdClick;
         std::function<void()> openDaily;  // the daily calendar
     } hooks;

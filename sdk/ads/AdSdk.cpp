@@ -22,8 +22,10 @@
 #include "sdk/ads/GameSaveData.h"
 #include "sdk/ads/InterstitalController.h"
 #include "sdk/ads/RateController.h"
+#include "sdk/ads/SelfAdWrapper.h"
 #include "sdk/ads/WatchDog.h"
 #include "sdk/bus/PubSub.h"
+#include "sdk/promo/SelfAd.h"
 #include "sdk/promo/VantorUtils.h"
 
 namespace VantorSDK {
@@ -80,16 +82,7 @@ AdSdk::~AdSdk() = default;
 engine::Random& AdSdk::Rng() const { return random ? *random : engine::Random::Global(); }
 
 int AdSdk::WeightedChoice(const std::vector<int64_t>& weights, engine::Random& rng) {
-    int64_t total = 0;
-    for (int64_t w : weights) total += std::clamp<int64_t>(w, 0, AdBase::kMaxPriority);
-    if (total <= 0) return -1;
-    const auto r = std::min(static_cast<int64_t>(rng.Value() * static_cast<double>(total)), total - 1);
-    int64_t running = 0;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        running += std::clamp<int64_t>(weights[i], 0, AdBase::kMaxPriority);
-        if (running > r) return static_cast<int>(i);
-    }
-    return -1;
+    return VantorUtils::WeightedChoice(weights, rng);
 }
 
 void AdSdk::Update() {
@@ -209,8 +202,9 @@ void AdSdk::RegisterProviders() {
             PubSub::Broadcast<AdInitObject*>(MESSAGE_ADSDK_INIT, &init);
             if (name == "own") {
                 showSelfAd = true;
-                if (makeSelfAdWrapper) {
-                    std::unique_ptr<AdBase> own = makeSelfAdWrapper();
+                {
+                    std::unique_ptr<AdBase> own =
+                        makeSelfAdWrapper ? makeSelfAdWrapper() : std::make_unique<SelfAdWrapper>();
                     own->Init(canvasGo.get(), config.get(), init.gdprConsent, init.OnAdEvent);
                     SetAdList(std::move(own));
                 }
@@ -545,7 +539,27 @@ void AdSdk::ShowRate() {
 bool AdSdk::IsShowSelfAd() const {
     WatchDog* dog = WatchDog::Instance();
     if (!dog || dog->isDog || !ConfigReady() || !IsShowProvider("own")) return false;
-    return selfAdReady && selfAdReady();
+    if (selfAdReady) return selfAdReady();
+    SelfAd* store = SelfAd::Instance();
+    return store && store->IsShowAd();
+}
+
+void AdSdk::ShowSelfAd(const SelfAdIconData& icon, bool portrait) {
+    if (WatchDogBad(false)) return;
+    SelfAd* store = SelfAd::Instance();
+    if (!store) return;
+    std::optional<SelfAdUnit> unit = store->GetAvaiableAd(icon, portrait);
+    if (!unit) {
+        VantorUtils::Log("AdSdk ShowSelfAd: nothing to show for " + icon.icon);
+        return;
+    }
+    for (auto& a : adList)
+        if (a->ToString() == "own") {
+            showing_ = a.get();
+            DoHideBanner();
+            if (auto* own = dynamic_cast<SelfAdWrapper*>(a.get())) own->ShowInterstitial(std::move(unit));
+            return;
+        }
 }
 
 bool AdSdk::IsShowRewardBoard() const {

@@ -35,6 +35,7 @@ class Random;
 namespace VantorSDK {
 
 class AdConfig;
+struct SelfAdIconData;
 
 class AdSdk : public engine::Singleton<AdSdk> {
 public:
@@ -108,6 +109,8 @@ public:
     void OnResume();
 
     void ShowRate();
+    // The self-promotion of a tapped icon, shown by the "own" adapter.
+    void ShowSelfAd(const SelfAdIconData& icon, bool portrait);
     bool IsShowSelfAd() const;
     bool IsShowRewardBoard() const;
     void SetMute() { mute = true; }

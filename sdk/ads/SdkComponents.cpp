@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "sdk/ads/AdKitStartup.h"
+#include "sdk/ads/SelfAdInterstitial.h"
 #include "sdk/ads/UIGDPRConfirmDialog.h"
 #include "sdk/ads/UILoadingAds.h"
 #include "sdk/ads/UIQuitWindow.h"
@@ -22,6 +23,7 @@ void RegisterSdkComponents() {
     Add<UIGDPRConfirmDialog>("UIGDPRConfirmDialog");
     Add<UIQuitWindow>("UIQuitWindow");
     Add<UILoadingAds>("UILoadingAds");
+    Add<SelfAdInterstitial>("SelfAdInterstitial");
 }
 
 }  // namespace VantorSDK

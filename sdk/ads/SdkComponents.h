@@ -3,7 +3,7 @@
 
 namespace VantorSDK {
 
-// "AdKitStartup", "UIGDPRConfirmDialog", "UIQuitWindow", "UILoadingAds".
+// "AdKitStartup", "UIGDPRConfirmDialog", "UIQuitWindow", "UILoadingAds", "SelfAdInterstitial".
 void RegisterSdkComponents();
 
 }  // namespace VantorSDK

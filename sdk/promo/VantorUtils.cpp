@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/net/Md5.h"
 #include "engine/platform/PackageManager.h"
 #include "engine/platform/Platform.h"
@@ -80,6 +81,19 @@ const std::vector<std::string>& VantorUtils::GetAllPackages() {
 bool VantorUtils::IsPackageInstalled(std::string_view name) {
     const auto& list = Packages();
     return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+int VantorUtils::WeightedChoice(const std::vector<int64_t>& weights, engine::Random& rng) {
+    int64_t total = 0;
+    for (int64_t w : weights) total += std::clamp<int64_t>(w, 0, kMaxWeight);
+    if (total <= 0) return -1;
+    const auto r = std::min(static_cast<int64_t>(rng.Value() * static_cast<double>(total)), total - 1);
+    int64_t running = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        running += std::clamp<int64_t>(weights[i], 0, kMaxWeight);
+        if (running > r) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace VantorSDK

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Random;
+}
+
 namespace VantorSDK {
 
 class VantorUtils {
@@ -23,6 +27,11 @@ public:
     static int64_t GetTimeStamp(bool utc);
     static const std::vector<std::string>& GetAllPackages();
     static bool IsPackageInstalled(std::string_view name);
+    // The weighted choice of advertisements, apps, icons and pictures: the first entry whose running
+    // sum of weights exceeds r, r uniform in [0, sum); -1 when the sum is 0. Weights are clamped to
+    // [0, 10^6] and summed in 64 bits.
+    static constexpr int64_t kMaxWeight = 1000000;
+    static int WeightedChoice(const std::vector<int64_t>& weights, engine::Random& random);
 };
 
 }  // namespace VantorSDK
