@@ -55,6 +55,52 @@ TEST_F(MoveRulesTest, TapSendsAFoundationFirstThenTheLeftmostAcceptingColumnAndR
     }
 }
 
+TEST_F(MoveRulesTest, EachPileTakesExactlyTheCardsItsRuleAllows) {
+    // Every one of the 52 cards is offered to each pile; the cards it takes, in deck order.
+    struct Case {
+        const char* what;
+        std::map<int, std::string> piles;
+        int pile;
+        const char* takes;
+    };
+    const Case cases[] = {
+        {"an empty column: only a king", {{7, ""}}, 7, "D13 H13 S13 C13"},
+        {"a column: one lower of the other colour", {{8, "d4 H9"}}, 8, "S8 C8"},
+        {"a black column card: the red cards one lower", {{13, "C1"}, {12, "S12"}}, 12, "D11 H11"},
+        {"a column whose top is an ace: nothing", {{9, "S1"}}, 9, ""},
+        {"an empty foundation: only an ace", {{2, ""}}, 2, "D1 H1 S1 C1"},
+        {"a foundation: only the next card of its suit", {{1, "H1 H2 H3 H4"}}, 1, "H5"},
+        {"a foundation with its queen: its king", {{3, "S12"}}, 3, "S13"},
+        {"a full foundation: nothing", {{0, "C13"}}, 0, ""},
+        {"the spare pile", {{4, ""}}, 4, ""},
+        {"the waste, empty", {{5, ""}}, 5, ""},
+        {"the waste with a card", {{5, "H9"}}, 5, ""},
+        {"the stock, empty", {{6, ""}}, 6, ""},
+        {"the stock with a card", {{6, "h9"}}, 6, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lay(c.piles);
+        std::string takes;
+        for (int suit = 0; suit < 4; ++suit)
+            for (int rank = 1; rank <= 13; ++rank) {
+                const std::string name = std::string(1, "DHSC"[suit]) + std::to_string(rank);
+                if (!Pile(c.pile)->CanDropCard(Card(name))) continue;
+                takes += (takes.empty() ? "" : " ") + name;
+            }
+        EXPECT_EQ(takes, c.takes);
+    }
+}
+
+TEST_F(MoveRulesTest, AQueenDroppedOnAnEmptyColumnFliesBack) {
+    Lay({{7, ""}, {8, "s3 H12"}, {9, "D5"}, {10, "S9"}, {11, "C2"}, {12, "H7"}, {13, "C6"}});
+    EXPECT_FALSE(DragTo(Card("H12"), Pile(7)->GetPosition()));
+    Seconds(0.3);
+    EXPECT_EQ(Cards(7), "");
+    EXPECT_EQ(Cards(8), "s3 H12");
+    EXPECT_EQ(MoveHistory::Instance()->Count(), 0);
+}
+
 TEST_F(MoveRulesTest, RefusedTapShakesTheRunPlaysTheErrorSoundAndChangesNothing) {
     Lay({{7, "c4 H9 S8"}, {8, "D5"}, {9, "H12"}, {10, ""}, {11, "S2"}, {12, "C7"}, {13, "D3"}});
     CardBase* nine = Card("H9");

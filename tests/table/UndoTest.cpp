@@ -129,39 +129,54 @@ TEST_F(UndoTest, UndoWithoutHistoryOrWhileTheGamePlaysByItselfDoesNothing) {
     EXPECT_EQ(Cards(0), "D1");
 }
 
-TEST_F(UndoTest, EachKindOfMoveScoresAsRecorded) {
+TEST_F(UndoTest, EachKindOfMoveScoresAsRecordedAndItsUndoGivesBackOnlyGains) {
+    // The game starts well above zero, so that the floor of 0 hides no point of any move.
+    const int start = 100;
     struct Case {
         const char* what;
         std::map<int, std::string> piles;
         std::function<void(TableFixture&)> act;
-        int score;
+        int points;     // the record's and the game's change
+        int afterUndo;  // the game's change once the move is undone
     };
+    auto tap = [](const char* card) { return [card](TableFixture& f) { f.Card(card)->OnPointerClick(); }; };
     const Case cases[] = {
-        {"waste to foundation", {{0, "D1"}, {5, "S4 D2"}}, [](TableFixture& f) { f.Card("D2")->OnPointerClick(); }, 15},
-        {"tapped column to foundation, turning a card",
-         {{0, "D1"}, {8, "c9 D2"}},
-         [](TableFixture& f) { f.Card("D2")->OnPointerClick(); },
-         15},
+        {"waste to foundation", {{0, "D1"}, {5, "S4 D2"}}, tap("D2"), 15, 0},
+        {"tapped column to foundation, turning a card", {{0, "D1"}, {8, "c9 D2"}}, tap("D2"), 15, 0},
         {"dragged column to foundation, turning a card",
          {{0, "D1"}, {8, "c9 D2"}},
          [](TableFixture& f) { f.DragTo(f.Card("D2"), f.Pile(0)->GetPosition()); },
-         10},
-        {"column to column without a turn",
-         {{7, "S5"}, {8, "C9 H4"}},
-         [](TableFixture& f) { f.Card("H4")->OnPointerClick(); },
+         10,
          0},
-        {"waste to column", {{7, "S5"}, {5, "H4"}}, [](TableFixture& f) { f.Card("H4")->OnPointerClick(); }, 5},
-        {"stock to waste", {{6, "h4 s1"}}, [](TableFixture& f) { f.Pile(6)->OnTapCard(f.Pile(6)->GetTopCard()); }, 0},
+        {"column to column without a turn", {{7, "S5"}, {8, "C9 H4"}}, tap("H4"), 0, 0},
+        {"column to column, turning a card", {{7, "S5"}, {8, "c9 H4"}}, tap("H4"), 5, 0},
+        {"waste to column", {{7, "S5"}, {5, "H4"}}, tap("H4"), 5, 0},
+        {"foundation to column", {{0, "S1 S2"}, {9, "H3"}}, tap("S2"), -10, -10},
+        {"stock to waste",
+         {{6, "h4 s1"}},
+         [](TableFixture& f) { f.Pile(6)->OnTapCard(f.Pile(6)->GetTopCard()); },
+         0,
+         0},
+        {"waste back onto the stock",
+         {{5, "H4 C9"}, {6, ""}},
+         [](TableFixture& f) { static_cast<CardDeck*>(f.Pile(6))->OnPress(); },
+         5,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetCardMode(1);
         Lay(c.piles);
+        stats().score = start;
         c.act(*this);
-        EXPECT_EQ(stats().score, c.score);
+        EXPECT_EQ(stats().score, start + c.points);
         EXPECT_EQ(stats().moves, 1);
         ASSERT_EQ(MoveHistory::Instance()->Count(), 1);
-        EXPECT_EQ(MoveHistory::Instance()->moveList[0].score, c.score);
+        EXPECT_EQ(MoveHistory::Instance()->moveList[0].score, c.points);
+        Seconds(0.3);
+        Undo();
+        EXPECT_EQ(stats().score, start + c.afterUndo);
+        EXPECT_EQ(MoveHistory::Instance()->Count(), 0);
     }
 }
 
