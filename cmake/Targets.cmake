@@ -84,8 +84,8 @@ function(fh_test name)
   fh_use_pch(${name} fh_pch_test)
   # GCC 12 takes std::string's inlined copies in test bodies for out-of-bounds writes once the
   # standard headers come from the precompiled header (their system-header status is lost); the
-  # sanitizer build checks bounds for real.
-  target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  # sanitizer build checks bounds for real. Clang has neither false alarm nor the second flag.
+  target_compile_options(${name} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow>")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum
   python3 clang-format
+  clang libclang-rt-14-dev llvm
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

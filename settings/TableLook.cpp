@@ -140,7 +140,10 @@ void TableLook::FollowTheme() {
     GameSetting* setting = GameSetting::Instance();
     if (!setting) return;
     const GameSetting defaults;
-    const bool marks = Mark(kCardbackChosen, false) | Mark(kBackdropChosen, false);
+    // Both marks are cleared, whatever the first one was.
+    const bool backMarked = Mark(kCardbackChosen, false);
+    const bool backdropMarked = Mark(kBackdropChosen, false);
+    const bool marks = backMarked || backdropMarked;
     const bool names = setting->cardback != defaults.cardback || setting->backdrop != defaults.backdrop;
     if (!marks && !names) return;
     setting->cardback = defaults.cardback;
