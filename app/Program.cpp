@@ -145,7 +145,8 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
                          lockProblem);
             break;
     }
-    const fs::path assets = options.assetsDir.empty() ? ProgramFolder(argv0) / "assets" : fs::path(options.assetsDir);
+    const fs::path assets =
+        options.assetsDir.empty() ? ProgramOptions::DefaultAssets(ProgramFolder(argv0)) : fs::path(options.assetsDir);
     std::error_code ec;
     if (!fs::is_directory(assets, ec)) {
         spdlog::critical("fernhollow: the resource folder {} does not exist (see --assets)", assets.string());

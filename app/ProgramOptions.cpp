@@ -73,14 +73,25 @@ std::optional<int64_t> ProgramOptions::ParseUtcOffset(const std::string& text) {
     return seconds;
 }
 
+std::filesystem::path ProgramOptions::DefaultAssets(const std::filesystem::path& programFolder) {
+    std::error_code ec;
+    const std::filesystem::path beside = programFolder / "assets";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    const std::filesystem::path installed = programFolder.parent_path() / "share" / "fernhollow";
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+    return beside;
+}
+
 std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, int& exitCode, std::string& message) {
     ProgramOptions o;
     CLI::App cli{"Fernhollow Solitaire"};
+    cli.set_version_flag("--version", std::string("Fernhollow Solitaire ") + FH_VERSION);
     std::string size;
     int64_t frames = -1;
     uint64_t seed = 0;
     cli.add_option("--data-dir", o.dataDir, "persistent data folder (default: $XDG_DATA_HOME/fernhollow)");
-    cli.add_option("--assets", o.assetsDir, "resource folder (default: assets beside the binary)");
+    cli.add_option("--assets", o.assetsDir,
+                   "resource folder (default: assets beside the binary, else ../share/fernhollow)");
     cli.add_flag("--headless", o.headless, "no window: offscreen drawing, silent audio");
     cli.add_option("--size", size, "window size in pixels, WxH (wider than tall is landscape)");
     auto* framesOpt = cli.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);

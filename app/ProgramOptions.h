@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,7 @@ namespace fernhollow {
 
 struct ProgramOptions {
     std::string dataDir;    // empty: the default persistent folder
-    std::string assetsDir;  // empty: "assets" beside the binary
+    std::string assetsDir;  // empty: DefaultAssets of the binary's folder
     bool headless = false;
     int width = 720;
     int height = 1280;
@@ -31,7 +32,11 @@ struct ProgramOptions {
     static std::optional<int64_t> ParseStartTime(const std::string& text);
     static std::optional<int64_t> ParseUtcOffset(const std::string& text);
 
-    // Parses argv; on --help or an error, returns nothing with exitCode and message set.
+    // The resource folder of a program in programFolder: "assets" beside it (a build), else
+    // "../share/fernhollow" (an install); the first when neither exists.
+    static std::filesystem::path DefaultAssets(const std::filesystem::path& programFolder);
+
+    // Parses argv; on --help, --version or an error, returns nothing with exitCode and message set.
     static std::optional<ProgramOptions> Parse(int argc, char** argv, int& exitCode, std::string& message);
 };
 
