@@ -20,6 +20,9 @@ function(fh_setup_target target)
   if(FH_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
       -fno-sanitize-recover=undefined)
+    # Clang 14's check of calls through function pointers cannot be assembled for routines
+    # (coroutines: "Cannot represent a difference across sections"); the other checks stay.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
