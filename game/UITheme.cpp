@@ -51,7 +51,7 @@ void UITheme::Bind() {
     for (const auto& [path, open] : looks)
         if (engine::GameObject* o = self.FindChild(path))
             if (auto* b = o->GetComponent<UIActiveButton>())
-                b->onClick().AddListener([this, open] { (this->*open)(); });
+                b->onClick().AddListener([this, open = open] { (this->*open)(); });
     if (!uiListParent.get()) spdlog::warn("template: UITheme has no 'Panel/List/Items'; the list stays empty");
 }
 

@@ -34,7 +34,7 @@ constexpr const char* kStart = "1798113600";
 // Layout positions of the main screen (720 x 1280): the piles' places and the controls.
 constexpr float kColumnX[] = {51.43f, 154.29f, 257.14f, 360.0f, 462.86f, 565.71f, 668.57f};
 constexpr float kTopRowY = 163, kColumnTopEdge = 256;
-constexpr float kStockX = 668.57f, kWasteX = 565.71f;
+constexpr float kStockX = 668.57f;
 // Restart is in the new-game menu that the bar's Game button opens.
 constexpr float kGameX = 360, kRestartX = 220, kRestartY = 960, kButtonsY = 1214, kConfirmY = 1086;
 // The deal's caption stands above the bottom bar at the left; the top bar ends at row 96.
