@@ -197,6 +197,7 @@ bool HouseAdNetwork::Show(AdFormat format) {
             if (!strip) return false;
             GameObject::DontDestroyOnLoad(strip);
             banner_.reset(strip);
+            spdlog::info("house ads: {} shows banner", provider_);
             if (auto* label = strip->FindChild("Strip/Label"))
                 if (auto* text = label->GetComponent<Text>())
                     text->SetText("Test ad: house network standing in for \"" + provider_ + "\"");
