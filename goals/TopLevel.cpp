@@ -8,7 +8,6 @@
 #include "presentation/MessageDefine.h"
 #include "presentation/PartFinder.h"
 #include "presentation/UIControl.h"
-#include "presentation/UITop.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "stats/DataStatistics.h"
@@ -50,15 +49,19 @@ void TopLevel::Start() {
 void TopLevel::OnLayoutChanged(int layout) {
     auto* rect = gameObject()->GetComponent<engine::RectTransform>();
     if (!rect) return;
-    const bool portrait = layout == 0;
-    const engine::Vector2 anchor = portrait ? engine::Vector2{0.5f, 0} : engine::Vector2{0, 1};
+    // Landscape: under the figures' column, which stands across from the side bar (at the screen's
+    // left edge for a right-handed player, at its right edge for a left-handed one).
+    const GameSetting* setting = GameSetting::Instance();
+    const bool left = setting && setting->leftHanded != 0;
+    const engine::Vector2 anchor = layout == 0 ? engine::Vector2{0.5f, 0}
+                                   : left      ? engine::Vector2{1, 1}
+                                               : engine::Vector2{0, 1};
     rect->SetAnchorMin(anchor);
     rect->SetAnchorMax(anchor);
     rect->SetPivot(anchor);
-    // Left-handed, the landscape side bar takes the screen's left edge and the figures move past it.
-    const GameSetting* setting = GameSetting::Instance();
-    const float left = setting && setting->leftHanded != 0 ? UITop::kSideBarRoom : 0;
-    rect->SetAnchoredPosition(portrait ? engine::Vector2{0, 140} : engine::Vector2{16 + left, -330});
+    rect->SetAnchoredPosition(layout == 0 ? engine::Vector2{0, 140}
+                              : left      ? engine::Vector2{-16, -330}
+                                          : engine::Vector2{16, -330});
 }
 
 void TopLevel::UpdateMedal() {
