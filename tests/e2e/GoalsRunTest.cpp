@@ -36,7 +36,8 @@ protected:
     void TearDown() override {
         if (!HasFailure()) fs::remove_all(dir_);
     }
-    ProgramRun Run(const char* start, const std::string& script, double killAfter = 0, bool paced = false) {
+    ProgramRun Run(const char* start, const std::string& script, double killAfter = 0, bool paced = false,
+                   const std::string& killAfterLine = {}) {
         std::ofstream(dir_ / "run.script") << script;
         std::vector<std::string> args = {"--headless",
                                          "--data-dir",
@@ -52,7 +53,7 @@ protected:
                                          "--script",
                                          (dir_ / "run.script").string()};
         if (paced) args.push_back("--paced");
-        return ProgramRun::Start(dir_, args, killAfter, 9 /* SIGKILL */);
+        return ProgramRun::Start(dir_, args, killAfter, 9 /* SIGKILL */, killAfterLine);
     }
     std::string Stored(const char* key) const {
         engine::PlayerPrefs prefs(dir_ / "data" / engine::PlayerPrefs::kFileName);
@@ -170,7 +171,7 @@ TEST_F(GoalsRunTest, AWinAdvancesTheWinGoalsAndACollectedRewardSurvivesAKillDuri
 
     // Collect, and the program is killed while the star flies: the mark and the stars are stored.
     const ProgramRun killed = Run(k25At1600, "wait 4\npress Goals/Button\nwait 1\npress Goal2/Collect\nwait 30\n",
-                                  /*killAfter=*/5.3 + 0.6, /*paced=*/true);
+                                  /*killAfter=*/0.3, /*paced=*/true, "script: press Goal2/Collect");
     EXPECT_NE(killed.log.find("script: press Goal2/Collect"), std::string::npos) << killed.log;
     held = StoredJson("DataUserMissionSave");
     EXPECT_TRUE(held["missions"][2].value("isClosing", false)) << held;

@@ -26,17 +26,18 @@ fs::path ProgramRun::NewFolder(const std::string& name) {
 }
 
 ProgramRun ProgramRun::Start(const fs::path& folder, const std::vector<std::string>& args, double killAfterSeconds,
-                             int signal) {
-    return Run(folder, {}, args, killAfterSeconds, signal);
+                             int signal, const std::string& killAfterLine) {
+    return Run(folder, {}, args, killAfterSeconds, signal, killAfterLine);
 }
 
 ProgramRun ProgramRun::StartWrapped(const fs::path& folder, const std::vector<std::string>& wrapper,
                                     const std::vector<std::string>& args) {
-    return Run(folder, wrapper, args, 0, 15);
+    return Run(folder, wrapper, args, 0, 15, {});
 }
 
 ProgramRun ProgramRun::Run(const fs::path& folder, const std::vector<std::string>& wrapper,
-                           const std::vector<std::string>& args, double killAfterSeconds, int signal) {
+                           const std::vector<std::string>& args, double killAfterSeconds, int signal,
+                           const std::string& killAfterLine) {
     ProgramRun run;
     // The game's runs keep the advertising kit off unless the test wrote its own services file:
     // the shipped one plays house advertisements, which would cover the table the test drives.
@@ -76,6 +77,16 @@ ProgramRun ProgramRun::Run(const fs::path& folder, const std::vector<std::string
         _exit(127);
     }
     if (killAfterSeconds > 0) {
+        // Counted from the first time the log holds killAfterLine, when one is given.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(kHangSeconds);
+        while (!killAfterLine.empty() && std::chrono::steady_clock::now() < giveUp &&
+               waitpid(pid, nullptr, WNOHANG) == 0) {
+            std::ifstream in(logFile);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (text.str().find(killAfterLine) != std::string::npos) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         std::this_thread::sleep_for(std::chrono::duration<double>(killAfterSeconds));
         kill(pid, signal);
     }
