@@ -95,10 +95,11 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
             c.kind = ScriptCommand::Kind::Screenshot;
             if (n != 1) return fail("screenshot takes FILE");
             c.text = w[1];
-        } else if (verb == "press" || verb == "text" || verb == "tree") {
+        } else if (verb == "press" || verb == "text" || verb == "tree" || verb == "bounds") {
             c.kind = verb == "press"  ? ScriptCommand::Kind::Press
                      : verb == "text" ? ScriptCommand::Kind::Text
-                                      : ScriptCommand::Kind::Tree;
+                     : verb == "tree" ? ScriptCommand::Kind::Tree
+                                      : ScriptCommand::Kind::Bounds;
             if (n != 1 || w[1].front() == '/' || w[1].back() == '/' || w[1].find("//") != std::string::npos)
                 return fail(verb + " takes PATH, names joined by '/'");
             c.text = w[1];

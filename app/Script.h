@@ -15,6 +15,7 @@ namespace fernhollow {
 //   press PATH (taps the centre of an active object named by PATH, see ScriptTarget::PressPoint)
 //   text PATH (logs the text shown by the object at PATH or the first active text below it)
 //   tree PATH (logs the path of every active object at and below PATH, one line each)
+//   bounds PATH (logs the screen rectangle of the active object at PATH and the screen's size)
 struct ScriptCommand {
     enum class Kind {
         Wait,
@@ -29,14 +30,15 @@ struct ScriptCommand {
         Clock,
         Press,
         Text,
-        Tree
+        Tree,
+        Bounds
     };
     Kind kind = Kind::Wait;
     int line = 0;
     float seconds = 0;  // wait; drag's duration; clock
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int width = 0, height = 0;  // resize
-    std::string text;           // key name; screenshot file; press's, text's and tree's object path
+    std::string text;           // key name; screenshot file; the object path of press, text, tree, bounds
 };
 
 class Script {

@@ -130,6 +130,28 @@ std::optional<std::string> ScriptTarget::TextAt(const std::string& path, std::st
     return std::nullopt;
 }
 
+std::optional<std::array<float, 4>> ScriptTarget::BoundsAt(const std::string& path, std::string& error) {
+    engine::GameObject* object = FindOne(path, error);
+    if (!object) return std::nullopt;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(object->transform());
+    if (!rect) {
+        error = path + " has no rectangle";
+        return std::nullopt;
+    }
+    const engine::Rect r = rect->rect();
+    std::array<float, 4> out{1e9f, 1e9f, -1e9f, -1e9f};
+    for (engine::Vector2 corner : {engine::Vector2{r.x, r.y}, engine::Vector2{r.x + r.width, r.y + r.height},
+                                   engine::Vector2{r.x, r.y + r.height}, engine::Vector2{r.x + r.width, r.y}}) {
+        const auto p = engine::Canvas::LocalToScreenPoint(*rect, corner);
+        if (!p) {
+            error = "no way to the screen from " + path;
+            return std::nullopt;
+        }
+        out = {std::min(out[0], p->x), std::min(out[1], p->y), std::max(out[2], p->x), std::max(out[3], p->y)};
+    }
+    return out;
+}
+
 void ScriptTarget::AdvanceClock(double seconds) {
     if (auto* manual = dynamic_cast<engine::ManualClock*>(&engine::Clock::Current())) {
         manual->Advance(seconds);
@@ -214,6 +236,17 @@ void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
                     for (const std::string& path : *paths) spdlog::info("script: tree {}", path);
                 } else {
                     spdlog::error("script line {}: tree: {}", c.line, error);
+                    failed_ = true;
+                }
+                break;
+            }
+            case ScriptCommand::Kind::Bounds: {
+                std::string error;
+                if (const auto b = target.BoundsAt(c.text, error)) {
+                    spdlog::info("script: bounds of {}: {:.1f} {:.1f} {:.1f} {:.1f} on {}x{}", c.text, (*b)[0], (*b)[1],
+                                 (*b)[2], (*b)[3], engine::Screen::width(), engine::Screen::height());
+                } else {
+                    spdlog::error("script line {}: bounds: {}", c.line, error);
                     failed_ = true;
                 }
                 break;

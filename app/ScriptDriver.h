@@ -1,6 +1,7 @@
 // Plays a script against the running program, one frame at a time, on game time.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     // The full paths of the active objects at and below path, depth first; the default looks in the
     // running program's scenes.
     virtual std::optional<std::vector<std::string>> TreeAt(const std::string& path, std::string& error);
+    // The screen rectangle (pixels: left, top, right, bottom) of the object at path's RectTransform;
+    // the default looks in the running program's scenes.
+    virtual std::optional<std::array<float, 4>> BoundsAt(const std::string& path, std::string& error);
 };
 
 // A tap is a press on one frame and a release on the next; a drag presses, moves a little on each

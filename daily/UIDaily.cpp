@@ -440,33 +440,6 @@ void UIDaily::OnLayoutChanged(int layout) {
     FitToCanvas();
 }
 
-float UIDaily::FitScale(engine::Vector2 canvas, engine::Vector2 panel) {
-    float scale = 1;
-    if (panel.x > 0 && canvas.x > 2 * kFitMargin) scale = std::min(scale, (canvas.x - 2 * kFitMargin) / panel.x);
-    if (panel.y > 0 && canvas.y > 2 * kFitMargin) scale = std::min(scale, (canvas.y - 2 * kFitMargin) / panel.y);
-    return scale;
-}
-
-void UIDaily::FitToCanvas() {
-    auto* rect = gameObject()->GetComponent<engine::RectTransform>();
-    const auto* canvas = rect ? dynamic_cast<const engine::RectTransform*>(rect->parent()) : nullptr;
-    if (!canvas) return;
-    const engine::Vector2 room = canvas->size();
-    const float scale = FitScale(room, (landscape_ ? landscapePlace : portraitPlace).panel);
-    // Stretched over the canvas and grown by 1/scale, the scaled screen covers the canvas exactly.
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetAnchoredPosition({0, 0});
-    rect->SetSizeDelta({room.x * (1 / scale - 1), room.y * (1 / scale - 1)});
-    rect->SetLocalScale({scale, scale, 1});
-}
-
-void UIDaily::LateUpdate() {
-    // The canvas changes size with the window, also without a change of layout.
-    if (Shown()) FitToCanvas();
-    UIDialog::LateUpdate();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Showing, closing and the awards.
 

@@ -14,8 +14,8 @@
 // kCellStep. On every "ui_layout_changed" the crown area "Panel/CrownArea" takes the place of the
 // dock "Panel/DockPortrait" or "Panel/DockLandscape", and the panel's size and the calendar block's
 // place follow the template settings "portrait" and "landscape". On a canvas too small for the
-// panel (a 3:4 portrait screen) the whole screen is scaled down so the panel fits with kFitMargin
-// to spare on each side; the dimmed backdrop still covers the canvas.
+// panel (a 3:4 portrait screen) the whole screen is scaled down as every dialog is (UIDialog's
+// fitPanel, here "Panel").
 //
 // The game is reached through hooks (an empty hook does nothing): this library sits below the
 // game's controller and the progress record.
@@ -60,7 +60,6 @@ public:
     static constexpr float kAwardSeconds = 3;
     static constexpr float kRedrawSeconds = 1;
     static constexpr float kTodayMarkerSeconds = 0.1f;
-    static constexpr float kFitMargin = 20;
 
     // What a month looks like, before anything is drawn.
     struct Cell {
@@ -157,9 +156,6 @@ public:
     void ShowUIDailyWinCrownAni(const engine::LocalDate& date, bool topScore, std::function<void()> callback);
     void ShowUIDailyWinMedalAni(int days, std::function<void()> callback);
 
-    // The scale (at most 1) at which a panel fits a canvas with kFitMargin on each side.
-    static float FitScale(engine::Vector2 canvas, engine::Vector2 panel);
-
     // The cell showing that date, or nullptr.
     UIDate* CellOf(int year, int month, int day) const;
     const Month& shownMonth() const { return shown_; }
@@ -169,10 +165,8 @@ protected:
     void AfterShow() override;
     void BeforeClose() override;
     void AfterClose() override;
-    void LateUpdate() override;
 
 private:
-    void FitToCanvas();
     void MakeCells();
     void FillDayTexts(UIDate* cell);
     void SetPages(bool next);

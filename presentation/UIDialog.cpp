@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -68,7 +70,37 @@ void UIDialog::ChangeReadyState(ReadyState next, bool runNow) {
 }
 
 void UIDialog::LateUpdate() {
+    // The canvas changes size with the window, also without a change of layout.
+    if (gameObject()->activeInHierarchy()) FitToCanvas();
     if (state_ != S::IDLE) Step();
+}
+
+float UIDialog::FitScale(engine::Vector2 canvas, engine::Vector2 panel) {
+    float scale = 1;
+    if (panel.x > 0 && canvas.x > 2 * kFitMargin) scale = std::min(scale, (canvas.x - 2 * kFitMargin) / panel.x);
+    if (panel.y > 0 && canvas.y > 2 * kFitMargin) scale = std::min(scale, (canvas.y - 2 * kFitMargin) / panel.y);
+    return scale;
+}
+
+void UIDialog::FitToCanvas() {
+    if (fitPanel.empty()) return;
+    auto* rect = dynamic_cast<engine::RectTransform*>(gameObject()->transform());
+    const auto* canvas = rect ? dynamic_cast<const engine::RectTransform*>(rect->parent()) : nullptr;
+    const engine::GameObject* panelObj = gameObject()->FindChild(fitPanel);
+    const auto* panel = panelObj ? dynamic_cast<const engine::RectTransform*>(panelObj->transform()) : nullptr;
+    // Only a dialog stretched over its parent is fitted: its own rectangle is the screen's.
+    if (!canvas || !panel || rect->anchorMin() != engine::Vector2{0, 0} || rect->anchorMax() != engine::Vector2{1, 1})
+        return;
+    // The panel's extent in the dialog's units along the axes where it has a fixed size.
+    const engine::Vector2 size{panel->anchorMin().x == panel->anchorMax().x ? panel->sizeDelta().x : 0,
+                               panel->anchorMin().y == panel->anchorMax().y ? panel->sizeDelta().y : 0};
+    const engine::Vector2 room = canvas->size();
+    const float scale = FitScale(room, size);
+    // Stretched over the canvas and grown by 1/scale, the scaled dialog covers the canvas exactly.
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({room.x * (1 / scale - 1), room.y * (1 / scale - 1)});
+    rect->SetLocalScale({scale, scale, 1});
 }
 
 void UIDialog::Step() {
@@ -178,6 +210,7 @@ void UIDialog::MissingComponent(engine::GameObject& made, const std::string& typ
 void UIDialog::Configure(UIDialog& dialog, const nlohmann::json& settings) {
     engine::TemplateSettings s(settings, "UIDialog");
     if (auto v = s.Bool("closeOnBackKey")) dialog.closeOnBackKey = *v;
+    if (auto v = s.String("fitPanel")) dialog.fitPanel = *v;
 }
 
 void UIDialog::Bind(UIDialog& dialog, const nlohmann::json& settings, engine::GameObject& root) {

@@ -11,6 +11,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 class Animator;
@@ -74,6 +75,15 @@ public:
     void SetAfterCloseCallback(Callback c) { afterCloseCallback_ = std::move(c); }
 
     bool closeOnBackKey = false;
+    // The panel that must fit the screen, a path from the dialog's object ("Panel" unless the
+    // template's "fitPanel" says otherwise; empty: none). While the dialog is shown, a panel of
+    // fixed size that does not fit its parent (the canvas) with kFitMargin units to spare on each
+    // side scales the whole dialog down, which is grown by the inverse so its dimmed backdrop
+    // still covers the canvas. Axes along which the panel stretches fit by themselves.
+    std::string fitPanel = "Panel";
+    static constexpr float kFitMargin = 20;
+    // The scale (at most 1) at which a panel fits a canvas with kFitMargin on each side.
+    static float FitScale(engine::Vector2 canvas, engine::Vector2 panel);
 
     // The template "Prefabs/" + name (T's type name when name is empty) made under parent at local
     // position zero, scale one and size offset zero; its T, or nullptr (logged) when the template is
@@ -106,6 +116,8 @@ protected:
     virtual void AfterShow() {}
     virtual void BeforeClose() {}
     virtual void AfterClose() {}
+    // Fits the dialog to its parent now (the late phase does it each frame while it is shown).
+    void FitToCanvas();
 
 private:
     static engine::GameObject* Instantiate(engine::GameObject* parent, const std::string& name);

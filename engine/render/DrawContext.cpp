@@ -99,6 +99,112 @@ void DrawContext::DrawTexture(const Texture& texture, const Rect& source, const 
     ++draws_;
 }
 
+namespace {
+
+// Two border sizes in pixels shrunk together, to whole pixels, to fit a span.
+void FitBorders(int span, int& a, int& b) {
+    if (a + b <= span) return;
+    const int total = a + b;
+    a = total > 0 ? static_cast<int>(std::lround(static_cast<double>(a) * span / total)) : 0;
+    b = std::max(0, span - a);
+}
+
+// A stretched piece samples its slice one pixel in from each end, where there is room, so the
+// pixels it repeats are its own and never the neighbouring slice's or a curve's edge.
+void Inset(int& start, int& size, int drawn) {
+    if (drawn != size && size >= 3) {
+        start += 1;
+        size -= 2;
+    }
+}
+
+}  // namespace
+
+void DrawContext::DrawSliced(const Texture& texture, const Rect& source, const float (&border)[4], const Rect& local,
+                             float unitsPerPixel, Color tint, bool fillCenter) {
+    const float ppu = pixelsPerUnit();
+    const float rasterScale = unitsPerPixel * ppu;
+    if (!AxisAligned(toScreen) || toScreen.a < 0 || toScreen.d > 0) {
+        // Rotated or mirrored: piece by piece in local units, borders shrunk together to fit.
+        float L = border[0] * unitsPerPixel, T = border[1] * unitsPerPixel;
+        float R = border[2] * unitsPerPixel, B = border[3] * unitsPerPixel;
+        if (L + R > std::abs(local.width) && L + R > 0) {
+            const float k = std::abs(local.width) / (L + R);
+            L *= k;
+            R *= k;
+        }
+        if (B + T > std::abs(local.height) && B + T > 0) {
+            const float k = std::abs(local.height) / (B + T);
+            B *= k;
+            T *= k;
+        }
+        const Rect& s = source;
+        const float srcX[4] = {s.x, s.x + border[0], s.x + s.width - border[2], s.x + s.width};
+        const float srcY[4] = {s.y, s.y + border[1], s.y + s.height - border[3], s.y + s.height};
+        const float dstX[4] = {local.x, local.x + L, local.x + local.width - R, local.x + local.width};
+        const float dstY[4] = {local.y + local.height, local.y + local.height - T, local.y + B, local.y};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                if (row == 1 && col == 1 && !fillCenter) continue;
+                const Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+                const Rect dst{dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]};
+                if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) continue;
+                DrawTexture(texture, src, dst, tint, rasterScale);
+            }
+        return;
+    }
+
+    tint.a *= groupAlpha;
+    if (!list || tint.a <= 0.002f || source.width <= 0 || source.height <= 0 || local.width <= 0 || local.height <= 0)
+        return;
+    const Quad q = Corners(toScreen, local);
+    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(screenW), cy1 = static_cast<float>(screenH);
+    if (clipped) {
+        cx0 = static_cast<float>(clipX);
+        cy0 = static_cast<float>(clipY);
+        cx1 = static_cast<float>(clipX + clipW);
+        cy1 = static_cast<float>(clipY + clipH);
+    }
+    if (q.maxX <= cx0 || q.minX >= cx1 || q.maxY <= cy0 || q.minY >= cy1) return;
+    const Texture::Impl::Drawable d = texture.impl().Acquire(rasterScale);
+    if (!d.texture) return;
+    const double kx = static_cast<double>(d.width) / std::max(1, texture.width());
+    const double ky = static_cast<double>(d.height) / std::max(1, texture.height());
+    auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+    // The slices' edges in raster pixels (y from the top).
+    const int sx[4] = {px(source.x * kx), px((source.x + border[0]) * kx),
+                       px((source.x + source.width - border[2]) * kx), px((source.x + source.width) * kx)};
+    const int sy[4] = {px(source.y * ky), px((source.y + border[1]) * ky),
+                       px((source.y + source.height - border[3]) * ky), px((source.y + source.height) * ky)};
+    // The rectangle on whole screen pixels; a border is as wide as its slice of the raster when
+    // the raster matches the drawn scale, else as the scale says.
+    const int x0 = px(q.minX), x3 = px(q.maxX), y0 = px(q.minY), y3 = px(q.maxY);
+    if (x3 <= x0 || y3 <= y0) return;
+    auto side = [&](int slice, float texturePixels) {
+        const int wanted = px(texturePixels * unitsPerPixel * ppu);
+        return std::abs(slice - wanted) <= 1 ? slice : wanted;
+    };
+    int L = side(sx[1] - sx[0], border[0]), R = side(sx[3] - sx[2], border[2]);
+    int T = side(sy[1] - sy[0], border[1]), B = side(sy[3] - sy[2], border[3]);
+    FitBorders(x3 - x0, L, R);
+    FitBorders(y3 - y0, T, B);
+    const int dx[4] = {x0, x0 + L, x3 - R, x3};
+    const int dy[4] = {y0, y0 + T, y3 - B, y3};
+    const SDL_Color c = SdlBackend::ToSdl(tint);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !fillCenter) continue;
+            SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
+            if (dst.x >= cx1 || dst.x + dst.w <= cx0 || dst.y >= cy1 || dst.y + dst.h <= cy0) continue;
+            if (col == 1) Inset(src.x, src.w, dst.w);
+            if (row == 1) Inset(src.y, src.h, dst.h);
+            list->Copy(d.texture, src, dst, c, d.opaque);
+            ++draws_;
+        }
+}
+
 void DrawContext::FillRect(const Rect& local, Color color) {
     color.a *= groupAlpha;
     if (!list || color.a <= 0.002f || local.width == 0 || local.height == 0) return;

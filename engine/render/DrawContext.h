@@ -25,6 +25,13 @@ public:
     // rasterScale (screen pixels per texture pixel) picks the raster of vector art; 0 means the
     // scale at which this region is drawn.
     void DrawTexture(const Texture& texture, const Rect& source, const Rect& local, Color tint, float rasterScale = 0);
+    // Draws a 9-sliced region into a local rectangle: the corners keep their size, the edges and the
+    // centre stretch. border: left, top, right, bottom in texture pixels; unitsPerPixel: local units
+    // per border pixel. On a straight, unmirrored placement every piece lands on whole screen
+    // pixels, the corners are copied at the raster's size and the stretched pieces sample only
+    // pixels inside their own slice; otherwise each piece is drawn as DrawTexture draws it.
+    void DrawSliced(const Texture& texture, const Rect& source, const float (&border)[4], const Rect& local,
+                    float unitsPerPixel, Color tint, bool fillCenter);
     // Fills a local rectangle with a colour.
     void FillRect(const Rect& local, Color color);
 

@@ -76,35 +76,9 @@ void Image::OnDraw(DrawContext& ctx) {
 }
 
 void Image::DrawSliced(DrawContext& ctx, const Rect& r, Color c) const {
-    const Texture& tex = *sprite_->texture();
-    const Rect s = sprite_->rect();
     const Sprite::Border& b = sprite_->border();
-    // Border widths in local units, shrunk together when the rectangle is smaller than they are.
-    float L = b.left / ppuMultiplier_, R = b.right / ppuMultiplier_;
-    float B = b.bottom / ppuMultiplier_, T = b.top / ppuMultiplier_;
-    if (L + R > std::abs(r.width) && L + R > 0) {
-        const float k = std::abs(r.width) / (L + R);
-        L *= k;
-        R *= k;
-    }
-    if (B + T > std::abs(r.height) && B + T > 0) {
-        const float k = std::abs(r.height) / (B + T);
-        B *= k;
-        T *= k;
-    }
-    const float scale = ctx.pixelsPerUnit() / ppuMultiplier_;
-    const float srcX[4] = {s.x, s.x + b.left, s.x + s.width - b.right, s.x + s.width};
-    const float srcY[4] = {s.y, s.y + b.top, s.y + s.height - b.bottom, s.y + s.height};  // top to bottom
-    const float dstX[4] = {r.x, r.x + L, r.x + r.width - R, r.x + r.width};
-    const float dstY[4] = {r.y + r.height, r.y + r.height - T, r.y + B, r.y};  // top to bottom
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            if (row == 1 && col == 1 && !fillCenter_) continue;
-            const Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-            const Rect dst{dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]};
-            if (src.width <= 0 || src.height <= 0 || dst.width <= 0 || dst.height <= 0) continue;
-            ctx.DrawTexture(tex, src, dst, c, scale);
-        }
+    const float border[4] = {b.left, b.top, b.right, b.bottom};
+    ctx.DrawSliced(*sprite_->texture(), sprite_->rect(), border, r, 1 / ppuMultiplier_, c, fillCenter_);
 }
 
 }  // namespace engine

@@ -44,6 +44,24 @@ GameObject* FindHandler(GameObject* o) {
     return nullptr;
 }
 
+// The deepest interactive object from o upwards: the nearest that takes downs or taps. A tap
+// reaches it rather than a control behind it (a panel's background button gets only the taps
+// outside its interactive children).
+GameObject* FindPressHandler(GameObject* o) {
+    for (; o; o = o->parent())
+        if (!o->destroyPending() && (HasHandler<PointerDownHandler>(o) || HasHandler<PointerClickHandler>(o))) return o;
+    return nullptr;
+}
+
+// Who hears the down of a press on an object that takes only taps: the nearest container above
+// it that takes downs but not taps (a scroll view stopping its glide). Controls above it do not
+// hear it, so they neither look pressed nor take the up.
+GameObject* FindContainerDown(GameObject* o) {
+    for (; o; o = o->parent())
+        if (!o->destroyPending() && HasHandler<PointerDownHandler>(o) && !HasHandler<PointerClickHandler>(o)) return o;
+    return nullptr;
+}
+
 GameObject* FindDragHandler(GameObject* o) {
     for (; o; o = o->parent())
         if (!o->destroyPending() &&
@@ -172,13 +190,15 @@ void EventSystem::Down(Vector2 p) {
     GameObject* drag = FindDragHandler(current);
     data_.pointerDrag = drag;
     drag_.reset(drag);
-    // The receiver of the down, or, when nothing takes downs there, of the tap.
-    GameObject* press = FindHandler<PointerDownHandler>(current);
-    const bool takesDown = press != nullptr;
-    if (!press) press = FindHandler<PointerClickHandler>(current);
+    // The deepest interactive object takes the tap; the down (and later the up) goes to it, or,
+    // when it takes only taps, to a container above it that takes downs.
+    GameObject* press = FindPressHandler(current);
+    GameObject* down =
+        press && HasHandler<PointerDownHandler>(press) ? press : FindContainerDown(press ? press->parent() : nullptr);
     data_.pointerPress = press;
     press_.reset(press);
-    if (takesDown) Execute<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.OnPointerDown(data_); });
+    down_.reset(down);
+    if (down) Execute<PointerDownHandler>(down, [&](PointerDownHandler& h) { h.OnPointerDown(data_); });
 }
 
 void EventSystem::Move(Vector2 p) {
@@ -208,12 +228,13 @@ void EventSystem::Up(Vector2 p) {
     GameObject* current = HitObject(p, nullptr);
     data_.pointerCurrentRaycast = current;
     data_.pointerPress = Alive(press_);
-    if (data_.pointerPress)
-        Execute<PointerUpHandler>(data_.pointerPress, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
+    if (GameObject* down = Alive(down_))
+        Execute<PointerUpHandler>(down, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
     data_.pointerPress = Alive(press_);
-    GameObject* clickHere = FindHandler<PointerClickHandler>(current);
+    GameObject* clickHere = FindPressHandler(current);
     if (data_.eligibleForClick && data_.pointerPress && clickHere == data_.pointerPress)
         Execute<PointerClickHandler>(clickHere, [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
+    down_.reset(nullptr);
     data_.pointerDrag = Alive(drag_);
     if (data_.dragging) {
         if (GameObject* drop = FindHandler<DropHandler>(current))

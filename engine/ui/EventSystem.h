@@ -20,8 +20,10 @@ class GameObject;
 // (Renderer::RaycastAll); the receiver of each event is the nearest object from that graphic's
 // object upwards with a component implementing the handler (enabled, on an active object). If
 // that graphic has no such receiver the event goes nowhere: what is on top takes the pointer.
-// A tap (click) is delivered on the up when no drag began and the receiver of clicks under the
-// pointer then is the one pressed. A drag begins once the pointer moved dragThreshold pixels
+// The pressed object is the deepest one taking downs or taps; one that takes only taps lends its
+// down and up to the nearest container above it that takes downs but no taps (never to a button
+// behind it). A tap (click) is delivered on the up when no drag began and the pressed object
+// under the pointer then is the one pressed. A drag begins once the pointer moved dragThreshold pixels
 // from the press. Receivers destroyed in between get nothing more.
 class EventSystem {
 public:
@@ -85,6 +87,7 @@ private:
     std::vector<Key> keysThisFrame_;
     PointerEventData data_;
     Ref<GameObject> press_, drag_;  // data_.pointerPress and data_.pointerDrag, checked
+    Ref<GameObject> down_;          // the receiver of the down and the up
     bool pointerDown_ = false;
     double lastPointerTime_ = 0;
     float dragThreshold_ = 8;

@@ -121,5 +121,26 @@ TEST(DailyRunTest, AFinishedPastDayIsBookedAndTheCalendarAwardsItsCrownOrTheMont
     }
 }
 
+// A tap on a past day's cell selects that day (the panel's background button behind the cells
+// does not take it), and the calendar's play button deals that day's deal.
+TEST(DailyRunTest, ATappedPastDayIsSelectedAndPlayDealsItsDeal) {
+    const fs::path dir = ProgramRun::NewFolder("daily-tap");
+    // December 2026 starts on a Tuesday: the 20th is the cell after two blanks and nineteen days.
+    std::ofstream(dir / "run.script") << "wait 1\npress Daily/Button\nwait 1.2\n"
+                                         "press uiDaily/Panel/Calendar/Grid/Date21\nwait 0.5\n"
+                                         "text uiDaily/Panel/CrownArea/Day\npress UnlockPlay\nwait 2\nquit\n";
+    const ProgramRun run =
+        ProgramRun::Start(dir, {"--headless", "--data-dir", (dir / "data").string(), "--log-level", "info", "--seed",
+                                "3", "--start-time", kStart, "--script", (dir / "run.script").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const auto opened = run.log.find("selected 24");
+    ASSERT_NE(opened, std::string::npos) << "the calendar picks today first\n" << run.log;
+    EXPECT_NE(run.log.find("script: text at uiDaily/Panel/CrownArea/Day: \"December 20\"", opened), std::string::npos)
+        << run.log;
+    const auto dealt = run.log.find(std::string("fernhollow: dealt ") + kDealOf20December, opened);
+    EXPECT_NE(dealt, std::string::npos) << run.log;
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace e2e

@@ -64,6 +64,42 @@ TEST_F(ImageTest, SlicedKeepsItsBordersWhileSimpleStretchesThem) {
     EXPECT_TRUE(Near(Pixel(260 + 60, 640), kBlue));
 }
 
+// A yellow plate with rounded corners, sliced 20 pixels in from each side, as the buttons are.
+constexpr const char* kPlateSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48"><rect x="1" y="1" width="46" height="46" rx="16" fill="#ffcc00"/></svg>)";
+
+// Below a scale of 1 the slices' edges fall between raster pixels; the pieces must still meet on
+// whole pixels and repeat only their own slice's pixels, so nothing dark runs through the plate.
+TEST_F(ImageTest, AStretchedSlicedPlateHasNoSeamsAtFractionalScales) {
+    auto tex = Texture::LoadMemory(kPlateSvg, std::strlen(kPlateSvg), "plate.svg");
+    ASSERT_TRUE(tex);
+    image->SetSprite(
+        std::make_shared<Sprite>(tex, Rect{0, 0, 48, 48}, Vector2{0.5f, 0.5f}, 100.0f, Sprite::Border{20, 20, 20, 20}));
+    image->SetType(Image::Type::Sliced);
+    const Color yellow{1, 0.8f, 0, 1};
+    for (float scale : {0.82f, 0.83f, 0.7f, 0.91f, 1.37f}) {
+        box->transform()->SetLocalScale({scale, scale, 1});
+        for (Vector2 size : {Vector2{300, 56}, Vector2{116, 56}, Vector2{57, 91}})
+            for (float shift : {0.f, 0.3f, 0.55f, 0.8f}) {  // where the plate falls between pixels
+                SCOPED_TRACE(testing::Message()
+                             << "scale " << scale << ", " << size.x << " x " << size.y << ", shift " << shift);
+                RT(box)->SetSizeDelta(size);
+                RT(box)->SetAnchoredPosition({shift, shift});
+                DrawFrame();
+                DrawFrame();  // the raster for the new scale
+                const int w = static_cast<int>(size.x * scale), h = static_cast<int>(size.y * scale);
+                const int left = 360 - w / 2, top = 640 - h / 2;
+                // Lines through the corner slices and the middle, inside the rounded corners.
+                for (int y : {top + 14, 640, top + h - 14})
+                    for (int x = left + 5; x < left + w - 5; ++x)
+                        ASSERT_TRUE(Near(Pixel(x, y), yellow, 0.04f)) << "column " << x - left << " of " << w;
+                for (int x : {left + 14, 360, left + w - 14})
+                    for (int y = top + 5; y < top + h - 5; ++y)
+                        ASSERT_TRUE(Near(Pixel(x, y), yellow, 0.04f)) << "row " << y - top << " of " << h;
+            }
+    }
+}
+
 TEST_F(ImageTest, FilledDrawsAFractionFromItsOrigin) {
     image->SetSprite(Sprite::Create(FramedTexture()));
     image->SetType(Image::Type::Filled);

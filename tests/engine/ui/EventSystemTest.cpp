@@ -7,6 +7,49 @@ namespace {
 
 class EventSystemTest : public UiFixture {};
 
+// Takes taps only, as a calendar's day cell does.
+class TapOnly : public Behaviour, public PointerClickHandler {
+public:
+    explicit TapOnly(Log* log) : log_(log) {}
+    void OnPointerClick(PointerEventData&) override { log_->push_back(gameObject()->name() + ":click"); }
+
+private:
+    Log* log_;
+};
+
+// Takes downs and ups but no taps, as a scroll view does.
+class DownOnly : public Behaviour, public PointerDownHandler, public PointerUpHandler {
+public:
+    explicit DownOnly(Log* log) : log_(log) {}
+    void OnPointerDown(PointerEventData&) override { log_->push_back(gameObject()->name() + ":down"); }
+    void OnPointerUp(PointerEventData&) override { log_->push_back(gameObject()->name() + ":up"); }
+
+private:
+    Log* log_;
+};
+
+// A tap reaches the deepest interactive object: a control behind a tap-only child hears nothing
+// of a tap on the child, and a container that takes downs still hears its down and up.
+TEST_F(EventSystemTest, ATapReachesTheDeepestInteractiveObject) {
+    GameObject* scroll = Box(canvas, "scroll", 360, 640, 720, 1280);
+    scroll->AddComponent<DownOnly>(&log);
+    GameObject* panel = Box(scroll, "panel", 0, 0, 600, 600);  // a background button
+    Record(panel);
+    GameObject* cell = Box(panel, "cell", 0, 0, 100, 100);
+    cell->AddComponent<TapOnly>(&log);
+
+    Tap(360, 640);  // on the cell
+    EXPECT_EQ(log, (Log{"scroll:down", "scroll:up", "cell:click"}));
+    log.clear();
+    Tap(560, 640);  // on the panel, outside the cell
+    EXPECT_EQ(log, (Log{"panel:down", "panel:up", "panel:click"}));
+    log.clear();
+    events().PushPointerDown(360, 640);  // pressed on the cell, let go on the panel
+    events().PushPointerUp(560, 640);
+    Frame();
+    EXPECT_EQ(log, (Log{"scroll:down", "scroll:up"}));
+}
+
 TEST_F(EventSystemTest, TapDeliversDownUpAndClick) {
     Record(Box(canvas, "a", 100, 100, 80, 80));
     Tap(100, 100);
