@@ -384,8 +384,9 @@ void UIBottom::PlayBottomShowAnim(float delay) {
         delay,
         [this] {
             UIDialog::PlayAnim(OPEN_ANIM_NAME);
-            isMenuAnimPlaying = false;
+            // The flip comes from the animation, not from the player: ToggleMenu ignores it.
             if (auto* t = uiUpDownBtn.get()) t->SetIsOn(true);
+            isMenuAnimPlaying = false;
         },
         gameObject());
 }
@@ -396,8 +397,9 @@ void UIBottom::PlayBottomHideAnim(float delay) {
         delay,
         [this] {
             UIDialog::PlayAnim(CLOSE_ANIM_NAME);
-            isMenuAnimPlaying = false;
+            // The flip comes from the animation, not from the player: ToggleMenu ignores it.
             if (auto* t = uiUpDownBtn.get()) t->SetIsOn(false);
+            isMenuAnimPlaying = false;
         },
         gameObject());
 }
@@ -520,7 +522,7 @@ void UIBottom::OnUndoClick() {
 }
 
 void UIBottom::OnStatisticsClick() {
-    UmengEvent::UmengOnEvent(UmengEvent::STATS_OPEN, "");
+    UmengEvent::UmengOnEvent(UmengEvent::STATS_OPEN);
     Open(uiStatistics, makers.statistics);
 }
 

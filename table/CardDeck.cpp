@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "sdk/bus/GAData.h"
 #include "settings/GameSetting.h"
 #include "table/CardBase.h"
 #include "table/CardDraw.h"
@@ -63,7 +64,7 @@ void CardDeck::OnReverseMove(const std::vector<CardBase*>& cards, bool flip, int
 
 bool CardDeck::OnTapCard(CardBase*) {
     if (cardStack.empty()) return false;
-    // The analytics draw counter (GAData.SetDrawCount(1)) joins with the analytics issue.
+    if (GAData* counters = GAData::Instance()) counters->SetDrawCount(1);
     GameSetting* setting = GameSetting::Instance();
     const int mode = setting && setting->cardMode == 3 ? 3 : 1;
     const int n = std::min(mode, Count());
