@@ -55,8 +55,8 @@ public:
     static constexpr engine::Vector2 kCellStep{80, -70};
     static constexpr const char* kCellTemplate = "UIDailyDate";
     static constexpr const char* kSolvedColor = "17b146";
-    static constexpr const char* kUnsolvedColor = "ff001e";
-    static constexpr const char* kCrownState = "Crown";  // the screen's animator, layer 1
+    static constexpr const char* kUnsolvedColor = "ff6b6b";  // a light red: at least 4.5:1 on the panel
+    static constexpr const char* kCrownState = "Crown";      // the screen's animator, layer 1
     static constexpr float kAwardSeconds = 3;
     static constexpr float kRedrawSeconds = 1;
     static constexpr float kTodayMarkerSeconds = 0.1f;
@@ -131,6 +131,9 @@ public:
         std::function<void(const engine::LocalDate&)> startDailyGame;
         // Closing without a game: the controller opens the new-game menu after the victory screen.
         std::function<void()> closedWithoutGame;
+        // Play: the game asks first when a game in progress would be given up, and calls play
+        // only on a yes; without the hook the day is played at once.
+        std::function<void(std::function<void()> play)> confirmPlay;
     } hooks;
 
     // Finds the parts, makes the cells and starts listening; the template calls it once its tree exists.

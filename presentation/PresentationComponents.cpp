@@ -32,6 +32,7 @@
 #include "presentation/UIRateBox.h"
 #include "presentation/UIRateTipBox.h"
 #include "presentation/UIStatusController.h"
+#include "presentation/UITextRow.h"
 #include "presentation/UITipQuit.h"
 #include "presentation/UITop.h"
 #include "presentation/VerticalScrollControl.h"
@@ -247,6 +248,12 @@ void RegisterPrompts() {
             box.animation = s.contains("animation")
                                 ? RefAt<engine::Animator>(c, root, s, "UIMessageBox", "animation")
                                 : engine::Ref<engine::Animator>(c.gameObject()->GetComponent<engine::Animator>());
+        });
+    engine::ComponentRegistry::Register(
+        "UITextRow",
+        [](engine::GameObject& o, const Json&) -> engine::Component* { return o.AddComponent<UITextRow>(); },
+        [](engine::Component& c, const Json& s, engine::GameObject& root) {
+            static_cast<UITextRow&>(c).texts = RefsAt<engine::Text>(c, root, s, "UITextRow", "texts");
         });
     engine::ComponentRegistry::Register(
         "UILoadingScene",

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
@@ -12,6 +13,7 @@
 #include "engine/render/TemplateSettings.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace VantorGame {
 
@@ -71,7 +73,10 @@ void UIDialog::ChangeReadyState(ReadyState next, bool runNow) {
 
 void UIDialog::LateUpdate() {
     // The canvas changes size with the window, also without a change of layout.
-    if (gameObject()->activeInHierarchy()) FitToCanvas();
+    if (gameObject()->activeInHierarchy()) {
+        FitPanelToList();
+        FitToCanvas();
+    }
     if (state_ != S::IDLE) Step();
 }
 
@@ -101,6 +106,31 @@ void UIDialog::FitToCanvas() {
     rect->SetAnchoredPosition({0, 0});
     rect->SetSizeDelta({room.x * (1 / scale - 1), room.y * (1 / scale - 1)});
     rect->SetLocalScale({scale, scale, 1});
+}
+
+void UIDialog::FitPanelToList() {
+    if (fitList.empty() || fitPanel.empty()) return;
+    engine::GameObject* panelObj = gameObject()->FindChild(fitPanel);
+    auto* panel = panelObj ? dynamic_cast<engine::RectTransform*>(panelObj->transform()) : nullptr;
+    const auto* dialog = dynamic_cast<const engine::RectTransform*>(gameObject()->transform());
+    engine::GameObject* listObj = panelObj ? panelObj->FindChild(fitList) : nullptr;
+    const auto* list = listObj ? dynamic_cast<const engine::RectTransform*>(listObj->transform()) : nullptr;
+    const auto* scroll = listObj ? listObj->GetComponent<engine::ScrollRect>() : nullptr;
+    const engine::RectTransform* content = scroll ? scroll->content() : nullptr;
+    if (!panel || !dialog || !list || !content || list->anchorMin().y != 0 || list->anchorMax().y != 1) return;
+    if (panelInset_ < 0) {
+        // The room the template gave: the dialog's height less the panel's inset.
+        if (panel->anchorMin().y != 0 || panel->anchorMax().y != 1) return;
+        panelInset_ = -panel->sizeDelta().y;
+        panel->SetAnchors({panel->anchorMin().x, 0.5f}, {panel->anchorMax().x, 0.5f});
+        panel->SetPivot({panel->pivot().x, 0.5f});
+    }
+    const float room = dialog->rect().height - panelInset_;
+    const float around = -list->sizeDelta().y;  // the list is stretched in the panel, inset by the rest
+    const float height = std::min(room, around + content->rect().height);
+    if (std::abs(panel->sizeDelta().y - height) < 0.5f && panel->anchoredPosition().y == 0) return;
+    panel->SetSizeDelta({panel->sizeDelta().x, height});
+    panel->SetAnchoredPosition({panel->anchoredPosition().x, 0});
 }
 
 void UIDialog::Step() {
@@ -211,6 +241,7 @@ void UIDialog::Configure(UIDialog& dialog, const nlohmann::json& settings) {
     engine::TemplateSettings s(settings, "UIDialog");
     if (auto v = s.Bool("closeOnBackKey")) dialog.closeOnBackKey = *v;
     if (auto v = s.String("fitPanel")) dialog.fitPanel = *v;
+    if (auto v = s.String("fitList")) dialog.fitList = *v;
 }
 
 void UIDialog::Bind(UIDialog& dialog, const nlohmann::json& settings, engine::GameObject& root) {

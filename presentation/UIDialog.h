@@ -81,6 +81,11 @@ public:
     // side scales the whole dialog down, which is grown by the inverse so its dimmed backdrop
     // still covers the canvas. Axes along which the panel stretches fit by themselves.
     std::string fitPanel = "Panel";
+    // A scroll view in that panel (a path from the panel, the template's "fitList"; empty: none)
+    // whose list decides the panel's height: a panel stretched over the dialog's height becomes as
+    // tall as the list's content and what lies around the list (title, buttons), and never taller
+    // than it was; a longer list scrolls. Followed each frame while shown, as items come and go.
+    std::string fitList;
     static constexpr float kFitMargin = 20;
     // The scale (at most 1) at which a panel fits a canvas with kFitMargin on each side.
     static float FitScale(engine::Vector2 canvas, engine::Vector2 panel);
@@ -118,6 +123,7 @@ protected:
     virtual void AfterClose() {}
     // Fits the dialog to its parent now (the late phase does it each frame while it is shown).
     void FitToCanvas();
+    void FitPanelToList();
 
 private:
     static engine::GameObject* Instantiate(engine::GameObject* parent, const std::string& name);
@@ -136,6 +142,7 @@ private:
     Callback beforeShowCallback_, afterShowCallback_, beforeCloseCallback_, afterCloseCallback_;
     int backKeyListener_ = 0;
     bool animSet_ = false;
+    float panelInset_ = -1;  // the panel's inset from the dialog's height before FitPanelToList fixed it
 };
 
 }  // namespace VantorGame

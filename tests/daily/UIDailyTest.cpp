@@ -146,7 +146,7 @@ TEST(UIDailyTips, MedalTipsCapTheCountAtTheTargetAndColourTheState) {
         EXPECT_EQ(tip.solved, c.reached);
         EXPECT_EQ(tip.progress, c.progress);
     }
-    EXPECT_EQ(UIDaily::StateText(false).rfind("[ff001e]", 0), 0u) << UIDaily::StateText(false);
+    EXPECT_EQ(UIDaily::StateText(false).rfind("[ff6b6b]", 0), 0u) << UIDaily::StateText(false);
     EXPECT_EQ(UIDaily::StateText(true).rfind("[17b146]", 0), 0u) << UIDaily::StateText(true);
     EXPECT_TRUE(UIDaily::StateText(true).ends_with("[-]"));
 }

@@ -119,12 +119,17 @@ TEST_F(BarsRunTest, EveryButtonOpensItsScreenInBothLayoutsAndTheBackKeyClosesIt)
                                {"1280x720", 1220, 676, 1220, 157, 1220, 262, 1220, 574, 500, 656, 780, 540}};
     for (const Buttons& b : layouts) {
         SCOPED_TRACE(b.size);
-        const std::string closeWithBackKey = "wait 1.5\nkey escape\nwait 1\n";
-        const std::string script = "wait 4\n" + Tap(b.optionsX, b.optionsY) + closeWithBackKey +
-                                   Tap(b.themeX, b.themeY) + closeWithBackKey + Tap(b.gameX, b.gameY) + "wait 1\n" +
-                                   Tap(b.statsX, b.statsY) + closeWithBackKey + Tap(b.dailyX, b.dailyY) +
-                                   closeWithBackKey + Tap(b.gameX, b.gameY) + "wait 1\n" +
-                                   Tap(b.menuDailyX, b.menuDailyY) + closeWithBackKey + "quit\n";
+        // Each screen's panel lies inside the window.
+        auto closeWithBackKey = [](const char* panel) {
+            return std::string("wait 1.5\nbounds ") + panel + "\nkey escape\nwait 1\n";
+        };
+        const std::string script = "wait 4\n" + Tap(b.optionsX, b.optionsY) + closeWithBackKey("uiOption/Frame/wrap") +
+                                   Tap(b.themeX, b.themeY) + closeWithBackKey("uithemes/Panel") +
+                                   Tap(b.gameX, b.gameY) + "wait 1\nbounds uiGameTipBox/Sheet/Box\n" +
+                                   Tap(b.statsX, b.statsY) + closeWithBackKey("uiStatistics/Panel") +
+                                   Tap(b.dailyX, b.dailyY) + closeWithBackKey("uiDaily/Panel") + Tap(b.gameX, b.gameY) +
+                                   "wait 1\n" + Tap(b.menuDailyX, b.menuDailyY) + closeWithBackKey("uiDaily/Panel") +
+                                   "quit\n";
         const ProgramRun run = Run(std::string("screens-") + b.size, script, b.size);
         ASSERT_EQ(run.exitCode, 0) << run.log;
         size_t at = 0;
@@ -139,6 +144,9 @@ TEST_F(BarsRunTest, EveryButtonOpensItsScreenInBothLayoutsAndTheBackKeyClosesIt)
             if (at == std::string::npos) missing += std::string(line) + " ";
         }
         EXPECT_EQ(missing, "") << "missing, or out of order\n" << run.log;
+        const auto bounds = run.Bounds();
+        EXPECT_EQ(bounds.size(), 5u) << run.log;
+        for (const auto& [panel, box] : bounds) EXPECT_TRUE(box.Inside()) << panel;
         EXPECT_EQ(run.log.find("UITipQuit:OPEN"), std::string::npos) << "a screen was open: no quit prompt";
     }
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -17,6 +18,17 @@ namespace fs = std::filesystem;
 constexpr int kHangSeconds = 150;
 
 fs::path ProgramRun::Binary() { return fs::path(FH_BINARY_DIR) / "fernhollow"; }
+
+std::map<std::string, ScreenBox> ProgramRun::Bounds() const {
+    std::map<std::string, ScreenBox> out;
+    const std::regex line(R"(script: bounds of (\S+): (-?[\d.]+) (-?[\d.]+) (-?[\d.]+) (-?[\d.]+) on (\d+)x(\d+))");
+    for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        out[m[1]] = {std::stof(m[2]), std::stof(m[3]), std::stof(m[4]),
+                     std::stof(m[5]), std::stoi(m[6]), std::stoi(m[7])};
+    }
+    return out;
+}
 
 fs::path ProgramRun::NewFolder(const std::string& name) {
     fs::path dir = fs::temp_directory_path() / ("fh-e2e-" + std::to_string(::getpid()) + "-" + name);

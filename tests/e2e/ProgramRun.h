@@ -2,10 +2,18 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace e2e {
+
+// A screen rectangle a script's "bounds" line logged (pixels), with the window's size.
+struct ScreenBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    int width = 0, height = 0;
+    bool Inside() const { return left >= -0.5f && top >= -0.5f && right <= width + 0.5f && bottom <= height + 0.5f; }
+};
 
 struct ProgramRun {
     int exitCode = -1;
@@ -28,6 +36,8 @@ private:
 
 public:
     static std::filesystem::path NewFolder(const std::string& name);
+    // Every "bounds" line of the log by the path it names (a later line for a path wins).
+    std::map<std::string, ScreenBox> Bounds() const;
 };
 
 }  // namespace e2e

@@ -48,7 +48,7 @@ def button_plate():
 
 
 def panel_plate():
-    body = (f'<rect x="1" y="1" width="46" height="46" rx="18" fill="{PANEL}" fill-opacity="0.92"/>\n'
+    body = (f'<rect x="1" y="1" width="46" height="46" rx="18" fill="{PANEL}" fill-opacity="1"/>\n'
             f'<rect x="2" y="2" width="44" height="44" rx="17" fill="none" stroke="{GOLD}" '
             f'stroke-opacity="0.7" stroke-width="2"/>')
     return svg(PLATE, PLATE, body)

@@ -4,10 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "daily/UIDaily.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -87,6 +93,76 @@ TEST_F(TextContrastTest, ButtonLabelsStandOutFromTheirPlates) {
         engine::GameObject::Destroy(root);
         app_->Frame(1.0f / 60);
     }
+}
+
+// A colour of a template, "#rrggbb" or "#rrggbbaa".
+std::optional<engine::Color> HexColor(const std::string& hex) {
+    if (hex.size() != 7 && hex.size() != 9) return std::nullopt;
+    auto byte = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255; };
+    return engine::Color{byte(1), byte(3), byte(5), hex.size() == 9 ? byte(7) : 1.0f};
+}
+
+engine::Color Over(engine::Color top, engine::Color below) {
+    return {top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
+            top.b * top.a + below.b * (1 - top.a), 1};
+}
+
+float Ratio(engine::Color a, engine::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// Every text of every screen template that lies on a panel (through any tinted rows between) is
+// read against the panel's colour, the calendar's solved and unsolved words included.
+TEST(TemplateTextContrast, EveryTextOnAPanelHasAtLeastFourAndAHalfToOne) {
+    constexpr float kLeast = 4.5f;
+    const engine::Color panel = *HexColor("#10321f");  // Textures/Main/panel_plate
+    struct Found {
+        std::string where;
+        float ratio;
+    };
+    std::vector<Found> low;
+    int checked = 0;
+    // fills: the tinted images between the text and the nearest picture, innermost last.
+    std::function<void(const nlohmann::json&, const std::string&, std::vector<engine::Color>, bool, bool)> walk =
+        [&](const nlohmann::json& node, const std::string& path, std::vector<engine::Color> fills, bool onPanel,
+            bool onPicture) {
+            const std::string here = path + "/" + node.value("name", std::string("?"));
+            for (const auto& c : node.value("components", nlohmann::json::array())) {
+                const std::string kind = c.value("component", std::string());
+                if (kind == "Image") {
+                    const std::string sprite = c.value("sprite", std::string());
+                    if (sprite == "Textures/Main/panel_plate") {
+                        onPanel = true;
+                        onPicture = false;
+                        fills.clear();
+                    } else if (!sprite.empty()) {
+                        onPicture = true;
+                    } else if (auto tint = HexColor(c.value("color", std::string("#ffffff")))) {
+                        if (tint->a < 1) fills.push_back(*tint);
+                    }
+                } else if (kind == "Text" && onPanel && !onPicture) {
+                    engine::Color below = panel;
+                    for (const engine::Color& f : fills) below = Over(f, below);
+                    const auto color = HexColor(c.value("color", std::string("#000000")));
+                    if (!color) continue;
+                    ++checked;
+                    const float ratio = Ratio(Over(*color, below), below);
+                    if (ratio < kLeast) low.push_back({here, ratio});
+                }
+            }
+            for (const auto& child : node.value("children", nlohmann::json::array()))
+                walk(child, here, fills, onPanel, onPicture);
+        };
+    for (const auto& entry : fs::directory_iterator(fs::path(FH_SOURCE_DIR) / "assets" / "Prefabs")) {
+        std::ifstream in(entry.path());
+        const auto root = nlohmann::json::parse(in, nullptr, false);
+        if (root.is_object()) walk(root, entry.path().stem().string(), {}, false, false);
+    }
+    EXPECT_GT(checked, 50);
+    for (const Found& f : low) ADD_FAILURE() << f.where << ": " << f.ratio << ":1";
+    for (const char* color : {UIDaily::kSolvedColor, UIDaily::kUnsolvedColor})
+        EXPECT_GE(Ratio(*HexColor(std::string("#") + color), panel), kLeast) << color;
 }
 
 }  // namespace
