@@ -44,6 +44,7 @@
 #include "presentation/TexturePool.h"
 #include "presentation/UILoadingScene.h"
 #include "sdk/bus/GAData.h"
+#include "settings/DataBackdrop.h"
 #include "settings/ThemeManager.h"
 
 namespace fernhollow {
@@ -106,6 +107,8 @@ std::vector<VantorGame::UILoadingScene::Step> StartupSteps() {
         // The deal sets read their three lists a frame after they are made.
         {"deal sets", [] { SolvableData::Instance(); }},
         {"sounds", [] { AudioSourcePool::Instance(); }},
+        // The built-in backdrops' names and the player's pictures in the data folder's "BG".
+        {"backdrops", [] { DataBackdrop::Instance(); }},
         {"themes", [] { ThemeManager::Instance(); }},
         // The medal levels, the goal table with the day's code, the wands and the held goals.
         {"goals",

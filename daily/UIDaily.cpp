@@ -399,12 +399,21 @@ void UIDaily::OnNotificationChange(bool on) {
 void UIDaily::OnPlay() {
     const UIDate* cell = selectedDate.get();
     if (!cell || !cell->clickable || cell->day <= 0) return;
-    isMenuShow = true;
     const engine::LocalDate date = DateOf(*cell);
-    closeAction_ = [this, date] {
-        if (hooks.startDailyGame) hooks.startDailyGame(date);
+    engine::Ref<UIDaily> self(this);
+    auto play = [self, date] {
+        UIDaily* screen = self.get();
+        if (!screen || !screen->Shown()) return;
+        screen->isMenuShow = true;
+        screen->closeAction_ = [screen, date] {
+            if (screen->hooks.startDailyGame) screen->hooks.startDailyGame(date);
+        };
+        screen->Close(true);
     };
-    Close(true);
+    if (hooks.confirmPlay)
+        hooks.confirmPlay(play);
+    else
+        play();
 }
 
 void UIDaily::OnInfo() {

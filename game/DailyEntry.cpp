@@ -13,11 +13,11 @@
 #include "game/GameState.h"
 #include "game/MainScreenBars.h"
 #include "game/SavedGame.h"
-#include "presentation/MessageDefine.h"
 #include "presentation/UIControl.h"
-#include "sdk/bus/Messenger.h"
+#include "presentation/UIMessageBox.h"
 #include "settings/GameSetting.h"
 #include "stats/DataStatistics.h"
+#include "stats/Stats.h"
 #include "stats/UIGameWin.h"
 
 namespace VantorGame {
@@ -25,22 +25,6 @@ namespace VantorGame {
 namespace {
 engine::LocalDate Today() { return engine::Clock::Current().LocalNow(); }
 }  // namespace
-
-void DailyEntry::Listen() {
-    engine::GameObject* owner = ctrl_.gameObject();
-    Messenger::AddListener<engine::LocalDate, bool>(
-        MessageDefine::ShowDailyWinCrownAniMessage,
-        BusListener<engine::LocalDate, bool>(owner, [this](engine::LocalDate date, bool topScore) {
-            if (!BottomBarShown()) return;
-            if (UIDaily* calendar = Calendar())
-                calendar->ShowUIDailyWinCrownAni(date, topScore, [this] { ShowDailyBottomTip(); });
-        }));
-    Messenger::AddListener<int>(MessageDefine::ShowDailyWinMedalAniMessage, BusListener<int>(owner, [this](int days) {
-                                    if (!BottomBarShown()) return;
-                                    if (UIDaily* calendar = Calendar())
-                                        calendar->ShowUIDailyWinMedalAni(days, [this] { ShowDailyBottomTip(); });
-                                }));
-}
 
 bool DailyEntry::NeedShowDailyNotice() {
     GameSetting* setting = GameSetting::Instance();
@@ -101,12 +85,31 @@ UIDaily* DailyEntry::Calendar() {
     hooks.hideBanner = [screens] {
         if (screens && screens->onBanner) screens->onBanner(false);
     };
+    // A daily deal started from the calendar came from the menu, not from the notice.
+    GameState& state = state_;
+    calendar->SetBeforeCloseCallback([&state] { state.fromDailyNotice = false; });
     hooks.beforeShow = [] {
         if (DataStatistics* progress = DataStatistics::Instance(); progress && progress->IsNewPlayer())
             progress->SetSignStreak();
     };
     GameControl& ctrl = ctrl_;
     hooks.startDailyGame = [&ctrl](const engine::LocalDate& date) { ctrl.StartDailyGame(date); };
+    // A game with moves made is not given up for the day's challenge without a yes.
+    hooks.confirmPlay = [&ctrl, &state](std::function<void()> play) {
+        const Stats* figures = Stats::Instance();
+        const bool inProgress = !state.gameInit && !state.isWin && figures && figures->moves > 0;
+        UIMessageBox* box = inProgress ? ctrl.MessageBox() : nullptr;
+        if (!box) {
+            play();
+            return;
+        }
+        box->Show(
+            "replace the game in progress?",
+            [play](bool yes) {
+                if (yes) play();
+            },
+            "play", "cancel");
+    };
     // Leaving the calendar that the victory screen led to, without a game, opens the new-game menu.
     hooks.closedWithoutGame = [screens] {
         if (!UIGameWin::gameload) return;
@@ -114,11 +117,6 @@ UIDaily* DailyEntry::Calendar() {
         if (screens) screens->ShowGameMenu();
     };
     return calendar;
-}
-
-bool DailyEntry::BottomBarShown() const {
-    const UIControl* screens = state_.uiControl;
-    return screens && screens->uiBottom && screens->uiBottom->activeInHierarchy();
 }
 
 }  // namespace VantorGame

@@ -13,8 +13,6 @@ class DailyEntry {
 public:
     DailyEntry(GameControl& ctrl, GameState& state) : ctrl_(ctrl), state_(state) {}
 
-    // The victory screen's crown and medal awards go to the calendar while the bottom bar is shown.
-    void Listen();
     bool NeedShowDailyNotice();
     void ShowDailyNotice();
     void ShowDailyBottomTip();
@@ -24,8 +22,6 @@ public:
     UIDaily* Calendar();
 
 private:
-    bool BottomBarShown() const;
-
     GameControl& ctrl_;
     GameState& state_;
 };

@@ -22,6 +22,7 @@
 #include "sdk/bus/UmengEvent.h"
 #include "settings/GameSetting.h"
 #include "stats/DataStatistics.h"
+#include "stats/ScoreStats.h"
 #include "stats/Stats.h"
 #include "stats/TotalStats.h"
 #include "table/CardAnchor.h"
@@ -77,6 +78,10 @@ void DealFlow::ReadData() {
     if (reported) UmengEvent::UmengStartLevel(progress->GetCurrentLevelId());
     state_.gameType = GameState::GameType::normal;
     state_.gameDateTime = Today();
+    // The seven-day window is checked when it is first read: at the first deal, not at the first
+    // win, which may come after midnight.
+    if (ScoreStats* window = ScoreStats::Instance()) window->GetTodayHighScore();
+    if (TotalStats* totals = TotalStats::Instance()) totals->GetTotalStats();
     if (GameSetting* setting = GameSetting::Instance()) spdlog::info("fernhollow: firstPlay = {}", setting->firstPlay);
 }
 
@@ -219,6 +224,8 @@ engine::Routine DealFlow::Deal(std::shared_ptr<CardSolvableRound> round) {
         if (round->roundType == CardSolvableRound::RoundType::daily) {
             UmengEvent::UmengOnEvent(UmengEvent::GAME_TOTAL_DAILY, round->roundId);
             UmengEvent::UmengOnEvent("game_start_daily", state_.fromDailyNotice ? "notice" : "menu");
+            // The mark names the way into this deal only; a later daily deal came from the menu.
+            state_.fromDailyNotice = false;
         } else {
             UmengEvent::UmengOnEvent(round->roundType == CardSolvableRound::RoundType::Random
                                          ? UmengEvent::GAME_TOTAL_RANDOM
@@ -233,6 +240,8 @@ engine::Routine DealFlow::Deal(std::shared_ptr<CardSolvableRound> round) {
 void DealFlow::RestartGame() {
     if (state_.isWin || state_.gameInit) return;
     if (state_.uiAutoComplete && state_.uiAutoComplete->IsShow()) state_.uiAutoComplete->Show(false, nullptr);
+    // A hint of the table before points at nothing on the dealt one.
+    if (state_.uiHint) state_.uiHint->Show(false);
     engine::SecondsScheduler::StopTag("restart_game");
     state_.dealing = true;
     state_.autoPlaying = true;

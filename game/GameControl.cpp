@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/SecondsScheduler.h"
+#include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "game/MainScreenBars.h"
 #include "game/SolvableData.h"
@@ -17,6 +18,7 @@
 #include "presentation/SpriteCache.h"
 #include "presentation/UIBottom.h"
 #include "presentation/UIControl.h"
+#include "presentation/UIMessageBox.h"
 #include "presentation/UIRateBox.h"
 #include "presentation/UITipQuit.h"
 #include "sdk/ads/RateController.h"
@@ -61,6 +63,7 @@ void GameControl::Awake() {
     state_.showRateFinish = false;
     state_.gameInit = true;
     Bind();
+    ChangeBackdrop();
 }
 
 void GameControl::Bind() {
@@ -97,13 +100,12 @@ void GameControl::Listen() {
                                 }},
                                self);
     Messenger::AddListener("ShowFinishRateMessage", BusListener<>(self, [this] { state_.showRateFinish = true; }));
-    Messenger::AddListener<bool>("ShowTableMessage", BusListener<bool>(self, [this](bool show) { ShowCards(show); }));
+    Messenger::AddListener<bool>("ShowTableMessage", BusListener<bool>(self, [this](bool show) { ShowTable(show); }));
     Messenger::AddListener("theme_changed", BusListener<>(self, [this] { ChangeTheme(); }));
     Messenger::AddListener("card_back_changed", BusListener<>(self, [this] { ChangeCardBack(); }));
     Messenger::AddListener("backdrop_changed", BusListener<>(self, [this] { ChangeBackdrop(); }));
     Messenger::AddListener("quit_game", BusListener<>(self, [this] { SaveGameState(); }));
     saves_.Listen();
-    daily_.Listen();
     Messenger::AddListener<int>("ui_layout_changed", BusListener<int>(self, [this](int orientation) {
                                     state_.currentOrientation = orientation;
                                     BannerCtrl(orientation);
@@ -281,6 +283,25 @@ void GameControl::HookScreenRoot() {
 
 void GameControl::ShowCards(bool show) {
     if (state_.uiCardsContainerGo) state_.uiCardsContainerGo->SetActive(show);
+}
+
+UIMessageBox* GameControl::MessageBox() {
+    GameObject* box = gameObject()->FindChild(kMessageBox);
+    if (!box) {
+        box = engine::ScreenTemplate::Instantiate(kMessageBoxTemplate, gameObject());
+        if (!box) return nullptr;
+        box->SetName(kMessageBox);
+    }
+    box->SetAsLastSibling();  // over the screen that asks
+    return box->GetComponent<UIMessageBox>();
+}
+
+void GameControl::ShowTable(bool show) {
+    if (engine::GameObject* top = gameObject()->FindChild("uiTop")) top->SetActive(show);
+    if (MoveRule* rule = MoveRule::Instance())
+        for (CardSlot* pile : rule->allCardSlot)
+            if (pile) pile->gameObject()->SetActive(show);
+    ShowCards(show);
 }
 
 void GameControl::UndoMove() {

@@ -31,6 +31,7 @@ class CardBase;
 class CardSlot;
 class HintMoveCtrl;
 class UIDaily;
+class UIMessageBox;
 
 class GameControl : public engine::Behaviour, public TableHost {
 public:
@@ -46,6 +47,8 @@ public:
     // The calendar's template, made under the controller's object when it first opens, and its name there.
     static constexpr const char* kCalendarTemplate = "UIDaily";
     static constexpr const char* kCalendar = "uiDaily";
+    static constexpr const char* kMessageBoxTemplate = "Prefabs/UIMessageBox";
+    static constexpr const char* kMessageBox = "uiMessageBox";
     static constexpr int kIdleHintSeconds = HintGuide::kIdleHintSeconds;
     static constexpr double kRelayFirst = TableArrangement::kRelayFirst;
     static constexpr double kRelaySecond = TableArrangement::kRelaySecond;
@@ -110,6 +113,11 @@ public:
     void UndoMove();
     void ShowHint() { hints_.DoShowHint(false); }
     void ShowCards(bool show);
+    // The question box over every screen, made under the controller's object on first use;
+    // nullptr (logged) without its template.
+    UIMessageBox* MessageBox();
+    // "ShowTableMessage": the top bar and the table (its piles and cards) hide or show.
+    void ShowTable(bool show);
     // The table's layout (TableArrangement).
     void SetLayout() { arrangement_.SetLayout(); }
     void ChangePortraitLayout() { arrangement_.ChangePortraitLayout(); }

@@ -17,6 +17,7 @@
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
 #include "presentation/UIControl.h"
+#include "presentation/UIMessageBox.h"
 #include "sdk/bus/GAEvent.h"
 #include "sdk/bus/Messenger.h"
 #include "sdk/bus/UmengEvent.h"
@@ -141,6 +142,7 @@ bool GameEnd::CheckGamePoint() {
                 (state_.cardDeck && state_.cardDeck->Count() == 0 && state_.cardDraw && state_.cardDraw->Count() < 2);
     }
     if (ready) spdlog::debug("fernhollow: Reach game point!!!!!!!!");
+    if (!ready) CheckDeadEnd();
     UIAutoComplete* prompt = state_.uiAutoComplete;
     if (!prompt) return ready;
     if (!ready)
@@ -150,6 +152,44 @@ bool GameEnd::CheckGamePoint() {
             if (accepted) StartAutoPlaying();
         });
     return ready;
+}
+
+void GameEnd::CheckDeadEnd() {
+    const MoveRule* rule = MoveRule::Instance();
+    if (!rule || state_.gameInit || state_.dealing) return;
+    if (rule->HasMoveBesidesStock()) {
+        state_.deadEndTold = false;
+        return;
+    }
+    if (state_.deadEndTold) return;
+    state_.deadEndTold = true;
+    engine::SecondsScheduler::WaitFor(
+        kDeadEndSeconds, [this] { TellDeadEnd(); }, ctrl_.gameObject(), "dead_end");
+}
+
+void GameEnd::TellDeadEnd() {
+    const MoveRule* rule = MoveRule::Instance();
+    // A move, an undo or a new deal in between: the table is looked at again on the next move.
+    if (!rule || state_.isWin || state_.autoPlaying || state_.dealing || rule->HasMoveBesidesStock()) {
+        state_.deadEndTold = false;
+        return;
+    }
+    spdlog::info("fernhollow: no move is left but turning the stock");
+    UIMessageBox* box = ctrl_.MessageBox();
+    if (!box) return;
+    GameControl& ctrl = ctrl_;
+    GameState& state = state_;
+    box->Show(
+        "no moves left",
+        [&ctrl, &state](bool newGame) {
+            if (!newGame)
+                ctrl.UndoMove();
+            else if (state.levelType == GameState::LevelType::RandomLevel)
+                ctrl.StartRandomGame();
+            else
+                ctrl.StartNewGame(true);
+        },
+        "new game", "undo");
 }
 
 void GameEnd::StartAutoPlaying() {

@@ -20,13 +20,19 @@ public:
     GameEnd(GameControl& ctrl, GameState& state) : ctrl_(ctrl), state_(state) {}
 
     bool CheckGameWin();
-    // Whether the game can finish itself; shows or hides the prompt accordingly.
+    // Whether the game can finish itself; shows or hides the prompt accordingly. When it cannot and
+    // nothing but the stock is left to move, the player is told so once (until a card can move
+    // again), kDeadEndSeconds later so that a card in flight lands first, and offered "Undo" and a
+    // new deal of the same kind.
     bool CheckGamePoint();
+    static constexpr float kDeadEndSeconds = 0.6f;
 
 private:
     void OnWin();
     UIGameWin* VictoryScreen();
     void StartAutoPlaying();
+    void CheckDeadEnd();
+    void TellDeadEnd();
     engine::Routine AutoPlay();
 
     GameControl& ctrl_;

@@ -75,6 +75,8 @@ struct GameState {
     bool restoring = false;
     bool showRateFinish = false;
     bool fromDailyNotice = false;
+    bool deadEndTold = false;  // the player was told that only the stock is left, since a move was last possible
+    int BackCount = 0;         // backdrops shown so far; from the second on, each fades in over the last
     GameType gameType = GameType::normal;
     LevelType levelType = LevelType::WinningLevel;
     engine::LocalDate gameDateTime{};

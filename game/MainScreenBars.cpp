@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "daily/NtpClient.h"
+#include "daily/UIDaily.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@
 #include "stats/DataStatistics.h"
 #include "stats/Stats.h"
 #include "stats/UIStatistics.h"
+#include "table/MoveHistory.h"
 
 namespace VantorGame {
 
@@ -90,6 +92,7 @@ void MainScreenBars::Bind() {
         };
         h.showHint = [] { OnControl([](GameControl& c) { c.ShowHint(); }); };
         h.undoMove = [] { OnControl([](GameControl& c) { c.UndoMove(); }); };
+        h.canUndo = [] { return MoveHistory::Instance() && MoveHistory::Instance()->Count() > 0; };
         h.openDaily = [] { OpenDaily(); };
         h.selfAdMayShow = [] {
             VantorSDK::AdSdk* sdk = VantorSDK::AdSdk::Instance();
@@ -105,6 +108,21 @@ void MainScreenBars::Bind() {
             spdlog::info("selfAd SelfAdIconData {}", data->iconUrl);
             spdlog::info("selfAd uiAdIconNewGame {}", data->icon);
             return icon->SetData(*data);
+        };
+        // The awards end by refreshing the bar's daily tip: the day may be solved now.
+        h.dailyWinCrown = [](const engine::LocalDate& date, bool topScore) {
+            OnControl([&](GameControl& c) {
+                if (UIDaily* calendar = c.Calendar())
+                    calendar->ShowUIDailyWinCrownAni(date, topScore,
+                                                     [] { OnControl([](GameControl& g) { g.ShowDailyBottomTip(); }); });
+            });
+        };
+        h.dailyWinMedal = [](int days) {
+            OnControl([days](GameControl& c) {
+                if (UIDaily* calendar = c.Calendar())
+                    calendar->ShowUIDailyWinMedalAni(days,
+                                                     [] { OnControl([](GameControl& g) { g.ShowDailyBottomTip(); }); });
+            });
         };
         UIBottom::Makers& m = uiBottom->makers;
         m.option = [root]() -> UIDialog* {

@@ -16,6 +16,7 @@
 #include "game/SolvableData.h"
 #include "presentation/MessageDefine.h"
 #include "sdk/bus/Messenger.h"
+#include "stats/ScoreStats.h"
 #include "stats/Stats.h"
 #include "stats/StatsData.h"
 #include "table/CardAnchor.h"
@@ -140,6 +141,8 @@ bool SavedGameStore::LoadGame() {
     state_.gameDateTime = *parsedDate;
     state_.gameInit = false;
     state_.restoring = true;
+    // A resumed game is the start's first use of the seven-day window, as a first deal is.
+    ScoreStats::Instance();
     // A daily challenge is its day's deal: the round names the win in the log, the counters and analytics.
     if (state_.gameType == GameState::GameType::daily) {
         SolvableData* sets = SolvableData::Instance();

@@ -1,5 +1,9 @@
 #include "game/UIThemeItem.h"
 
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/data/Format.h"
 #include "engine/render/Image.h"
@@ -9,6 +13,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "presentation/MessageDefine.h"
 #include "presentation/SpriteCache.h"
+#include "presentation/UIAlert.h"
 #include "presentation/UIDialog.h"
 #include "presentation/Utils.h"
 #include "sdk/bus/GAEvent.h"
@@ -42,6 +47,7 @@ void Show(const engine::Ref<engine::Image>& image, const std::string& name) {
 UIThemeItem* UIThemeItem::Create(engine::GameObject* parent, const Theme& theme, bool thumb) {
     auto* item = UIDialog::Create<UIThemeItem>(parent, kTemplate);
     if (!item) return nullptr;
+    if (!thumb) item->gameObject()->SetName("Theme" + std::to_string(theme.id));  // found by name, as "Theme4"
     if (!thumb)
         if (auto* t = item->toggle.get()) {
             if (parent) t->SetGroup(parent->GetComponent<engine::ToggleGroup>());
@@ -75,6 +81,7 @@ void UIThemeItem::SetData(const Theme& theme) {
     const DataStatistics* progress = DataStatistics::Instance();
     const int won = progress ? progress->winTimes() : 0;
     isLock = won < theme.deal;
+    winsToUnlock_ = theme.deal - won;
     if (theme.deal - won <= 0) {
         if (text) text->gameObject()->SetActive(false);
     } else if (text) {
@@ -105,6 +112,11 @@ void UIThemeItem::SetSelected(bool on) {
 
 void UIThemeItem::OnItemClick(bool on) {
     engine::Toggle* t = toggle.get();
+    if (on && t && isLock) {
+        t->SetIsOnWithoutNotify(false);
+        TellLocked();
+        return;
+    }
     if (!on || !t || !t->isOn() || isLock) return;
     UmengEvent::UmengOnEvent(UmengEvent::GAME_THEME_SWITCHTO, std::to_string(themeId_));
     if (GAEvent* events = GAEvent::Instance()) events->SendCustom(GAEvent::COUNT_CHENG_SKIN, themeId_);
@@ -123,6 +135,24 @@ void UIThemeItem::OnItemClick(bool on) {
     if (ThemeManager* themes = ThemeManager::Instance()) themes->SetTheme(themeId_);
     Messenger::Broadcast(MessageDefine::THEME_CHANGED);
     SetSelected(true);
+}
+
+void UIThemeItem::TellLocked() {
+    // The alert goes beside the list's dialog, after it, so it is drawn above.
+    engine::GameObject* list = nullptr;
+    for (engine::GameObject* o = gameObject()->parent(); o && !list; o = o->parent())
+        if (o->GetComponent<UIDialog>()) list = o;
+    engine::GameObject* parent = list && list->parent() ? list->parent() : gameObject();
+    engine::GameObject* made = parent->FindChild(kLockedAlert);
+    UIAlert* alert = made ? made->GetComponent<UIAlert>() : UIDialog::Create<UIAlert>(parent);
+    if (!alert) return;  // the missing template is logged
+    alert->gameObject()->SetName(kLockedAlert);
+    alert->gameObject()->SetAsLastSibling();
+    const std::string text = engine::Format(Utils::GetLocalizationValue_("win {0} more games to unlock this theme"),
+                                            std::max(1, winsToUnlock_));
+    spdlog::info("looks: theme {} is locked: {}", themeId_, text);
+    alert->Init(text, nullptr);
+    alert->Show(true);
 }
 
 }  // namespace VantorGame

@@ -24,6 +24,7 @@ namespace VantorGame {
 class UIThemeItem : public engine::Behaviour {
 public:
     static constexpr const char* kTemplate = "UIThemeItem";
+    static constexpr const char* kLockedAlert = "uiThemeLocked";
 
     engine::Ref<engine::Image> uiBg;
     engine::Ref<engine::Image> uiCardBack, uiCardFront, uiCardColor, uiCardNumber, uiCardBigColor;
@@ -54,11 +55,15 @@ public:
     // The preview only.
     void ReofData(const Theme& theme);
     void SetSelected(bool on);
-    // The toggle changed: an unlocked theme turned on becomes the current one and the list closes.
+    // The toggle changed: an unlocked theme turned on becomes the current one and the list closes;
+    // a locked one says in an alert how many more wins unlock it, and its toggle goes off again.
     void OnItemClick(bool on);
 
 private:
+    void TellLocked();
+
     int themeId_ = 0;
+    int winsToUnlock_ = 0;
 };
 
 }  // namespace VantorGame

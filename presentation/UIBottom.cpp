@@ -119,6 +119,16 @@ void UIBottom::Awake() {
     Messenger::AddListener<std::string, std::string>(
         "uibuttonGoalanim",
         BusListener<std::string, std::string>(self, [this](std::string a, std::string b) { PlayAnim(a, b); }));
+    // The victory screen's awards reach the calendar only while the bar is shown.
+    Messenger::AddListener<engine::LocalDate, bool>(
+        MessageDefine::ShowDailyWinCrownAniMessage,
+        BusListener<engine::LocalDate, bool>(self, [this](engine::LocalDate date, bool topScore) {
+            if (gameObject()->activeInHierarchy() && hooks.dailyWinCrown) hooks.dailyWinCrown(date, topScore);
+        }));
+    Messenger::AddListener<int>(MessageDefine::ShowDailyWinMedalAniMessage, BusListener<int>(self, [this](int days) {
+                                    if (gameObject()->activeInHierarchy() && hooks.dailyWinMedal)
+                                        hooks.dailyWinMedal(days);
+                                }));
     Messenger::AddListener(MessageDefine::SelfAdIconRefresh, BusListener<>(self, [this] {
                                if (gameObject()->activeInHierarchy()) ShowDevAdButton();
                            }));
@@ -153,6 +163,9 @@ void UIBottom::OnDestroy() {
     Messenger::RemoveListener<int>(MessageDefine::UI_LAYOUT_CHANGED, BusListener<int>(gameObject(), {}));
     Messenger::RemoveListener<std::string, std::string>("uibuttonGoalanim",
                                                         BusListener<std::string, std::string>(gameObject(), {}));
+    Messenger::RemoveListener<engine::LocalDate, bool>(MessageDefine::ShowDailyWinCrownAniMessage,
+                                                       BusListener<engine::LocalDate, bool>(gameObject(), {}));
+    Messenger::RemoveListener<int>(MessageDefine::ShowDailyWinMedalAniMessage, BusListener<int>(gameObject(), {}));
     UIDialog::OnDestroy();
 }
 
@@ -406,10 +419,16 @@ void UIBottom::PlayBottomHideAnim(float delay) {
 
 void UIBottom::SetBottomBtnState() {
     const bool noGame = !hooks.gameInit || hooks.gameInit();
-    for (auto* o : {uiHintBtnDisabled.get(), uiUndoBtnDisabled.get()})
-        if (o) o->SetActive(noGame);
-    for (auto* o : {uiHintBtnEnabled.get(), uiUndoBtnEnabled.get()})
-        if (o) o->SetActive(!noGame);
+    undoShown_ = !noGame && (!hooks.canUndo || hooks.canUndo());
+    if (auto* o = uiHintBtnDisabled.get()) o->SetActive(noGame);
+    if (auto* o = uiHintBtnEnabled.get()) o->SetActive(!noGame);
+    if (auto* o = uiUndoBtnDisabled.get()) o->SetActive(!undoShown_);
+    if (auto* o = uiUndoBtnEnabled.get()) o->SetActive(undoShown_);
+}
+
+void UIBottom::LateUpdate() {
+    if (hooks.canUndo && hooks.gameInit && !hooks.gameInit() && hooks.canUndo() != undoShown_) SetBottomBtnState();
+    UIDialog::LateUpdate();
 }
 
 void UIBottom::AfterShow() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
 #include "presentation/UIDialog.h"
 
@@ -81,6 +82,11 @@ public:
         std::function<bool(engine::GameObject* widget)> showSelfAdIcon;
         std::function<void()> onDevAdClick;
         std::function<void()> openDaily;  // the daily calendar
+        std::function<bool()> canUndo;    // the move history holds a move
+        // The calendar's awards after a won daily challenge: a day's crown (platinum when the
+        // score tops the month), a month's medal by its solved days.
+        std::function<void(const engine::LocalDate&, bool)> dailyWinCrown;
+        std::function<void(int)> dailyWinMedal;
     } hooks;
 
     // Make a screen of the bar the first time it is needed; nullptr when it cannot be made.
@@ -130,6 +136,8 @@ public:
 
 protected:
     void AfterShow() override;
+    // Undo's look follows the history: a resumed game or a restart has nothing to undo.
+    void LateUpdate() override;
 
 private:
     void Bind();
@@ -146,6 +154,7 @@ private:
     // Shows that screen (ShowDialog), unless the game finishes itself.
     void Open(engine::Ref<UIDialog>& field, const std::function<UIDialog*()>& make);
     bool connected_ = false;
+    bool undoShown_ = false;  // the enabled look of Undo is shown
 };
 
 }  // namespace VantorGame

@@ -13,6 +13,7 @@
 #include "engine/routines/SecondsScheduler.h"
 #include "engine/storage/Resources.h"
 #include "presentation/DeviceEvent.h"
+#include "presentation/EffectPool.h"
 #include "presentation/Orientation.h"
 #include "presentation/UIDialog.h"
 #include "sdk/bus/Messenger.h"
@@ -34,18 +35,43 @@ int OrientationSetting() {
 
 }  // namespace
 
+namespace {
+std::vector<std::pair<std::string, UIControl::CreationStep>>& CreationSteps() {
+    static std::vector<std::pair<std::string, UIControl::CreationStep>> steps;
+    return steps;
+}
+}  // namespace
+
+void UIControl::AddCreationStep(std::string name, CreationStep step) {
+    for (auto& [known, run] : CreationSteps())
+        if (known == name) {  // registering twice replaces
+            run = std::move(step);
+            return;
+        }
+    CreationSteps().emplace_back(std::move(name), std::move(step));
+}
+
+void UIControl::ClearCreationSteps() { CreationSteps().clear(); }
+
 void UIControl::Awake() {
     Instance = this;
     Bind();
     const ThemeManager* themes = ThemeManager::Instance();
     const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
-    // TODO: the calendar, the new-game menu, the bottom bar and the goal screens initialise here
-    // once they exist.
+    // The calendar is made when it first opens and the new-game menu and the bars are set up on
+    // the game's first frame, once their hooks are filled (see README.md); the other screens'
+    // libraries hook in here.
+    for (const auto& [name, step] : CreationSteps()) {
+        spdlog::debug("fernhollow: the screen root sets up {}", name);
+        if (step) step(*this);
+    }
     UmengEvent::UmengOnEvent(UmengEvent::THEME_USED, std::to_string(theme ? theme->id : 1));
     uiSprites.clear();
     for (const std::string& path : engine::Resources::List("Textures/UI", {".svg", ".png"}))
         uiSprites.emplace(std::filesystem::path(path).filename().string(), path);
-    // TODO: the effect pool fills here once its template exists.
+    // The effect pool fills ahead of play once its effect's template is shipped.
+    if (engine::Resources::Find(std::string("Prefabs/") + EffectPool::STAR, {".json"}))
+        if (EffectPool* pool = EffectPool::Instance()) pool->Init();
 }
 
 void UIControl::Update() {

@@ -77,6 +77,14 @@ public:
     int currentOrientation() const { return currentOrientation_; }
     void SetCurrentOrientation(int layout) { currentOrientation_ = layout; }
 
+    // What the root's creation sets up beside itself, in order, after reading the theme and before
+    // "theme_used", the sprites and the effect pool: the screens' libraries add their own steps
+    // (the goal screens, the kit's) when their components are registered; each runs once per
+    // root made, named in the log.
+    using CreationStep = std::function<void(UIControl&)>;
+    static void AddCreationStep(std::string name, CreationStep step);
+    static void ClearCreationSteps();
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -6,6 +6,7 @@
 #include "engine/routines/SecondsScheduler.h"
 #include "engine/ui/Button.h"
 #include "presentation/Utils.h"
+#include "settings/LocalizedText.h"
 
 namespace VantorGame {
 
@@ -34,6 +35,18 @@ void UIMessageBox::Show(bool show, const std::string& text, std::function<void(b
     if (auto* t = uiText.get()) t->SetText(Utils::GetLocalizationValue_(text));
     gameObject()->SetActive(true);
     if (auto* a = animation.get(); a && a->HasState(aniOpenName)) a->Play(aniOpenName, 0, 0);
+}
+
+void UIMessageBox::Show(const std::string& text, std::function<void(bool)> answer, const std::string& confirmKey,
+                        const std::string& cancelKey) {
+    for (const auto& [button, key] : {std::pair{uiConfirm.get(), &confirmKey}, std::pair{uiCancel.get(), &cancelKey}}) {
+        engine::GameObject* label = button ? button->gameObject()->FindChild("Label") : nullptr;
+        if (auto* localized = label ? label->GetComponent<LocalizedText>() : nullptr) {
+            localized->key = *key;
+            localized->SetText();
+        }
+    }
+    Show(true, text, std::move(answer));
 }
 
 void UIMessageBox::Answer(bool yes) {

@@ -38,6 +38,10 @@ public:
     void OnDestroy() override;
 
     void Show(bool show, const std::string& text, std::function<void(bool)> answer);
+    // The same with the buttons' words: the localization keys of the confirm and cancel labels
+    // (the template's "ok" and "cancel" otherwise).
+    void Show(const std::string& text, std::function<void(bool)> answer, const std::string& confirmKey,
+              const std::string& cancelKey);
     void OnConfirmBtn() { Answer(true); }
     void OnCancelBtn() { Answer(false); }
     bool IsClosing() const { return closing_; }

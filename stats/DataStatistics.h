@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Singleton.h"
+#include "sdk/bus/UmengEvent.h"
 #include "stats/DataStatisticsSave.h"
 
 namespace VantorSDK {
@@ -35,10 +36,10 @@ public:
     DataStatisticsSave dataSave;
     int todayTimestamp = 0;
 
-    // Later parts attach here until they are called directly: the victory screen's theme bar
-    // (refreshed before a win is added) and the analytics hook of a finished level.
+    // The victory screen's theme bar (refreshed before a win is added), attached while it exists,
+    // and the analytics hook of a finished level (the level hook's own line unless replaced).
     std::function<void()> onShowProgress;
-    std::function<void(const std::string&)> onFinishLevel;
+    std::function<void(const std::string&)> onFinishLevel = &UmengEvent::UmengFinishLevel;
 
     void Awake() override;
     void OnDestroy() override;

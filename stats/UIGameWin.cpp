@@ -19,6 +19,7 @@
 #include "presentation/MessageDefine.h"
 #include "presentation/PartFinder.h"
 #include "presentation/SpriteCache.h"
+#include "presentation/UIBottom.h"
 #include "presentation/Utils.h"
 #include "sdk/bus/GAData.h"
 #include "sdk/bus/GAEvent.h"
@@ -219,7 +220,9 @@ void UIGameWin::SetData() {
                                date.day, date.year);
         } else {
             int number = wonGame.winningID;
-            if (number < 0 && progress) number = progress->GetLastRoundId();
+            // A resumed deal has no round: the bottom bar kept its number at start-up (the
+            // progress record's own has been cleared by the win).
+            if (number < 0) number = UIBottom::lastId;
             if (number >= 0 && number <= 9999)
                 name = fmt::format("{}\nID:#{}", Utils::GetLocalizationValue("Winning Deal"), number);
         }

@@ -350,6 +350,8 @@ void CardBase::OnDrag(engine::Vector2 screenPoint) {
     const Vector3 here = GetPosition();
     const float depth = camera->WorldToScreenPoint(here).z;
     const Vector3 pointer = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
+    // The window may have changed size since the card was made.
+    scaleDiff = 720.0f / static_cast<float>(std::max(1, engine::Screen::height()));
     slot->OnDraging(this, {(pointer.x - here.x) * scaleDiff, (pointer.y - here.y) * scaleDiff, 0});
 }
 

@@ -142,6 +142,36 @@ bool MoveRule::SmartMoveSite(const CardBase* card, const CardSlot* sourceSlot, C
     return false;
 }
 
+bool MoveRule::HasMoveBesidesStock() const {
+    const std::vector<CardSite*> sites = GetCardSites();
+    const std::vector<CardAnchor*> columns = GetCardAnchor();
+    auto toFoundation = [&](const CardBase* card, const CardSlot* from) {
+        return std::any_of(sites.begin(), sites.end(),
+                           [&](const CardSite* s) { return SiteMayTake(s, from) && s->CanDropCard(card); });
+    };
+    auto toColumn = [&](const CardBase* card, const CardSlot* from) {
+        return std::any_of(columns.begin(), columns.end(),
+                           [&](const CardAnchor* c) { return !c->EqualTo(from) && c->CanDropCard(card); });
+    };
+    for (const CardAnchor* column : columns) {
+        const std::vector<CardBase*>& stack = column->cardStack;
+        for (size_t i = 0; i < stack.size(); ++i) {
+            const CardBase* card = stack[i];
+            if (!card->flip) continue;
+            if (i + 1 == stack.size() && toFoundation(card, column)) return true;
+            if (!(i == 0 && card->rank == 13) && toColumn(card, column)) return true;
+        }
+    }
+    for (const CardSlot* pile :
+         {static_cast<const CardSlot*>(GetCardDraw()), static_cast<const CardSlot*>(GetCardDeck())})
+        if (pile)
+            for (const CardBase* card : pile->cardStack)
+                if (toFoundation(card, pile) || toColumn(card, pile)) return true;
+    for (const CardSite* site : sites)
+        if (const CardBase* top = site->GetTopCard(); top && toColumn(top, site)) return true;
+    return false;
+}
+
 CardBase* MoveRule::FindCard(int rank, int suit) const {
     for (const CardSlot* pile : allCardSlot)
         for (CardBase* c : pile->cardStack)

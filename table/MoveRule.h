@@ -43,6 +43,11 @@ public:
     bool Release(const std::vector<CardBase*>& cardList, CardSlot*& targetSlot) const;
     bool SmartMove(const std::vector<CardBase*>& cardList, const CardSlot* sourceSlot, CardSlot*& targetSlot) const;
     bool SmartMoveSite(const CardBase* card, const CardSlot* sourceSlot, CardSlot*& targetSlot) const;
+    // Whether any card may move other than by turning the stock: a face-up card of a column, with
+    // the run above it, onto another column (a king heading its column is not offered an empty one)
+    // or, on top, onto a foundation; any card of the stock or the waste (turning reaches each) onto
+    // a foundation or a column; a foundation's top card onto a column.
+    bool HasMoveBesidesStock() const;
     CardBase* FindCard(int rank, int suit) const;
     CardBase* FindMagicCard(CardSlot*& siteSlot) const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -47,6 +48,8 @@ TEST(AutoCompleteRunTest, TheOfferComesAfterTheLastStockCardAndTappingItWinsAndB
         prefs.SetString("Stats", R"({"score":500,"moves":140,"timeElapse":300})");
         prefs.SetInt("cardMode", 3);
         prefs.SetString("draw3ModelStats", kDraw3Before);
+        // A player of long standing whose last dealt deal, the one resumed, is random deal 20042.
+        prefs.SetString("DataStatistics", R"({"firstTimestamp":1500000000,"lastPlayRoundId":20042,"version":3})");
         prefs.Save();
     }
     std::ofstream(dir / "run.script")
@@ -65,6 +68,11 @@ TEST(AutoCompleteRunTest, TheOfferComesAfterTheLastStockCardAndTappingItWinsAndB
     EXPECT_LT(point, pressed);
     EXPECT_LT(pressed, won);
     EXPECT_NE(run.log.find("DoAutoPlaying SmartMoveSite = "), std::string::npos) << run.log;
+
+    // The win reports the game's one tap on the stock; the finishing turned no card from it.
+    std::ifstream in(dir / "data" / "analytics.jsonl");
+    const std::string events((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(events.find(R"("eventId":"LVDraw:RandomLevel_01:r20042","value":1.0)"), std::string::npos) << events;
 
     engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
     const auto draw3 = nlohmann::json::parse(prefs.GetString("draw3ModelStats"), nullptr, false);

@@ -121,25 +121,43 @@ TEST(DailyRunTest, AFinishedPastDayIsBookedAndTheCalendarAwardsItsCrownOrTheMont
     }
 }
 
-// A tap on a past day's cell selects that day (the panel's background button behind the cells
-// does not take it), and the calendar's play button deals that day's deal.
-TEST(DailyRunTest, ATappedPastDayIsSelectedAndPlayDealsItsDeal) {
+// The day's notice leads to today's challenge; a move later, a tap on a past day's cell selects
+// that day (the panel's background button behind the cells does not take it), Play asks before the
+// game in progress is given up, and a yes deals that day's deal, counted as coming from the menu.
+TEST(DailyRunTest, ATappedPastDayIsSelectedAndPlayDealsItsDealAfterAskingAboutTheGameInProgress) {
     const fs::path dir = ProgramRun::NewFolder("daily-tap");
+    fs::create_directories(dir / "data");
+    {
+        engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
+        prefs.SetString("lastDailyNotice", "12/23/2026");  // yesterday's: today's notice is due
+        prefs.Save();
+    }
     // December 2026 starts on a Tuesday: the 20th is the cell after two blanks and nineteen days.
-    std::ofstream(dir / "run.script") << "wait 1\npress Daily/Button\nwait 1.2\n"
-                                         "press uiDaily/Panel/Calendar/Grid/Date21\nwait 0.5\n"
-                                         "text uiDaily/Panel/CrownArea/Day\npress UnlockPlay\nwait 2\nquit\n";
+    std::ofstream(dir / "run.script")
+        << "wait 1.5\npress uiDailyNotice/Panel/Play\nwait 3\npress CardDeck\nwait 1\n"
+           "press Daily/Button\nwait 1.2\n"
+           "press uiDaily/Panel/Calendar/Grid/Date21\nwait 0.5\n"
+           "text uiDaily/Panel/CrownArea/Day\npress UnlockPlay\nwait 0.5\n"
+           "text uiMessageBox/Panel/Text\npress uiMessageBox/Panel/Confirm\nwait 3\nquit\n";
     const ProgramRun run =
         ProgramRun::Start(dir, {"--headless", "--data-dir", (dir / "data").string(), "--log-level", "info", "--seed",
                                 "3", "--start-time", kStart, "--script", (dir / "run.script").string()});
-    ASSERT_EQ(run.exitCode, 0) << run.log;
-    const auto opened = run.log.find("selected 24");
+    ASSERT_EQ(run.exitCode, 0) << run.log;  // a press that finds nothing fails the run
+    const auto fromNotice = run.log.find("game_start_daily:notice");
+    ASSERT_NE(fromNotice, std::string::npos) << run.log;
+    const auto opened = run.log.find("selected 24", fromNotice);
     ASSERT_NE(opened, std::string::npos) << "the calendar picks today first\n" << run.log;
     EXPECT_NE(run.log.find("script: text at uiDaily/Panel/CrownArea/Day: \"December 20\"", opened), std::string::npos)
         << run.log;
+    EXPECT_NE(run.log.find("script: text at uiMessageBox/Panel/Text: \"Play this day's challenge?", opened),
+              std::string::npos)
+        << run.log;
     const auto dealt = run.log.find(std::string("fernhollow: dealt ") + kDealOf20December, opened);
     EXPECT_NE(dealt, std::string::npos) << run.log;
-    fs::remove_all(dir);
+    EXPECT_NE(run.log.find("game_start_daily:menu", opened), std::string::npos)
+        << "the notice's mark outlived its deal\n"
+        << run.log;
+    if (!HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace

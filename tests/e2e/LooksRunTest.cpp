@@ -18,11 +18,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStart = "1798113600";  // 2026-12-24 12:00 UTC
 
-// The bottom bar's theme button and the lists' parts by name; the themes by their place on the theme
-// list (720 x 1280): the fourth and the third.
+// The bottom bar's theme button and the lists' parts by name; the themes by their ids.
 constexpr const char* kThemeButton = "press Theme/Button\n";
-constexpr const char* kFourthTheme = "tap 166 594\n";
-constexpr const char* kThirdTheme = "tap 554 320\n";
+constexpr const char* kFourthTheme = "press Items/Theme4\n";
+constexpr const char* kThirdTheme = "press Items/Theme3\n";
 constexpr const char* kBacksButton = "press Looks/CardBacks\n";
 constexpr const char* kBackdropsButton = "press Looks/Backdrops\n";
 constexpr const char* kThemesDone = "press uithemes/Panel/Done\n";
@@ -76,16 +75,19 @@ TEST_F(LooksRunTest, ThemeBackdropBackAndPlayerPictureShowOnTheTable) {
     fs::copy_file(fs::path(FH_SOURCE_DIR) / "assets/Textures/Demo/badge.png", picture);
     std::ofstream(dir_ / "data" / "BG" / "notes.png") << "not a picture";
 
+    // The theme's backdrop fades in over the last one: the old picture still lies over it 1.5 s later.
     const std::string script = std::string("wait 3\n") + kThemeButton + "wait 1\n" + kFourthTheme + "wait 1.5\n" +
-                               kThemeButton + "wait 1\n" + kBackdropsButton + "wait 1.5\n" + kFourthBackdrop +
-                               "wait 0.5\n" + kBackdropsDone + "wait 1\n" + kBacksButton + "wait 1.5\n" + kFifthBack +
-                               "wait 0.5\n" + kBacksDone + "wait 1\n" + kBackdropsButton + "wait 1\n" + kFirstPicture +
-                               "wait 0.5\n" + kBackdropsDone + "wait 1\n" + kThemesDone + "wait 1\nquit\n";
+                               "tree BackdropFading\n" + kThemeButton + "wait 1\n" + kBackdropsButton + "wait 1.5\n" +
+                               kFourthBackdrop + "wait 0.5\n" + kBackdropsDone + "wait 1\n" + kBacksButton +
+                               "wait 1.5\n" + kFifthBack + "wait 0.5\n" + kBacksDone + "wait 1\n" + kBackdropsButton +
+                               "wait 1\n" + kFirstPicture + "wait 0.5\n" + kBackdropsDone + "wait 1\n" + kThemesDone +
+                               "wait 1\nquit\n";
     const ProgramRun run = Run(script);
     ASSERT_EQ(run.exitCode, 0) << run.log;  // a part the script presses is missing: the run fails
 
     // The meadow theme (fourth): its backdrop and back; then the lists' choices, one by one.
     size_t at = After(run, "looks: the table shows the backdrop 'BG05'", 0);
+    EXPECT_NE(After(run, "looks: backdrop 3 fades in over the last", at), std::string::npos) << run.log;
     at = After(run, "looks: the cards show the back 'meadow_back'", at);
     at = After(run, "looks: the table shows the backdrop 'BG04'", at);
     at = After(run, "looks: the cards show the back 'Card-Back-BG-05'", at);
@@ -111,6 +113,17 @@ TEST_F(LooksRunTest, ThemeBackdropBackAndPlayerPictureShowOnTheTable) {
     EXPECT_EQ(prefs.GetInt("themeId", 0), 3);
     EXPECT_EQ(prefs.GetString("backdrop"), "BG01");
     EXPECT_EQ(prefs.GetString("cardback"), "poker_back");
+}
+
+// A tap on a locked theme says what unlocks it and chooses nothing.
+TEST_F(LooksRunTest, ALockedThemeSaysHowManyMoreWinsUnlockIt) {
+    const ProgramRun run = Run(std::string("wait 3\n") + kThemeButton + "wait 1\npress Items/Theme2\nwait 0.6\n" +
+                               "text uiThemeLocked/Panel/Title\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("script: text at uiThemeLocked/Panel/Title: \"Win 5 more games to unlock this theme.\""),
+              std::string::npos)
+        << run.log;
+    EXPECT_EQ(Prefs().GetInt("themeId", 1), 1);
 }
 
 }  // namespace

@@ -77,11 +77,13 @@ TEST_F(VictoryRunTest, WonNormalGameRaisesItsModeAndTheWindowAndShowsTheVictoryS
         prefs.SetString("SaveHistory_DateTime", "12/24/2026");
         prefs.SetString("Stats", R"({"score":480,"moves":96,"timeElapse":240})");
         prefs.SetString("draw1ModelStats", kDraw1Before);
+        // A new player whose last dealt deal, the one resumed, is winning deal 1234.
+        prefs.SetString("DataStatistics", R"({"firstTimestamp":1798000000,"lastPlayRoundId":1234,"version":3})");
         prefs.Save();
     }
     std::string script = "wait 0.5\n";
     for (float x : kColumnX) script += "tap " + std::to_string(x) + " " + std::to_string(kSingleCardY) + "\nwait 0.5\n";
-    script += "wait 2.5\nscreenshot " + (dir_ / "victory.png").string() + "\n";
+    script += "wait 2.5\nscreenshot " + (dir_ / "victory.png").string() + "\ntext UIGameWin/Panel/DealId\n";
     script += "tap " + std::to_string(kNewGameX) + " " + std::to_string(kNewGameY) + "\nwait 2.5\nquit\n";
     const ProgramRun run = Run(script);
     ASSERT_EQ(run.exitCode, 0) << run.log;
@@ -90,6 +92,10 @@ TEST_F(VictoryRunTest, WonNormalGameRaisesItsModeAndTheWindowAndShowsTheVictoryS
     EXPECT_NE(run.log.find("UIGameWin:OPEN_ANIM_COMPLETE"), std::string::npos) << "the victory screen never showed";
     EXPECT_NE(run.log.find("fernhollow: currentStatus = 1, lastStatus = 0"), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("fernhollow: dealt n"), std::string::npos) << "new game dealt no deal\n" << run.log;
+    // The resumed deal keeps its number on the victory screen though the win clears the record's.
+    EXPECT_NE(run.log.find("script: text at UIGameWin/Panel/DealId: \"Winning Deal\nID:#1234\""), std::string::npos)
+        << run.log;
+    EXPECT_NE(run.log.find("UmengFinishLevel umengid: 1"), std::string::npos) << run.log;
 
     engine::PlayerPrefs prefs = Prefs();
     const auto draw1 = nlohmann::json::parse(prefs.GetString("draw1ModelStats"));

@@ -65,6 +65,8 @@ TEST_F(GameFlowTest, FirstDealComesAfterTheDelayRowByRowAndIgnoresTapsMeanwhile)
     EXPECT_EQ(Stored("CardAnchor_13"), Slot(13)->ToJsonString());
     EXPECT_EQ(Stored("SaveHistory_CardAnchor_13"), Slot(13)->ToJsonString());
     EXPECT_EQ(Stored("Stats"), Stats::Instance()->ToJsonString());
+    // The seven-day window begins with the first deal's day, not with a later first win.
+    EXPECT_NE(Stored("day7Status").find(R"("date":"2026-12-24")"), std::string::npos) << Stored("day7Status");
 }
 
 TEST_F(GameFlowTest, ProvenDealsOrderTheStockNextCardFirst) {

@@ -1,5 +1,7 @@
 // Card flights of tap-moves, the row-by-row deal and the hint glide, stepped frame by frame.
 #include "TableFixture.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "table/CardAnchor.h"
 #include "table/CardDeck.h"
 #include "table/DealCardsAni.h"
@@ -112,6 +114,30 @@ TEST_F(MotionTest, ARefusedTapFollowedByAQuickDragStillDragsAndEverythingComesTo
         EXPECT_EQ(Cards(7), "c4 H9 S8");
         EXPECT_TRUE(AllAtRest());
     }
+}
+
+// A dragged card closes the same share of its way to the finger each frame at any window size:
+// the share follows the window's height as it is now, not as it was when the card was made.
+TEST_F(MotionTest, ADraggedCardFollowsTheFingerAtTheRightPaceAfterTheWindowTurns) {
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    struct Restore {
+        int w = engine::Screen::width(), h = engine::Screen::height();
+        ~Restore() { engine::Screen::SetSize(w, h); }
+    } restore;
+    engine::Screen::SetSize(1280, 720);  // the cards were made in portrait; in landscape the share is the whole way
+    Lay({{7, "H9"}, {8, ""}});
+    Frames(1);
+    CardBase* nine = Card("H9");
+    nine->OnBeginDrag();
+    ASSERT_EQ(nine->state, CardBase::State::drag);
+    const engine::Vector3 target = nine->GetPosition() + engine::Vector3{0.05f, -0.03f, 0};
+    nine->OnDrag(camera->WorldToScreenPoint(target).xy());
+    Frames(1);
+    const engine::Vector3 at = nine->GetPosition();  // its depth is the drag's, raised above the rest
+    EXPECT_NEAR(at.x, target.x, 1e-4f) << "the card lags at the share of the window it was made in";
+    EXPECT_NEAR(at.y, target.y, 1e-4f);
+    nine->OnEndDrag();
 }
 
 TEST_F(MotionTest, ADragBegunOnACardFlyingToAFoundationKeepsItsDrag) {

@@ -315,6 +315,35 @@ TEST_F(MoveRulesTest, TheEmptyStocksPlaceTakesNoTapWhileTheGameDealsOrPlaysByIts
     }
 }
 
+// Every red top wants a black card that lies face down, the kings head their columns and no ace is
+// out: only turning the stock is left, until one card of the table changes.
+TEST_F(MoveRulesTest, OnlyTheStockIsLeftUntilACardCanGoSomewhere) {
+    const std::map<int, std::string> stuck = {
+        {7, "s1 s13 D2"},   {8, ""}, {9, "D13"}, {10, "H13"}, {11, "s12 c12 d1 D3"}, {12, "s2 c2 c1 c13 H3"},
+        {13, "s3 c3 h1 D4"}};
+    struct Case {
+        const char* what;
+        std::map<int, std::string> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"nothing but the stock", {}, false},
+        {"a king above a buried card takes the empty column", {{10, "c13 H13"}, {12, "s2 c2 c1 H3"}}, true},
+        {"a queen of the stock fits a king", {{11, "s12 d1 D3"}}, true},
+        {"a column's top goes to its foundation", {{0, "D1"}, {11, "s12 c12 D3"}}, true},
+        {"a foundation's top fits a column",
+         {{0, "S1 S2 S3"}, {7, "s13 D2"}, {12, "c2 c1 c13 H3"}, {13, "c3 h1 s4 D4"}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<int, std::string> piles = stuck;
+        for (const auto& [pile, cards] : c.change) piles[pile] = cards;
+        Lay(piles);
+        EXPECT_EQ(MoveRule::Instance()->HasMoveBesidesStock(), c.moves);
+    }
+}
+
 TEST_F(MoveRulesTest, TappingTheStockWhileItHoldsCardsDoesNotRecycle) {
     Lay({{5, "H4 C9"}, {6, "s2"}});
     static_cast<CardDeck*>(Pile(6))->OnPress();
