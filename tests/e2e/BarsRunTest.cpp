@@ -90,11 +90,12 @@ TEST_F(BarsRunTest, TheMenuDealsARandomAndAWinningDeal) {
 }
 
 TEST_F(BarsRunTest, HintUndoAndTheTopBarFollowTheGame) {
-    // A tap on the stock is always a move: it turns a card onto the waste.
-    const std::string script = "wait 4\nscreenshot dealt.png\n" + Tap(kHintX, kBarY) +
+    // A tap on the stock is always a move: it turns a card onto the waste. Undo looks disabled
+    // while there is nothing to undo (a "tree" of a hidden look fails the run).
+    const std::string script = "wait 4\nscreenshot dealt.png\ntree Undo/Button/Disabled\n" + Tap(kHintX, kBarY) +
                                "wait 0.3\nscreenshot hint.png\nwait 3\n" + Tap(kStockX, kStockY) +
-                               "wait 1.5\nscreenshot moved.png\n" + Tap(kUndoX, kBarY) +
-                               "wait 1.5\nscreenshot undone.png\nbackground\nquit\n";
+                               "wait 1.5\nscreenshot moved.png\ntree Undo/Button/Enabled\n" + Tap(kUndoX, kBarY) +
+                               "wait 1.5\nscreenshot undone.png\ntree Undo/Button/Disabled\nbackground\nquit\n";
     const ProgramRun run = Run("play", script);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("hint_used:n"), std::string::npos) << run.log;
