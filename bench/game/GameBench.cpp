@@ -298,7 +298,8 @@ BENCHMARK(BM_GoalTablesLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 // Frames of the main screen while something plays (Arg 0: one wand use after another, each given
 // back, with a new deal when the table is won; Arg 1: a goal's star flying to the medal and the bar
-// growing, collected again as soon as it lands). Counters p50_ms, p99_ms.
+// growing, collected again as soon as it lands; Arg 2: the goals screen open and still, the ground
+// the flight is measured against). Counters p50_ms, p99_ms.
 void BM_GoalsFrame(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
     const fs::path dir = fs::temp_directory_path() / ("fh-bench-goalsframe-" + std::to_string(getpid()));
@@ -339,7 +340,7 @@ void BM_GoalsFrame(benchmark::State& state) {
                     VantorGame::DataMagicWand::Instance()->UpdateCount(1);
                     button->OnClick();
                 }
-            } else if (++idle > 140) {
+            } else if (state.range(0) == 1 && ++idle > 140) {
                 idle = 0;
                 VantorGame::MissionSetting& goal = manager->userMissions()[0];
                 goal.progress = static_cast<float>(goal.data.baseNum);
@@ -361,7 +362,7 @@ void BM_GoalsFrame(benchmark::State& state) {
     }
     fs::remove_all(dir);
 }
-BENCHMARK(BM_GoalsFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_GoalsFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 }  // namespace
 
