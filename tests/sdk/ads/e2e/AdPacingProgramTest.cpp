@@ -123,6 +123,7 @@ TEST_F(AdPacingProgramTest, TheGameIsReleasedOnNoFillAHangAndAClose) {
         // Shown and closed 2 s after it opened: released at the close.
         {"shown", json::object(), true, 2 * kFps - 3, 2 * kFps + 3},
     };
+    auto held = [](const Case& c) { return c.low >= 5 * kFps - 1; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         House({{"all", {{"all", {{"latency", 0}}}, {"interstitial", c.interstitial}}}});
@@ -130,7 +131,8 @@ TEST_F(AdPacingProgramTest, TheGameIsReleasedOnNoFillAHangAndAClose) {
         Remote(Settings("times=2", "ad_loading=0"));
         std::string script = std::string("wait 4\n") + kNewGame + "wait 2\n";
         if (c.close) script += kClosePanel;
-        auto run = Run(script + "wait 5\nquit\n");
+        // Only the hang needs the 5 s of its timer; the others are over at once.
+        auto run = Run(script + (held(c) ? "wait 4\nquit\n" : "wait 1\nquit\n"));
         ASSERT_EQ(run.exitCode, 0) << run.log;
         const int held = FramesHeld(run.log, 2);
         EXPECT_GE(held, c.low) << run.log;
