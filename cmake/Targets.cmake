@@ -89,7 +89,9 @@ function(fh_test name)
   # standard headers come from the precompiled header (their system-header status is lost); the
   # sanitizer build checks bounds for real. Clang has neither false alarm nor the second flag.
   target_compile_options(${name} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow>")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Tests are listed when CTest runs, not right after linking: running a program the linker has
+  # just written can fail with "Text file busy" while a parallel build still holds it open.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # fh_bench(NAME SOURCES ... DEPS ...): one Google Benchmark program.
