@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Clock.h"
+
 namespace fernhollow {
 
 namespace {
@@ -48,16 +50,8 @@ std::optional<int64_t> ProgramOptions::ParseStartTime(const std::string& text) {
         text[16] != ':' || text[19] != 'Z' || !Digits(text, 0, 4, y) || !Digits(text, 5, 2, mo) ||
         !Digits(text, 8, 2, d) || !Digits(text, 11, 2, h) || !Digits(text, 14, 2, mi) || !Digits(text, 17, 2, s))
         return std::nullopt;
-    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1970 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || h > 23 || mi > 59 || s > 59) return std::nullopt;
-    // Days since 1970 of the civil date (proleptic Gregorian).
-    const int yy = y - (mo <= 2);
-    const int era = yy / 400;
-    const int yoe = yy - era * 400;
-    const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const int64_t days = static_cast<int64_t>(era) * 146097 + doe - 719468;
-    return days * 86400 + h * 3600 + mi * 60 + s;
+    if (y < 1970 || d < 1 || d > engine::Clock::DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59) return std::nullopt;
+    return engine::Clock::DayStamp(y, mo, d) + h * 3600 + mi * 60 + s;
 }
 
 std::optional<int64_t> ProgramOptions::ParseUtcOffset(const std::string& text) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/core/Clock.h"
+
 namespace VantorGame {
 
 struct YearMonth {
@@ -13,12 +15,7 @@ struct YearMonth {
     // Year and month without leading zeros, joined by "_": "2022_1".
     std::string Key() const { return std::to_string(year) + "_" + std::to_string(month); }
     // 28 to 31; 0 for a month outside 1..12.
-    int Days() const {
-        static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        if (!Valid()) return 0;
-        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-        return month == 2 && leap ? 29 : kDays[month - 1];
-    }
+    int Days() const { return engine::Clock::DaysInMonth(year, month); }
     // December of the year before for January.
     YearMonth Previous() const { return month <= 1 ? YearMonth{year - 1, 12} : YearMonth{year, month - 1}; }
     YearMonth Next() const { return month >= 12 ? YearMonth{year + 1, 1} : YearMonth{year, month + 1}; }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Clock.h"
 #include "engine/data/JsonRecord.h"
 #include "table/CardSlotData.h"
 
@@ -18,13 +19,6 @@ bool ReadNumber(const std::string& text, size_t from, size_t to, int& out) {
         if (text[i] < '0' || text[i] > '9') return false;
     const auto result = std::from_chars(text.data() + from, text.data() + to, out);
     return result.ec == std::errc() && result.ptr == text.data() + to;
-}
-
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysIn(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
 }  // namespace
@@ -43,7 +37,8 @@ std::optional<engine::LocalDate> SavedGame::ParseDate(const std::string& text) {
     if (!ReadNumber(text, 0, first, month) || !ReadNumber(text, first + 1, second, day) ||
         !ReadNumber(text, second + 1, text.size(), year))
         return std::nullopt;
-    if (year < 1970 || month < 1 || month > 12 || day < 1 || day > DaysIn(year, month)) return std::nullopt;
+    if (year < 1970 || month < 1 || month > 12 || day < 1 || day > engine::Clock::DaysInMonth(year, month))
+        return std::nullopt;
     return engine::Clock::DateOf(engine::Clock::DayStamp(year, month, day));
 }
 

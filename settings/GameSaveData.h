@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "engine/core/Singleton.h"
-#include "engine/data/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StoredRecord.h"
 
 namespace VantorGame {
 
@@ -28,7 +28,7 @@ public:
     // Any text (std::string, a literal, a const char*) is stored as it is, never as a JSON string.
     template <class T>
     requires(!std::is_convertible_v<const T&, std::string_view>) void Save(const std::string& name, const T& record) {
-        Save(name, engine::ToJson(record));
+        engine::StoredRecord::Save(name, record);
     }
     template <class T>
     requires(!std::is_convertible_v<const T&, std::string_view>) void Stage(const std::string& name, const T& record) {
@@ -36,9 +36,7 @@ public:
     }
     template <class T>
     std::optional<T> Load(const std::string& name) const {
-        const std::string text = Load(name);
-        if (text.empty()) return std::nullopt;
-        return engine::FromJson<T>(text);
+        return engine::StoredRecord::Load<T>(name);
     }
 
     static engine::PlayerPrefs& Store() { return engine::PlayerPrefs::Instance(); }

@@ -32,6 +32,8 @@ public:
     static LocalDate DateOf(int64_t seconds);
     // Seconds since 1970 of the given calendar date's midnight, read as UTC.
     static int64_t DayStamp(int year, int month, int day);
+    // 28 to 31 in the proleptic Gregorian calendar; 0 for a month outside 1..12.
+    static int DaysInMonth(int year, int month);
 
     // The clock the program runs on; SystemClock unless one was installed.
     static Clock& Current();

@@ -17,35 +17,77 @@ std::string_view TrimBlanks(std::string_view s) {
 }  // namespace
 
 CsvReader::Table CsvReader::Parse(std::string_view text, std::string_view source) {
-    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    return Parse(text, Options{.source = source});
+}
 
+CsvReader::Table CsvReader::Parse(std::string_view text, const Options& options) {
     Table table;
+    table.rows = Rows(text, options);
+    if (table.rows.empty()) return table;
+    for (const auto& c : table.rows.front().cells) table.header.emplace_back(TrimBlanks(c));
+    table.rows.erase(table.rows.begin());
+    return table;
+}
+
+std::vector<CsvReader::Row> CsvReader::Rows(std::string_view text, const Options& options) {
+    const bool literal = options.literalQuotes;
+    std::size_t i = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+
+    std::vector<Row> rows;
     std::vector<std::string> cells;
     std::string cell;
     bool fieldStarted = false;  // the current field has begun (a quote after that is a plain character)
+    bool afterComma = false;    // the last thing read was a comma that ended a field
     int line = 1;               // current line of the text
     int rowLine = 1;            // line on which the current row began
-    std::size_t i = 0;
+    std::size_t rowBegin = i;   // where the current row began
     const std::size_t n = text.size();
 
-    const auto endRow = [&]() {
+    const auto endField = [&]() {
         cells.push_back(std::move(cell));
         cell.clear();
         fieldStarted = false;
-        const bool empty = cells.size() == 1 && IsBlank(cells[0]);
-        if (!empty) {
-            if (table.header.empty()) {
-                for (const auto& c : cells) table.header.emplace_back(TrimBlanks(c));
-            } else {
-                table.rows.push_back({rowLine, std::move(cells)});
-            }
-        }
+    };
+    const auto endRow = [&](std::size_t rowEnd) {
+        // The literal grammar makes no empty field after a final comma, and skips only rows
+        // without any character.
+        if (!literal || fieldStarted || !afterComma) endField();
+        const bool empty = literal ? rowEnd == rowBegin : cells.size() == 1 && IsBlank(cells[0]);
+        if (!empty) rows.push_back({rowLine, std::move(cells), rowBegin, rowEnd});
         cells.clear();
+        cell.clear();
+        fieldStarted = false;
+        afterComma = false;
+    };
+    // Where the quoted field opened at `open` closes: the next quote that is not doubled, or n.
+    const auto closingQuote = [&](std::size_t open) {
+        std::size_t j = open + 1;
+        while (j < n && (text[j] != '"' || (j + 1 < n && text[j + 1] == '"'))) j += text[j] == '"' ? 2 : 1;
+        return j;
     };
 
     while (i < n) {
         const char c = text[i];
-        if (c == '"' && !fieldStarted) {
+        if (c == '"' && !fieldStarted && literal) {
+            const std::size_t close = closingQuote(i);
+            if (close < n && close > i + 1) {
+                // The inside as written, then the field ends whatever follows.
+                const std::string_view inside = text.substr(i + 1, close - i - 1);
+                for (std::size_t k = 0; k < inside.size(); ++k)
+                    if (inside[k] == '\n' || (inside[k] == '\r' && (k + 1 == inside.size() || inside[k + 1] != '\n')))
+                        ++line;
+                cell.assign(inside);
+                fieldStarted = true;
+                i = close + 1;
+                if (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
+                    endField();
+                    afterComma = false;
+                }
+                continue;
+            }
+            // An empty or unclosed quoted field: its quote is a plain character.
+        } else if (c == '"' && !fieldStarted) {
             // A quoted field: runs to the quote that is not doubled.
             fieldStarted = true;
             const int openedOn = line;
@@ -74,31 +116,33 @@ CsvReader::Table CsvReader::Parse(std::string_view text, std::string_view source
                 ++i;
             }
             if (!closed) {
-                spdlog::warn("{} line {}: a quoted field is never closed; it takes the rest of the text", source,
-                             openedOn);
+                spdlog::warn("{} line {}: a quoted field is never closed; it takes the rest of the text",
+                             options.source, openedOn);
             }
             continue;
         }
         if (c == ',') {
-            cells.push_back(std::move(cell));
-            cell.clear();
-            fieldStarted = false;
+            endField();
+            afterComma = true;
             ++i;
             continue;
         }
         if (c == '\n' || c == '\r') {
+            const std::size_t rowEnd = i;
             i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
-            endRow();
+            endRow(rowEnd);
             ++line;
             rowLine = line;
+            rowBegin = i;
             continue;
         }
         fieldStarted = true;
+        afterComma = false;
         cell.push_back(c);
         ++i;
     }
-    if (fieldStarted || !cells.empty()) endRow();
-    return table;
+    if (fieldStarted || !cells.empty()) endRow(n);
+    return rows;
 }
 
 std::vector<int> CsvReader::Columns(const Table& table, const std::vector<std::string_view>& names,

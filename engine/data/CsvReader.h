@@ -25,6 +25,12 @@ namespace engine {
 struct CsvOptions {
     bool strict = false;
     std::string_view source = "CSV";  // names the table in log lines, e.g. "Levels/missions"
+    // The grammar of files written for plain line splitters: a quoted field's inside is kept as
+    // written (a doubled quote stays two characters, a CRLF stays CRLF); a quote that opens no
+    // closed field of at least one character is a plain character; text after a closing quote is
+    // a field of its own; a comma at the end of a line makes no empty field; only lines without
+    // any character are skipped.
+    bool literalQuotes = false;
 };
 
 class CsvReader {
@@ -32,6 +38,7 @@ public:
     struct Row {
         int line = 0;  // line of the text on which the row starts (the header is line 1)
         std::vector<std::string> cells;
+        std::size_t begin = 0, end = 0;  // the row's bytes in the text, its line break left out
     };
     struct Table {
         std::vector<std::string> header;
@@ -41,12 +48,15 @@ public:
 
     // Splits the text into its header and rows. Never fails.
     static Table Parse(std::string_view text, std::string_view source = "CSV");
+    static Table Parse(std::string_view text, const Options& options);
+    // Every row, the header line included as it is written.
+    static std::vector<Row> Rows(std::string_view text, const Options& options = {});
 
     // One record per row, each field from its column.
     template <typename T>
     static std::vector<T> Read(std::string_view text, const CsvFields<T>& fields, const Options& options = {}) {
         WarningBatch repeats;  // one bad column in every row is one line
-        const Table table = Parse(text, options.source);
+        const Table table = Parse(text, options);
         const std::vector<int> columns = Columns(table, Names(fields), options);
         std::vector<T> records;
         records.reserve(table.rows.size());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <curl/curl.h>
+
 namespace engine {
 
 namespace {
@@ -91,17 +93,14 @@ std::string HttpPolicy::Redact(std::string_view url) {
 }
 
 std::string HttpPolicy::Escape(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
+    // libcurl keeps exactly the unreserved characters (ASCII letters, digits, "-._~") whatever the
+    // locale; the handle argument has been unused since 7.82. A length of 0 would make it measure
+    // the text up to a NUL byte, which a string_view need not have.
+    if (text.empty()) return {};
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    if (!escaped) return {};
+    std::string out(escaped);
+    curl_free(escaped);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/SdlBackend.h"
 
@@ -42,60 +43,6 @@ int Hex(char32_t c) {
 
 }  // namespace
 
-std::vector<char32_t> TextLayout::DecodeUtf8(std::string_view s) {
-    std::vector<char32_t> out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
-        size_t extra = 0;
-        char32_t cp = 0, least = 0;
-        if ((b >> 5) == 0x6)
-            extra = 1, cp = b & 0x1F, least = 0x80;
-        else if ((b >> 4) == 0xE)
-            extra = 2, cp = b & 0x0F, least = 0x800;
-        else if ((b >> 3) == 0x1E)
-            extra = 3, cp = b & 0x07, least = 0x10000;
-        bool ok = extra > 0 && i + extra < s.size();
-        for (size_t k = 1; ok && k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            ok = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok || cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
-}
-
-void TextLayout::AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 template <class F>
 void TextLayout::ForEachRun(size_t begin, size_t end, F&& run) const {
     std::string utf8;
@@ -104,7 +51,7 @@ void TextLayout::ForEachRun(size_t begin, size_t end, F&& run) const {
         const uint16_t font = glyphs_[i].font;
         const uint16_t color = glyphs_[i].color;
         utf8.clear();
-        while (i < end && glyphs_[i].font == font && glyphs_[i].color == color) AppendUtf8(utf8, glyphs_[i++].cp);
+        while (i < end && glyphs_[i].font == font && glyphs_[i].color == color) Utf8::Append(utf8, glyphs_[i++].cp);
         run(font, color, utf8);
     }
 }
@@ -132,7 +79,7 @@ bool TextLayout::Build(std::string_view text, const Options& options) {
     // Glyphs with their font (the first of the chain that has the character) and colour.
     colors_.push_back(options_.color.WithAlpha(1));
     std::vector<uint16_t> colorStack{0};
-    const std::vector<char32_t> cps = DecodeUtf8(text);
+    const std::u32string cps = Utf8::Decode(text);
     const size_t n = std::min(cps.size(), kMaxGlyphs);
     for (size_t i = 0; i < n; ++i) {
         char32_t cp = cps[i];
@@ -335,7 +282,7 @@ bool TextLayout::Build(std::string_view text, const Options& options) {
 std::string TextLayout::LineText(int line) const {
     std::string out;
     if (line < 0 || line >= lineCount()) return out;
-    for (size_t g = lines_[line].begin; g < lines_[line].end; ++g) AppendUtf8(out, glyphs_[g].cp);
+    for (size_t g = lines_[line].begin; g < lines_[line].end; ++g) Utf8::Append(out, glyphs_[g].cp);
     return out;
 }
 

@@ -38,10 +38,6 @@ public:
     // The laid-out text as a new surface (caller frees); nullptr for an empty text.
     SDL_Surface* Render() const;
 
-    // Decodes UTF-8; bad bytes become U+FFFD.
-    static std::vector<char32_t> DecodeUtf8(std::string_view text);
-    static void AppendUtf8(std::string& out, char32_t cp);
-
 private:
     struct Glyph {
         char32_t cp;

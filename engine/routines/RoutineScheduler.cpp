@@ -231,4 +231,13 @@ bool RoutineScheduler::IsRunning(std::string_view tag) const {
                        [tag](const auto& t) { return !t->stopped && !t->finished && t->tag == tag; });
 }
 
+Routine RoutineScheduler::Delay(double seconds, std::function<void()> callback) {
+    co_await Seconds(seconds);
+    if (callback) callback();
+}
+
+void RoutineScheduler::LogNotStarted(std::string_view tag) {
+    spdlog::error("routine '{}' not started: no application is running", tag);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,9 +67,14 @@ public:
     // Whether routines stop when their owner is inactive in the hierarchy (checked at each pass).
     bool stopsWhenOwnerInactive() const { return stopsWhenOwnerInactive_; }
 
+    // A routine that waits the seconds (game time) and then calls the callback, if there is one.
+    static Routine Delay(double seconds, std::function<void()> callback);
+
 protected:
     // Registers the scheduler's passes with the application, at the given order within each phase.
     RoutineScheduler(Application& app, int order, bool stopsWhenOwnerInactive);
+    // The log line of a routine dropped because no application is running.
+    static void LogNotStarted(std::string_view tag);
 
 private:
     friend class RoutineWait;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/data/JsonRecord.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/StoredRecord.h"
 
 namespace VantorSDK {
 
@@ -14,19 +14,16 @@ class GameSaveData {
 public:
     template <class T>
     static void Save(const std::string& name, const T& record) {
-        DefaultSave(name, record);
-        Store().Save();
+        engine::StoredRecord::Save(name, record);
     }
     // Writes without flushing; the next flush of the store makes it durable.
     template <class T>
     static void DefaultSave(const std::string& name, const T& record) {
-        Store().SetString(name, engine::ToJson(record));
+        engine::StoredRecord::Write(name, record);
     }
     template <class T>
     static std::optional<T> Load(const std::string& name) {
-        const std::string text = GetData(name);
-        if (text.empty()) return std::nullopt;
-        return engine::FromJson<T>(text);
+        return engine::StoredRecord::Load<T>(name);
     }
     static std::string GetData(const std::string& name) { return Store().GetString(name, ""); }
     static bool Exist(const std::string& name) { return Store().HasKey(name); }

@@ -1,37 +1,38 @@
 // Reads a CSV text with a header line into records whose text members are named by the header.
 #pragma once
 
-// Grammar: the first record is the header; a column name is trimmed, its inner whitespace removed,
-// and matched to a member without regard to case; a name starting with "#" marks a column that is
-// ignored (it still counts). Fields are separated by commas; a field in double quotes may hold
-// commas and line breaks (such a row spans several lines of the text and is read as one record),
-// and a pair of double quotes inside it is kept as two characters. Spaces around a field belong to
-// it; a comma at the end of a line makes no trailing empty field. Lines end with LF or CRLF.
-// A text larger than kMaxBytes is refused whole (logged). A record is kept when at least one of its
-// members was set; in strict mode short rows are logged once for the whole text, with the first
-// one's line number and their count (never a row's content, which may hold identifiers).
+// Grammar: the engine's CSV reader with its literal quotes (see CsvOptions): a field in double
+// quotes may hold commas and line breaks (such a row spans several lines of the text and is read
+// as one record), and a pair of double quotes inside it is kept as two characters; spaces around a
+// field belong to it; a comma at the end of a line makes no trailing empty field. The first row is
+// the header; a column name is trimmed, its inner whitespace removed, and matched to a member
+// without regard to case; a name starting with "#" marks a column that is ignored (it still
+// counts). A text larger than kMaxBytes is refused whole (logged). A record is kept when at least
+// one of its members was set; in strict mode short rows are logged once for the whole text, with
+// the first one's row number and their count (never a row's content, which may hold identifiers).
 //
 // T provides static Fields(): pairs of a member name and a pointer to a std::string member.
 
-#include <cctype>
 #include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/data/CsvReader.h"
+
 namespace VantorSDK {
 
 class CsvParser {
 public:
     static constexpr std::size_t kMaxBytes = 1 << 20;
+    static constexpr engine::CsvOptions kGrammar{.literalQuotes = true};
 
     // The fields of one record, in order.
     static std::vector<std::string> EnumerateCsvLine(std::string_view line);
     // Column name (spaces removed) to column number.
     static std::map<std::string, int> ParseHeader(std::string_view line);
-    // The text's records, each still holding the line breaks of its quoted fields.
-    static std::vector<std::string> SplitRecords(std::string_view text);
+    static std::map<std::string, int> ParseHeader(const std::vector<std::string>& names);
     static std::string RemoveSpaces(std::string_view text);
 
     // False (logged) when the text is too large; records otherwise.
@@ -39,14 +40,14 @@ public:
     static bool LoadObjects(std::string_view text, bool strict, std::vector<T>& out) {
         out.clear();
         if (!CheckSize(text)) return false;
-        const std::vector<std::string> records = SplitRecords(text);
-        if (records.empty()) return true;
-        const std::map<std::string, int> header = ParseHeader(records.front());
+        const std::vector<engine::CsvReader::Row> rows = engine::CsvReader::Rows(text, kGrammar);
+        if (rows.empty()) return true;
+        const std::map<std::string, int> header = ParseHeader(rows.front().cells);
         ShortRows shortRows;
-        for (std::size_t i = 1; i < records.size(); ++i) {
+        for (std::size_t i = 1; i < rows.size(); ++i) {
             T target{};
             bool isShort = false;
-            if (ParseLineToObject(records[i], header, target, strict ? &isShort : nullptr))
+            if (ParseValuesToObject(rows[i].cells, header, target, strict ? &isShort : nullptr))
                 out.push_back(std::move(target));
             if (isShort && shortRows.count++ == 0) shortRows.first = i + 1;
         }
@@ -58,7 +59,13 @@ public:
     template <class T>
     static bool ParseLineToObject(const std::string& line, const std::map<std::string, int>& header, T& target,
                                   bool* isShort = nullptr) {
-        const std::vector<std::string> values = EnumerateCsvLine(line);
+        return ParseValuesToObject(EnumerateCsvLine(line), header, target, isShort);
+    }
+
+    // The record's fields from a row already split.
+    template <class T>
+    static bool ParseValuesToObject(const std::vector<std::string>& values, const std::map<std::string, int>& header,
+                                    T& target, bool* isShort = nullptr) {
         bool any = false;
         for (const auto& [name, column] : header) {
             if (column < static_cast<int>(values.size()))

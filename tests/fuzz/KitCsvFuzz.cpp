@@ -14,6 +14,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::vector<VantorSDK::RemoteConfigObject> rows;
     VantorSDK::CsvParser::LoadObjects(text, true, rows);
-    for (const auto& line : VantorSDK::CsvParser::SplitRecords(text)) VantorSDK::CsvParser::EnumerateCsvLine(line);
     return 0;
 }

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Utf8.h"
 #include "engine/data/CsvReader.h"
 #include "engine/data/LocalizationTable.h"
 #include "engine/data/LocalizationText.h"
@@ -48,20 +49,6 @@ std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> out;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
         out.insert(it->str());
-    return out;
-}
-
-std::u32string CodePoints(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int k = 1; k < len && i + static_cast<size_t>(k) < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<size_t>(len);
-    }
     return out;
 }
 
@@ -202,7 +189,7 @@ TEST(LocalizationAssetsTest, EveryCharacterOfEveryTextHasAGlyphInTheShippedFonts
     std::set<std::u32string> reported;
     for (const auto& [key, texts] : table.dictionary()) {
         for (size_t i = 0; i < texts.size(); ++i) {
-            for (char32_t cp : CodePoints(texts[i])) {
+            for (char32_t cp : engine::Utf8::Decode(texts[i])) {
                 if (cp == U'\n') continue;
                 for (bool bold : {false, true}) {
                     if (engine::Fonts::HasGlyph(cp, bold) || !reported.insert(std::u32string(1, cp)).second) continue;

@@ -95,6 +95,14 @@ TEST(ClockTest, BreaksStampsIntoDates) {
         {951782400, 2000, 2, 29, 60, 2},
         {1767225599, 2025, 12, 31, 365, 3},
         {1798761600, 2027, 1, 1, 1, 5},
+        {-1, 1969, 12, 31, 365, 3},
+        {-31536000, 1969, 1, 1, 1, 3},
+        {2147483647, 2038, 1, 19, 19, 2},
+        {2147483648, 2038, 1, 19, 19, 2},
+        {2177366400, 2038, 12, 31, 365, 5},
+        {4107456000, 2100, 2, 28, 59, 0},  // 2100 is no leap year
+        {4107542400, 2100, 3, 1, 60, 1},
+        {13574563200, 2400, 2, 29, 60, 2},
     };
     for (const Case& c : cases) {
         LocalDate d = Clock::DateOf(c.seconds);
@@ -103,8 +111,21 @@ TEST(ClockTest, BreaksStampsIntoDates) {
         EXPECT_EQ(d.day, c.day) << c.seconds;
         EXPECT_EQ(d.dayOfYear, c.dayOfYear) << c.seconds;
         EXPECT_EQ(d.dayOfWeek, c.dayOfWeek) << c.seconds;
-        EXPECT_EQ(Clock::DayStamp(c.year, c.month, c.day), c.seconds - c.seconds % 86400);
+        const int64_t midnight = c.seconds - ((c.seconds % 86400) + 86400) % 86400;
+        EXPECT_EQ(d.hour * 3600 + d.minute * 60 + d.second, c.seconds - midnight) << c.seconds;
+        EXPECT_EQ(Clock::DayStamp(c.year, c.month, c.day), midnight) << c.seconds;
     }
+    // Day 0 is the last day of the month before, so a month's length is a difference of stamps.
+    EXPECT_EQ(Clock::DayStamp(2024, 3, 0), Clock::DayStamp(2024, 2, 29));
+    EXPECT_EQ(Clock::DayStamp(2023, 3, 0), Clock::DayStamp(2023, 2, 28));
+}
+
+TEST(ClockTest, DaysInMonthFollowsTheGregorianLeapYears) {
+    const struct {
+        int year, month, days;
+    } cases[] = {{2024, 2, 29}, {2023, 2, 28},  {2000, 2, 29}, {1900, 2, 28}, {2100, 2, 28},
+                 {2023, 4, 30}, {2023, 12, 31}, {1970, 1, 31}, {2023, 0, 0},  {2023, 13, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Clock::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
 }
 
 }  // namespace

@@ -34,7 +34,13 @@ TEST(HttpPolicy, AllowsOnlyListedHostsOverTheRightScheme) {
 TEST(HttpPolicy, RedactDropsUserInformationOnly) {
     EXPECT_EQ(HttpPolicy::Redact("https://bob:secret@host.org/p?q=1"), "https://host.org/p?q=1");
     EXPECT_EQ(HttpPolicy::Redact("https://host.org/a@b"), "https://host.org/a@b");
+}
+
+TEST(HttpPolicy, EscapeKeepsOnlyUnreservedAsciiCharacters) {
     EXPECT_EQ(HttpPolicy::Escape("com.a b&c=d"), "com.a%20b%26c%3Dd");
+    EXPECT_EQ(HttpPolicy::Escape("Az09-._~"), "Az09-._~");
+    EXPECT_EQ(HttpPolicy::Escape("\xC3\xA9/\x7F"), "%C3%A9%2F%7F");
+    EXPECT_EQ(HttpPolicy::Escape(""), "");
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ TEST(CsvParser, FieldGrammar) {
         {" a , b ", {" a ", " b "}},
         {"\"two\nlines\",z", {"two\nlines", "z"}},
         {R"("open,x)", {R"("open)", "x"}},  // an unclosed quote is plain text
+        {R"("",x)", {R"("")", "x"}},        // so is an empty quoted field
+        {R"("a"b,c)", {"a", "b", "c"}},     // text after a closing quote is a field of its own
         {"", {}},
     };
     for (const auto& [line, fields] : cases) EXPECT_EQ(CsvParser::EnumerateCsvLine(line), fields) << line;
@@ -54,7 +56,8 @@ TEST(CsvParser, RecordsSpanQuotedLineBreaksAndMatchColumnsWithoutCase) {
     EXPECT_EQ(rows[0].type, "string");
     EXPECT_EQ(rows[1].value, "line one\r\nline two");
     EXPECT_EQ(rows[3].key, "short");
-    EXPECT_TRUE(log.Has("CsvUtil: error parsing row 5: not enough fields (2 rows like it)\n")) << log.Text();
+    EXPECT_TRUE(log.Has("CsvUtil: error parsing row 5: not enough fields\n"))
+        << log.Text();  // the blank line is no row
     EXPECT_FALSE(log.Has("short")) << "a row's content never reaches the log";
 
     RemoteConfigProvider::ResetShared();
