@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "presentation/UIDialog.h"
+#include "settings/RateNotice.h"
 
 namespace engine {
 class Button;
@@ -23,10 +24,10 @@ class UIRateBox : public UIDialog {
 public:
     enum class RateType : int32_t { game_win = 0, unlock = 1 };
 
-    static constexpr int RATE_NOTICE_OFF = 0;
-    static constexpr int RATE_NOTICE_1 = 1;
-    static constexpr int RATE_NOTICE_2 = 5;
-    static constexpr int RATE_NOTICE_3 = 10;
+    static constexpr int RATE_NOTICE_OFF = RateNotice::kOff;
+    static constexpr int RATE_NOTICE_1 = RateNotice::kFirst;
+    static constexpr int RATE_NOTICE_2 = RateNotice::kStarSecond;
+    static constexpr int RATE_NOTICE_3 = RateNotice::kLast;
 
     std::vector<engine::Ref<engine::GameObject>> uiStarList;
     std::vector<engine::Ref<engine::Toggle>> uiStarBGList;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "presentation/UIDialog.h"
+#include "settings/RateNotice.h"
 
 namespace engine {
 class Button;
@@ -18,10 +19,10 @@ class UIRateTipBox : public UIDialog {
 public:
     enum class RateType : int32_t { game_win = 0, unlock = 1 };
 
-    static constexpr int RATE_NOTICE_OFF = 0;
-    static constexpr int RATE_NOTICE_1 = 2;
-    static constexpr int RATE_NOTICE_2 = 7;
-    static constexpr int RATE_NOTICE_3 = 10;
+    static constexpr int RATE_NOTICE_OFF = RateNotice::kOff;
+    static constexpr int RATE_NOTICE_1 = RateNotice::kTipFirst;
+    static constexpr int RATE_NOTICE_2 = RateNotice::kTipSecond;
+    static constexpr int RATE_NOTICE_3 = RateNotice::kLast;
 
     engine::Ref<engine::Button> uiLaterBtn;
     engine::Ref<engine::Button> uiRateBtn;

@@ -7,6 +7,7 @@
 #include "engine/core/Check.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "settings/DataBackdrop.h"
+#include "settings/RateNotice.h"
 
 namespace VantorGame {
 
@@ -72,7 +73,7 @@ const Entry kEntries[] = {
     {"style", &GameSetting::style, {0, GameSetting::kStyleCount - 1}},
     {"googleSigned", &GameSetting::googleSigned, kFlag},
     {"notify", &GameSetting::notify, kFlag},
-    {"rateNotice", &GameSetting::rateNotice, {0, 10}},  // the rate prompt's stages 0, 1, 2, 7, 10
+    {"rateNotice", &GameSetting::rateNotice, {RateNotice::kOff, RateNotice::kLast}},
     {"newCardbackNotice", &GameSetting::newCardbackNotice, kFlag},
     {"firstPlay", &GameSetting::firstPlay, kFlag},
     {"lastDailyNotice", &GameSetting::lastDailyNotice, {}, IsDateOrEmpty},
