@@ -649,7 +649,11 @@ struct KlondikeSolver::Impl {
         }
     }
 
-    enum class End { won, exhausted, stopped, cut };
+    enum class End { won, exhausted, stopped, cut, cancelled };
+
+    // How many positions a search expands between two looks at its cancel flag.
+    static constexpr uint32_t CANCEL_CHECK_EVERY = 256;
+    const std::atomic<bool>* cancel = nullptr;
 
     // One depth-first search from `root` until a win, the end of the positions, or `budget`
     // positions in all (counted in `positions`). On a win `path` holds the line from `loaded`.
@@ -704,7 +708,12 @@ struct KlondikeSolver::Impl {
         };
 
         expand();
+        uint32_t untilCancelCheck = CANCEL_CHECK_EVERY;
         while (!won && !stopped && !frames.empty()) {
+            if (cancel && --untilCancelCheck == 0) {
+                untilCancelCheck = CANCEL_CHECK_EVERY;
+                if (cancel->load(std::memory_order_relaxed)) return End::cancelled;
+            }
             Frame& f = frames.back();
             if (f.next == f.end) {
                 children.resize(f.begin);
@@ -743,6 +752,7 @@ struct KlondikeSolver::Impl {
         if (options.drawCount != 1 && options.drawCount != 3)
             throw std::invalid_argument("solver: draw count must be 1 or 3");
         draw = options.drawCount;
+        cancel = options.cancel;
         SolveResult result;
         const Pos loaded = Load(t);
         uint64_t positions = 0;
@@ -756,13 +766,15 @@ struct KlondikeSolver::Impl {
             end = Search(loaded, quick, options.maxDepth, positions, result.maxDepth);
             lean = false;
         }
-        if (end != End::won) end = Search(loaded, options.budget, options.maxDepth, positions, result.maxDepth);
+        if (end != End::won && end != End::cancelled)
+            end = Search(loaded, options.budget, options.maxDepth, positions, result.maxDepth);
         result.positions = positions;
         if (end == End::won) {
             result.verdict = SolveResult::Verdict::won;
             result.moves = ToGameMoves(t);
         } else {
             result.verdict = end == End::exhausted ? SolveResult::Verdict::lost : SolveResult::Verdict::undecided;
+            result.cancelled = end == End::cancelled;
         }
         result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return result;

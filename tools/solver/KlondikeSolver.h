@@ -2,6 +2,7 @@
 // line, proves that none exists, or gives up at a budget of positions.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -16,6 +17,9 @@ public:
         int drawCount = 1;            // 1 or 3
         uint64_t budget = 2'000'000;  // distinct positions before giving up
         uint32_t maxDepth = 8000;     // search lines deeper than this are cut (verdict undecided)
+        // Looked at now and then while searching; once it reads true the search ends undecided,
+        // with SolveResult::cancelled set. May be set from another thread.
+        const std::atomic<bool>* cancel = nullptr;
     };
 
     KlondikeSolver();

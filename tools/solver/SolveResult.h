@@ -17,6 +17,7 @@ struct SolveResult {
     uint64_t positions = 0;       // distinct positions stored in the transposition table
     uint32_t maxDepth = 0;        // deepest search line, in solver moves
     double seconds = 0;
+    bool cancelled = false;  // the search was stopped by its cancel flag (verdict undecided)
 };
 
 }  // namespace VantorGame::Solver
