@@ -9,5 +9,8 @@ void InputBridge::PointerDown(float x, float y) { app_.Service<engine::EventSyst
 void InputBridge::PointerMove(float x, float y) { app_.Service<engine::EventSystem>().PushPointerMove(x, y); }
 void InputBridge::PointerUp(float x, float y) { app_.Service<engine::EventSystem>().PushPointerUp(x, y); }
 void InputBridge::BackKey() { app_.Service<engine::EventSystem>().PushKey(engine::Key::Escape); }
+void InputBridge::Key(engine::Key key, bool ctrl, bool shift) {
+    app_.Service<engine::EventSystem>().PushKey(key, ctrl, shift);
+}
 
 }  // namespace fernhollow

@@ -1,6 +1,8 @@
 // Hands the window's and the script's pointer and key input to the engine's event routing.
 #pragma once
 
+#include "engine/render/WindowEvent.h"
+
 namespace engine {
 class Application;
 }
@@ -15,6 +17,8 @@ public:
     void PointerMove(float x, float y);
     void PointerUp(float x, float y);
     void BackKey();
+    // A shortcut key; F11 is the window's own (full screen) and does not reach the game.
+    void Key(engine::Key key, bool ctrl, bool shift);
 
 private:
     engine::Application& app_;

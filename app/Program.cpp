@@ -76,6 +76,12 @@ public:
     void PointerMove(float x, float y) override { input_.PointerMove(x, y); }
     void PointerUp(float x, float y) override { input_.PointerUp(x, y); }
     void BackKey() override { input_.BackKey(); }
+    void PressKey(engine::Key key, bool ctrl, bool shift) override {
+        if (key == engine::Key::F11)
+            window_.ToggleFullscreen();
+        else
+            input_.Key(key, ctrl, shift);
+    }
     void Background() override { app_.SetPaused(true); }
     void Foreground() override { app_.SetPaused(false); }
     void Resize(int width, int height) override { window_.Resize(width, height); }
@@ -238,7 +244,10 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
                     case T::PointerMove: input.PointerMove(e.x, e.y); break;
                     case T::PointerUp: input.PointerUp(e.x, e.y); break;
                     case T::KeyDown:
-                        if (e.key == engine::Key::Escape || e.key == engine::Key::Back) input.BackKey();
+                        if (e.key == engine::Key::Escape || e.key == engine::Key::Back)
+                            input.BackKey();
+                        else
+                            target.PressKey(e.key, e.ctrl, e.shift);
                         break;
                     case T::Resized: break;  // the window has already updated the screen's size
                     case T::Quit: app.Quit(); break;

@@ -37,6 +37,31 @@ bool ToInt(const std::string& word, int& out) {
     }
 }
 
+// "escape", or [ctrl+][shift+] and one of the shortcut keys.
+bool ToKey(std::string word, ScriptCommand& c) {
+    if (word == "escape") {
+        c.key = engine::Key::Escape;
+        return true;
+    }
+    for (auto [prefix, flag] : {std::pair{"ctrl+", &c.ctrl}, std::pair{"shift+", &c.shift}}) {
+        if (word.rfind(prefix, 0) == 0) {
+            *flag = true;
+            word = word.substr(std::string_view(prefix).size());
+        }
+    }
+    static const std::pair<const char*, engine::Key> names[] = {
+        {"space", engine::Key::Space}, {"d", engine::Key::D}, {"h", engine::Key::H}, {"n", engine::Key::N},
+        {"u", engine::Key::U},         {"y", engine::Key::Y}, {"z", engine::Key::Z}, {"f11", engine::Key::F11},
+    };
+    for (const auto& [name, key] : names) {
+        if (word == name) {
+            c.key = key;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
@@ -77,7 +102,8 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
                 return fail("drag takes X1 Y1 X2 Y2 [SECONDS]");
         } else if (verb == "key") {
             c.kind = ScriptCommand::Kind::Key;
-            if (n != 1 || w[1] != "escape") return fail("key takes escape");
+            if (n != 1 || !ToKey(w[1], c))
+                return fail("key takes escape or [ctrl+][shift+] and one of space, d, h, n, u, y, z, f11");
             c.text = w[1];
         } else if (verb == "background" || verb == "foreground" || verb == "quit") {
             c.kind = verb == "background"   ? ScriptCommand::Kind::Background

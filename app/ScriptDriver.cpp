@@ -256,7 +256,12 @@ void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
                 dragTime_ = 0;
                 phase_ = Phase::Dragging;
                 return;
-            case ScriptCommand::Kind::Key: target.BackKey(); break;
+            case ScriptCommand::Kind::Key:
+                if (c.key == engine::Key::Escape)
+                    target.BackKey();
+                else
+                    target.PressKey(c.key, c.ctrl, c.shift);
+                break;
             case ScriptCommand::Kind::Background: target.Background(); break;
             case ScriptCommand::Kind::Foreground: target.Foreground(); break;
             case ScriptCommand::Kind::Resize: target.Resize(c.width, c.height); break;

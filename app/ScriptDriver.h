@@ -24,6 +24,12 @@ public:
     virtual void PointerMove(float x, float y) = 0;
     virtual void PointerUp(float x, float y) = 0;
     virtual void BackKey() = 0;
+    // A key of the keyboard's shortcuts (not the back key); the default does nothing.
+    virtual void PressKey(engine::Key key, bool ctrl, bool shift) {
+        (void)key;
+        (void)ctrl;
+        (void)shift;
+    }
     virtual void Background() = 0;
     virtual void Foreground() = 0;
     virtual void Resize(int width, int height) = 0;

@@ -2,12 +2,20 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/TemplateSettings.h"
 #include "game/AdInit.h"
+#include "game/DemoPlayer.h"
 #include "game/GameControl.h"
+#include "game/KeyboardShortcuts.h"
 #include "game/MainScreenBars.h"
+#include "game/OptionGate.h"
+#include "game/PlayOptionToggle.h"
+#include "game/RedoStack.h"
+#include "game/TableActionButton.h"
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
 #include "game/UIOption.h"
+#include "game/WinnableGuide.h"
 #include "presentation/UIControl.h"
 
 namespace VantorGame {
@@ -40,6 +48,30 @@ void RegisterGameComponents() {
     RegisterPlain<AdInit>("AdInit");
     RegisterPlain<UIAutoComplete>("UIAutoComplete");
     RegisterPlain<MainScreenBars>("MainScreenBars");
+    RegisterPlain<WinnableGuide>("WinnableGuide");
+    RegisterPlain<RedoStack>("RedoStack");
+    RegisterPlain<DemoPlayer>("DemoPlayer");
+    RegisterPlain<KeyboardShortcuts>("KeyboardShortcuts");
+    engine::ComponentRegistry::Register(
+        "PlayOptionToggle", [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
+            auto* toggle = o.AddComponent<PlayOptionToggle>();
+            if (auto v = engine::TemplateSettings(s, "PlayOptionToggle").String("option")) toggle->option = *v;
+            return toggle;
+        });
+    engine::ComponentRegistry::Register(
+        "TableActionButton", [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
+            auto* button = o.AddComponent<TableActionButton>();
+            if (auto v = engine::TemplateSettings(s, "TableActionButton").String("action")) button->action = *v;
+            return button;
+        });
+    engine::ComponentRegistry::Register("OptionGate",
+                                        [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
+                                            auto* gate = o.AddComponent<OptionGate>();
+                                            engine::TemplateSettings settings(s, "OptionGate");
+                                            if (auto v = settings.String("option")) gate->option = *v;
+                                            if (auto v = settings.String("target")) gate->target = *v;
+                                            return gate;
+                                        });
     UIOption::RegisterComponents();
     RegisterPlain<UIControl>("UIControl");
 }

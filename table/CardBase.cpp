@@ -18,6 +18,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "presentation/SpriteCache.h"
 #include "settings/GameSetting.h"
+#include "settings/PlayOptions.h"
 #include "settings/TableLook.h"
 #include "settings/Theme.h"
 #include "settings/ThemeManager.h"
@@ -266,7 +267,7 @@ void CardBase::SetHighestDepth() { SetDepth(52); }
 
 void CardBase::MoveTo(Vector3 position, float speed, engine::Ease ease, bool refresh) {
     move_.Kill();
-    const double seconds = kMoveSeconds / (speed > 0 ? speed : 1);
+    const double seconds = kMoveSeconds / (speed > 0 ? speed : 1) * PlayOptions::FlightPace();
     move_ = engine::Tween::Move(transform(), position, seconds).SetEase(ease).OnComplete([this, position, refresh] {
         myPosition = position;
         if (refresh && slot) slot->SetRefresh();

@@ -1,6 +1,7 @@
 #include "table/HintMoveCtrl.h"
 
 #include <cmath>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "settings/PlayOptions.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
 
@@ -61,6 +63,7 @@ void HintMoveCtrl::HintMove(const std::vector<CardBase*>& cards, engine::GameObj
 int64_t HintMoveCtrl::GetTickCount() { return static_cast<int64_t>(engine::Clock::Current().RealSeconds() * 1000.0); }
 
 void HintMoveCtrl::SetState(State s, int64_t delay) {
+    delay = static_cast<int64_t>(static_cast<float>(delay) * PlayOptions::FlightPace());
     if (delay > 0) {
         delayState = s;
         tickCount = GetTickCount() + delay;
@@ -81,7 +84,8 @@ void HintMoveCtrl::OnUpdate() {
                 const float distance =
                     std::sqrt(Vector3::SqrDistance(cardList.front()->GetPosition(), movePosition.front()));
                 spdlog::trace("fernhollow: distance = {}", distance);
-                speed = distance * 300 * 0.0078125f;
+                const float pace = PlayOptions::FlightPace();
+                speed = pace > 0 ? distance * 300 * 0.0078125f / pace : std::numeric_limits<float>::max();
             }
             const float step = speed * engine::Time::deltaTime();
             bool all = true;

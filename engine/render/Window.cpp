@@ -113,6 +113,17 @@ bool Window::headless() const { return impl_->headless; }
 int Window::width() const { return impl_->width; }
 int Window::height() const { return impl_->height; }
 
+void Window::ToggleFullscreen() {
+    if (!isOpen() || impl_->headless || !impl_->window) return;
+    const bool on = !fullscreen();
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        spdlog::warn("render: full screen cannot be switched {}: {}", on ? "on" : "off", SDL_GetError());
+}
+
+bool Window::fullscreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void Window::Resize(int w, int h) {
     w = std::clamp(w, 1, 16384);
     h = std::clamp(h, 1, 16384);
@@ -163,8 +174,17 @@ void Window::PollEvents(std::vector<WindowEvent>& out) {
                     case SDLK_AC_BACK: we.key = Key::Back; break;
                     case SDLK_RETURN: we.key = Key::Enter; break;
                     case SDLK_SPACE: we.key = Key::Space; break;
+                    case SDLK_d: we.key = Key::D; break;
+                    case SDLK_h: we.key = Key::H; break;
+                    case SDLK_n: we.key = Key::N; break;
+                    case SDLK_u: we.key = Key::U; break;
+                    case SDLK_y: we.key = Key::Y; break;
+                    case SDLK_z: we.key = Key::Z; break;
+                    case SDLK_F11: we.key = Key::F11; break;
                     default: continue;
                 }
+                we.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+                we.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -38,6 +38,10 @@ public:
 
     // New size in pixels; the orientation follows. Textures survive (they are re-made when needed).
     void Resize(int width, int height);
+    // Switches between full screen (the desktop's size) and the window; nothing when headless.
+    // The new size arrives as a resize event.
+    void ToggleFullscreen();
+    bool fullscreen() const;
     // Desktop events since the last call, in order; nothing when headless.
     void PollEvents(std::vector<WindowEvent>& out);
 

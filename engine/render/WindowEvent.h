@@ -3,7 +3,8 @@
 
 namespace engine {
 
-enum class Key { Unknown, Escape, Back, Enter, Space };
+// The keys the program reacts to; letters are named by the key's place on the keyboard.
+enum class Key { Unknown, Escape, Back, Enter, Space, D, H, N, U, Y, Z, F11 };
 
 struct WindowEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, Resized, Quit, Background, Foreground };
@@ -13,6 +14,8 @@ struct WindowEvent {
     Key key = Key::Unknown;
     int width = 0;  // new size in pixels (Resized)
     int height = 0;
+    bool ctrl = false;   // a Ctrl key was held (KeyDown)
+    bool shift = false;  // a Shift key was held (KeyDown)
 };
 
 }  // namespace engine

@@ -100,14 +100,16 @@ EventSystem::~EventSystem() { app_.RemoveSystem(system_); }
 void EventSystem::PushPointerDown(float x, float y) { queue_.push_back({Queued::Down, {x, y}, Key::Unknown}); }
 void EventSystem::PushPointerMove(float x, float y) { queue_.push_back({Queued::Move, {x, y}, Key::Unknown}); }
 void EventSystem::PushPointerUp(float x, float y) { queue_.push_back({Queued::Up, {x, y}, Key::Unknown}); }
-void EventSystem::PushKey(Key key) { queue_.push_back({Queued::KeyPress, {}, key}); }
+void EventSystem::PushKey(Key key, bool ctrl, bool shift) {
+    queue_.push_back({Queued::KeyPress, {}, key, ctrl, shift});
+}
 
 void EventSystem::Push(const WindowEvent& e) {
     switch (e.type) {
         case WindowEvent::Type::PointerDown: PushPointerDown(e.x, e.y); break;
         case WindowEvent::Type::PointerMove: PushPointerMove(e.x, e.y); break;
         case WindowEvent::Type::PointerUp: PushPointerUp(e.x, e.y); break;
-        case WindowEvent::Type::KeyDown: PushKey(e.key); break;
+        case WindowEvent::Type::KeyDown: PushKey(e.key, e.ctrl, e.shift); break;
         default: break;
     }
 }
@@ -122,7 +124,12 @@ void EventSystem::RemoveBackKeyListener(int id) {
 }
 
 bool EventSystem::KeyDown(Key key) const {
-    return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+    return std::any_of(keysThisFrame_.begin(), keysThisFrame_.end(), [key](const Queued& q) { return q.key == key; });
+}
+
+bool EventSystem::KeyDown(Key key, bool ctrl, bool shift) const {
+    return std::any_of(keysThisFrame_.begin(), keysThisFrame_.end(),
+                       [&](const Queued& q) { return q.key == key && q.ctrl == ctrl && q.shift == shift; });
 }
 
 void EventSystem::Process() {
@@ -135,7 +142,7 @@ void EventSystem::Process() {
             case Queued::Move: Move(q.at); break;
             case Queued::Up: Up(q.at); break;
             case Queued::KeyPress:
-                keysThisFrame_.push_back(q.key);
+                keysThisFrame_.push_back(q);
                 if (q.key == Key::Escape || q.key == Key::Back) BackKey();
                 break;
         }

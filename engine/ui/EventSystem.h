@@ -35,7 +35,7 @@ public:
     void PushPointerDown(float x, float y);
     void PushPointerMove(float x, float y);
     void PushPointerUp(float x, float y);
-    void PushKey(Key key);
+    void PushKey(Key key, bool ctrl = false, bool shift = false);
     // Pointer and key events of the window; others are ignored.
     void Push(const WindowEvent& event);
 
@@ -43,8 +43,9 @@ public:
     // among equals the last added first, until one returns true (it took the key).
     int AddBackKeyListener(std::function<bool()> listener, int priority = 0);
     void RemoveBackKeyListener(int id);
-    // Whether the key was pushed in this frame's events.
+    // Whether the key was pushed in this frame's events (with any modifiers), or with exactly these.
     bool KeyDown(Key key) const;
+    bool KeyDown(Key key, bool ctrl, bool shift) const;
 
     // Polling, for timers that watch for touches.
     bool pointerDown() const { return pointerDown_; }
@@ -64,6 +65,8 @@ private:
         enum Kind { Down, Move, Up, KeyPress } kind;
         Vector2 at;
         Key key;
+        bool ctrl = false;
+        bool shift = false;
     };
     struct BackListener {
         int id;
@@ -84,7 +87,7 @@ private:
     std::vector<Queued> queue_;
     std::vector<BackListener> backListeners_;
     int nextListener_ = 1;
-    std::vector<Key> keysThisFrame_;
+    std::vector<Queued> keysThisFrame_;
     PointerEventData data_;
     Ref<GameObject> press_, drag_;  // data_.pointerPress and data_.pointerDrag, checked
     Ref<GameObject> down_;          // the receiver of the down and the up

@@ -124,7 +124,7 @@ TEST(TableSnapshot, GivesTheSolverTheSameCards) {
     EXPECT_EQ(TableSnapshot::SolverCard(CardData{0, 1, true}), Solver::Card::Make(3, 1));
     EXPECT_EQ(TableSnapshot::SolverCard(CardData{3, 7, true}), Solver::Card::Make(2, 7));
     EXPECT_EQ(TableSnapshot::SolverCard(CardData{1, 13, true}), Solver::Card::Make(1, 13));
-    Solver::Table t = WonTable();
+    Solver::Table t = HardTable();  // a deal: face-down cards and a stock
     t.waste = {t.stock.back()};
     t.stock.pop_back();
     const auto back = SnapshotOf(t).ToSolverTable();
@@ -158,7 +158,7 @@ TEST(TableSnapshot, GivesNoTableForPilesTheSolverCannotSearch) {
         {"a bad rank", [](TableSnapshot& s) { s.piles[8].back().rank = 14; }},
     };
     for (const Case& c : cases) {
-        TableSnapshot s = SnapshotOf(WonTable());
+        TableSnapshot s = SnapshotOf(HardTable());
         ASSERT_TRUE(s.ToSolverTable().has_value());
         c.spoil(s);
         EXPECT_FALSE(s.ToSolverTable().has_value()) << c.name;

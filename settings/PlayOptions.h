@@ -1,0 +1,42 @@
+// The player's optional aids beyond the classic game, each off (or automatic) unless chosen.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Singleton.h"
+
+namespace VantorGame {
+
+// Stored one key a field, spelled as the field, beside the settings (GameSetting keeps its own
+// record unchanged). Read once when made; a stored value outside its range reads as the default
+// with a log line. Set assigns and stores at once; the same value writes nothing.
+class PlayOptions : public engine::Singleton<PlayOptions> {
+public:
+    // 1: the solver watches the table, a small mark tells whether it can still be won, and a
+    // proven loss is announced once with the way back to the last winnable position.
+    int winnableCheck = 0;
+    // How fast cards fly (moves, the deal, the hint's glide, automatic completion, the demo):
+    // 0 slow, 1 normal, 2 fast, 3 instant.
+    int animationSpeed = 1;
+
+    // The factor on the time of every card flight for the animation speed: 2, 1, 0.5 or 0; normal
+    // (1) until the options are read and after they are gone. Reading it makes no instance.
+    static float FlightPace() { return flightPace_; }
+
+    void Awake() override { Load(); }
+    void OnDestroy() override;
+    void Load();
+
+    // The value stored under `key`; none for a key that is not one of these options.
+    std::optional<int> Get(std::string_view key) const;
+    // Stores a value in the option's range; false (nothing stored) for an unknown key or a value
+    // outside the range.
+    bool Set(std::string_view key, int value);
+
+private:
+    void UpdatePace();
+    static inline float flightPace_ = 1;
+};
+
+}  // namespace VantorGame

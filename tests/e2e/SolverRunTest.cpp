@@ -1,0 +1,190 @@
+// The real program with the solver at the player's side: a proven loss announced once, the way
+// back to the last winnable position, the demo that wins from there, and the keyboard's redo.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "tests/support/StoredPiles.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStart = "1798113600";  // 2026-12-24 12:00 UTC
+
+// The shipped winning deal `id` as the saved game's piles, just dealt: each column's last card
+// face up, the stock in the deal's order.
+std::map<int, std::string> DealtPiles(int id) {
+    std::ifstream in(std::string(FH_SOURCE_DIR) + "/assets/Levels/winningLevel.json");
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    const std::string line = list.at(std::to_string(id)).at("data").get<std::string>();
+    std::map<int, std::string> piles;
+    std::istringstream groups(line);
+    std::string group;
+    int index = 0;
+    while (std::getline(groups, group, '|')) {
+        std::istringstream tokens(group);
+        std::vector<std::string> cards;
+        for (std::string t; tokens >> t;) {
+            const int code = std::stoi(t.substr(0, t.find('-')));
+            const char suit = "SHCD"[code];  // deal lines: 0 spades, 1 hearts, 2 clubs, 3 diamonds
+            cards.push_back(std::string(1, suit) + t.substr(t.find('-') + 1));
+        }
+        std::string text;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            std::string c = cards[i];
+            const bool up = index < 7 && i + 1 == cards.size();
+            if (!up) c[0] = static_cast<char>(std::tolower(c[0]));
+            text += (text.empty() ? "" : " ") + c;
+        }
+        piles[index < 7 ? 7 + index : 6] = text;
+        ++index;
+    }
+    return piles;
+}
+
+void SeedDeal(const fs::path& data, int id, bool winnableCheck, int animationSpeed = 1) {
+    engine::PlayerPrefs prefs(data / engine::PlayerPrefs::kFileName);
+    for (int s = 0; s < 4; ++s) prefs.SetString("SaveHistory_CardSite_" + std::to_string(s), fhtest::StoredPile(s, ""));
+    for (const auto& [index, cards] : DealtPiles(id)) {
+        const std::string key = index == 6 ? "SaveHistory_CardDeck" : "SaveHistory_CardAnchor_" + std::to_string(index);
+        prefs.SetString(key, fhtest::StoredPile(index, cards));
+    }
+    prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
+    prefs.SetString("SaveHistory_GameType", "0");
+    prefs.SetString("SaveHistory_DateTime", "12/24/2026");
+    prefs.SetString("Stats", R"({"score":0,"moves":0,"timeElapse":0})");
+    if (winnableCheck) prefs.SetInt("winnableCheck", 1);
+    if (animationSpeed != 1) prefs.SetInt("animationSpeed", animationSpeed);
+    prefs.Save();
+}
+
+ProgramRun RunScript(const fs::path& dir, const std::string& script, const char* logLevel = "info") {
+    std::ofstream(dir / "run.script") << script;
+    return ProgramRun::Start(dir, {"--headless", "--data-dir", (dir / "data").string(), "--log-level", logLevel,
+                                   "--seed", "3", "--start-time", kStart, "--script", (dir / "run.script").string()});
+}
+
+size_t At(const std::string& log, const std::string& text) { return log.find(text); }
+
+// Winning deal 1085: tapping the nine of spades, the first column's only card, lays it on the ten
+// of hearts, and from that table no line wins. Cards fly instantly, so the demo makes a move a frame.
+TEST(SolverRunTest, AProvenLossLeadsBackToTheLastWinnablePositionFromWhichTheDemoWins) {
+    const fs::path dir = ProgramRun::NewFolder("solver-loss");
+    fs::create_directories(dir / "data");
+    SeedDeal(dir / "data", 1085, true, 3);
+    const ProgramRun run = RunScript(dir, "wait 1\ntap 51 300\nwait 2\nscreenshot " + (dir / "lost.png").string() +
+                                              "\npress UIMessageBox/Panel/Confirm\nwait 1\n"
+                                              "tap 275 1214\nwait 1\npress Aids/Panel/Demo\nwait 8\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const size_t winnable = At(run.log, "after 0 moves the table is winnable");
+    const size_t lost = At(run.log, "after 1 moves the table is lost");
+    const size_t back = At(run.log, "undo to the last winnable position, 1 moves back");
+    const size_t line = At(run.log, "the demo plays a line of");
+    const size_t won = At(run.log, "the demo has won the deal");
+    ASSERT_NE(winnable, std::string::npos) << run.log;
+    ASSERT_NE(lost, std::string::npos) << run.log;
+    ASSERT_NE(back, std::string::npos) << run.log;
+    ASSERT_NE(line, std::string::npos) << run.log;
+    ASSERT_NE(won, std::string::npos) << run.log;
+    EXPECT_LT(winnable, lost);
+    EXPECT_LT(lost, back);
+    EXPECT_LT(back, line);
+    EXPECT_LT(line, won);
+    EXPECT_NE(At(run.log, "fernhollow: game won"), std::string::npos) << run.log;
+    fs::remove_all(dir);
+}
+
+struct Stored {
+    int stock = -1, waste = -1, score = -1, moves = -1;
+    std::string piles;  // every pile's text
+};
+
+Stored Read(const fs::path& data) {
+    engine::PlayerPrefs prefs(data / engine::PlayerPrefs::kFileName);
+    auto count = [&](const char* key) {
+        const auto j = nlohmann::json::parse(prefs.GetString(key), nullptr, false);
+        return j.is_object() && j.contains("cards") ? static_cast<int>(j["cards"].size()) : -1;
+    };
+    Stored s;
+    s.stock = count("SaveHistory_CardDeck");
+    s.waste = count("SaveHistory_CardDraw");
+    const auto stats = nlohmann::json::parse(prefs.GetString("Stats"), nullptr, false);
+    if (stats.is_object()) {
+        s.score = stats.value("score", -1);
+        s.moves = stats.value("moves", -1);
+    }
+    for (int i = 0; i < 14; ++i) {
+        if (i == 4) continue;
+        const std::string key = i < 4    ? "SaveHistory_CardSite_" + std::to_string(i)
+                                : i == 5 ? std::string("SaveHistory_CardDraw")
+                                : i == 6 ? std::string("SaveHistory_CardDeck")
+                                         : "SaveHistory_CardAnchor_" + std::to_string(i);
+        s.piles += prefs.GetString(key) + "\n";
+    }
+    return s;
+}
+
+// Three moves of deal 1085 (the nine of spades onto the ten of hearts, which turns a card, and two
+// turns of the stock), then three undos and three redos, give the piles and score of the three
+// moves again; every undo and redo counts as a move, as a player's own would.
+TEST(SolverRunTest, RedoAfterThreeUndosGivesBackThePilesAndScore) {
+    const std::string moves = "wait 1\ntap 51 300\nwait 0.5\nkey d\nwait 0.5\nkey space\nwait 0.5\n";
+    const fs::path played = ProgramRun::NewFolder("solver-played");
+    fs::create_directories(played / "data");
+    SeedDeal(played / "data", 1085, false);
+    ASSERT_EQ(RunScript(played, moves + "background\nquit\n").exitCode, 0);
+    const Stored before = Read(played / "data");
+    ASSERT_EQ(before.moves, 3);
+    ASSERT_EQ(before.waste, 2);
+
+    const fs::path redone = ProgramRun::NewFolder("solver-redone");
+    fs::create_directories(redone / "data");
+    SeedDeal(redone / "data", 1085, false);
+    const ProgramRun run = RunScript(redone, moves +
+                                                 "key ctrl+z\nwait 0.3\nkey u\nwait 0.3\nkey ctrl+z\nwait 0.5\n"
+                                                 "key ctrl+y\nwait 0.3\nkey ctrl+shift+z\nwait 0.3\nkey ctrl+y\n"
+                                                 "wait 0.5\nbackground\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const Stored after = Read(redone / "data");
+    EXPECT_EQ(after.piles, before.piles);
+    EXPECT_EQ(after.score, before.score);
+    EXPECT_EQ(after.moves, before.moves + 6);
+    fs::remove_all(played);
+    fs::remove_all(redone);
+}
+
+// The keyboard: D and Space turn stock cards, U and Ctrl+Z undo, H shows a hint, N deals anew;
+// no key acts while the quit prompt is open.
+TEST(SolverRunTest, TheKeyboardShortcutsDoTheirJobs) {
+    const fs::path dir = ProgramRun::NewFolder("solver-keys");
+    fs::create_directories(dir / "data");
+    SeedDeal(dir / "data", 1085, false);
+    ProgramRun run = RunScript(dir,
+                               "wait 1\nkey d\nwait 0.3\nkey space\nwait 0.3\nkey d\nwait 0.3\nkey u\nwait 0.3\n"
+                               "key h\nwait 2\nkey escape\nwait 0.5\nkey d\nwait 0.5\nbackground\nquit\n",
+                               "debug");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    Stored s = Read(dir / "data");
+    EXPECT_EQ(s.waste, 2) << "three turns, one undone; the D under the quit prompt did nothing";
+    EXPECT_EQ(s.stock, 22);
+    EXPECT_EQ(s.moves, 4);
+    EXPECT_NE(run.log.find("PlayShowHintAni"), std::string::npos) << run.log;
+
+    run = RunScript(dir, "wait 1\nkey ctrl+z\nwait 0.3\nkey n\nwait 4\nbackground\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("roundId="), std::string::npos) << "N deals a new winning deal\n" << run.log;
+    s = Read(dir / "data");
+    EXPECT_EQ(s.stock + s.waste, 24);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace e2e
