@@ -21,6 +21,7 @@
 #include "sdk/bus/Messenger.h"
 #include "sdk/bus/UmengEvent.h"
 #include "settings/GameSetting.h"
+#include "settings/PlayOptions.h"
 #include "stats/DataStatistics.h"
 #include "stats/ScoreStats.h"
 #include "stats/Stats.h"
@@ -89,7 +90,11 @@ void DealFlow::StartNewGame(bool showAd) {
     state_.levelType = GameState::LevelType::WinningLevel;
     ReadData();
     SolvableData* sets = SolvableData::Instance();
-    std::shared_ptr<CardSolvableRound> round = sets ? sets->GetRoundByDp(sets->dic_roundList) : nullptr;
+    const PlayOptions* options = PlayOptions::Instance();
+    const std::optional<float> chosen = options ? options->ChosenLevel() : std::nullopt;
+    std::shared_ptr<CardSolvableRound> round = !sets    ? nullptr
+                                               : chosen ? sets->GetRoundOfLevel(*chosen)
+                                                        : sets->GetRoundByDp(sets->dic_roundList);
     if (showAd) Messenger::Broadcast("TotalOpening");
     StartDeal(round);
     SendStart(round.get());

@@ -5,12 +5,14 @@
 #include "engine/render/TemplateSettings.h"
 #include "game/AdInit.h"
 #include "game/DemoPlayer.h"
+#include "game/DifficultyButton.h"
 #include "game/GameControl.h"
 #include "game/KeyboardShortcuts.h"
 #include "game/MainScreenBars.h"
 #include "game/OptionGate.h"
 #include "game/PlayOptionToggle.h"
 #include "game/RedoStack.h"
+#include "game/StockCounter.h"
 #include "game/TableActionButton.h"
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
@@ -51,6 +53,8 @@ void RegisterGameComponents() {
     RegisterPlain<WinnableGuide>("WinnableGuide");
     RegisterPlain<RedoStack>("RedoStack");
     RegisterPlain<DemoPlayer>("DemoPlayer");
+    RegisterPlain<DifficultyButton>("DifficultyButton");
+    RegisterPlain<StockCounter>("StockCounter");
     RegisterPlain<KeyboardShortcuts>("KeyboardShortcuts");
     engine::ComponentRegistry::Register(
         "PlayOptionToggle", [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/GameControl.h"
 #include "game/GameState.h"
+#include "game/LineHint.h"
 #include "game/UIHint.h"
 #include "settings/GameSetting.h"
 #include "stats/Stats.h"
@@ -51,6 +52,7 @@ void HintGuide::OnUpdate() {
 
 void HintGuide::DoShowHint(bool autoHint) {
     if (!state_.uiHint || state_.uiHint->IsShowing() || state_.autoPlaying || state_.isWin || state_.gameInit) return;
+    if (LineHint::Show(ctrl_, autoHint)) return;
     if (!OnShowSiteHint(autoHint)) OnShowSmartMoveHint(autoHint);
 }
 

@@ -189,6 +189,26 @@ std::shared_ptr<CardSolvableRound> SolvableData::GetRoundByDp(const LevelMap& di
     return std::make_shared<CardSolvableRound>(entry.data, roundNumber, CardSolvableRound::RoundType::normal);
 }
 
+std::shared_ptr<CardSolvableRound> SolvableData::GetRoundOfLevel(float level) {
+    EnsureLoaded();
+    const std::vector<LevelItem>* items = Level(dic_roundList, level);
+    if (!items || items->empty()) {
+        spdlog::error("fernhollow: the winning deals have no level {}; no deal", level);
+        return nullptr;
+    }
+    const size_t keep = std::min(kChosenRecent, items->size() - 1);
+    while (chosenRecent_.size() > keep) chosenRecent_.erase(chosenRecent_.begin());
+    const LevelItem* entry = nullptr;
+    do {
+        entry = &(*items)[static_cast<size_t>(Utils::GetRandomInt(static_cast<int>(items->size())))];
+    } while (std::find(chosenRecent_.begin(), chosenRecent_.end(), entry->id) != chosenRecent_.end());
+    chosenRecent_.push_back(entry->id);
+    Utils::DebugLog(EventDefine::DebugType::GAMEPLAY_INFO,
+                    fmt::format("roundId={0};lv={1};chosen", entry->id, entry->lv));
+    Record(entry->id, entry->id);
+    return std::make_shared<CardSolvableRound>(entry->data, entry->id, CardSolvableRound::RoundType::normal);
+}
+
 std::shared_ptr<CardSolvableRound> SolvableData::GetDailyRound(int index) {
     EnsureLoaded();
     const int count = static_cast<int>(dic_DailyList.size());

@@ -54,6 +54,11 @@ public:
     // A winning deal for the player's wins and difficulty point, from the map by level.
     std::shared_ptr<CardSolvableRound> GetRoundByDp(const LevelMap& dictionary);
     // The daily deal of a day of the year (1-366), wrapping around a shorter list.
+    // A winning deal of the level the player chose (one of the list's levels, the hardest
+    // included), drawn uniformly, never one of the last kChosenRecent dealt of that choice while the
+    // level has more; none (logged) when the list has no such level.
+    std::shared_ptr<CardSolvableRound> GetRoundOfLevel(float level);
+    static constexpr size_t kChosenRecent = 10;
     std::shared_ptr<CardSolvableRound> GetDailyRound(int index);
     std::shared_ptr<CardSolvableRound> GetRandomRound();
 
@@ -66,6 +71,7 @@ private:
     void Record(int roundNumber, int entryId);
 
     bool loaded_ = false;
+    std::vector<int> chosenRecent_;  // the last deals of a chosen level, oldest first
 };
 
 }  // namespace VantorGame

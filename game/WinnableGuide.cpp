@@ -73,6 +73,11 @@ void WinnableGuide::OnDestroy() {
 
 bool WinnableGuide::Enabled() const {
     const PlayOptions* options = PlayOptions::Instance();
+    return options && (options->winnableCheck == 1 || options->smartHints == 1);
+}
+
+bool WinnableGuide::Shown() const {
+    const PlayOptions* options = PlayOptions::Instance();
     return options && options->winnableCheck == 1;
 }
 
@@ -125,7 +130,7 @@ void WinnableGuide::Take(WinnableWatch::Answer answer) {
                                                                   : "undecided",
                  answer.positions, answer.seconds * 1000);
     latest_ = std::move(answer);
-    if (latest_->verdict == WinnableWatch::Verdict::lost && !announced_) AnnounceLoss();
+    if (latest_->verdict == WinnableWatch::Verdict::lost && !announced_ && Shown()) AnnounceLoss();
 }
 
 std::optional<WinnableWatch::Verdict> WinnableGuide::TableVerdict() const {
@@ -160,7 +165,7 @@ bool WinnableGuide::UndoToLastWinnable() {
 
 void WinnableGuide::ShowMark() {
     if (!mark_) return;
-    const bool shown = Enabled() && TableStill();
+    const bool shown = Shown() && TableStill();
     mark_->gameObject()->SetActive(shown);
     if (!shown) return;
     Place();

@@ -20,7 +20,7 @@ class GameControl;
 class UIMessageBox;
 
 // A behaviour on the main screen's canvas beside the controller, at work only while the option
-// "winnableCheck" is on (PlayOptions): after every recorded move or undo, once the table is still
+// "winnableCheck" or "smartHints" is on (PlayOptions; the mark and the notice need the first): after every recorded move or undo, once the table is still
 // (no deal, automatic completion or hint glide under way), it asks the watch about the table as
 // it stands and keeps each answer by the number of moves in the history that led to it, so the
 // positions of the current line of play that were proven winnable are known. Its mark (the child
@@ -62,7 +62,9 @@ public:
     bool Waiting() const { return asked_.has_value(); }
 
 private:
+    // Whether the watch runs (for the mark or the smart hints), and whether the player is told.
     bool Enabled() const;
+    bool Shown() const;
     bool TableStill() const;
     void Ask();
     void Take(WinnableWatch::Answer answer);

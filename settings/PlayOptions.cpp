@@ -17,6 +17,9 @@ struct Entry {
 const Entry kEntries[] = {
     {"winnableCheck", &PlayOptions::winnableCheck, 0, 1},
     {"animationSpeed", &PlayOptions::animationSpeed, 0, 3},
+    {"difficulty", &PlayOptions::difficulty, -1, PlayOptions::kLevelCount - 1},
+    {"smartHints", &PlayOptions::smartHints, 0, 1},
+    {"stockCount", &PlayOptions::stockCount, 0, 1},
 };
 
 }  // namespace

@@ -19,6 +19,22 @@ public:
     // How fast cards fly (moves, the deal, the hint's glide, automatic completion, the demo):
     // 0 slow, 1 normal, 2 fast, 3 instant.
     int animationSpeed = 1;
+    // The level winning deals come from: -1 automatic (the player's difficulty point decides),
+    // else an index into kLevels.
+    int difficulty = -1;
+    // 1: the hint button shows the next move of the solver's winning line when one is known.
+    int smartHints = 0;
+    // 1: the number of cards left in the stock shows on the stock pile.
+    int stockCount = 0;
+
+    // The levels of the winning list, easiest first.
+    static constexpr int kLevelCount = 6;
+    static constexpr float kLevels[kLevelCount] = {0, 1, 1.1f, 2, 3, 4};
+    // The chosen level; none for automatic.
+    std::optional<float> ChosenLevel() const {
+        if (difficulty < 0 || difficulty >= kLevelCount) return std::nullopt;
+        return kLevels[difficulty];
+    }
 
     // The factor on the time of every card flight for the animation speed: 2, 1, 0.5 or 0; normal
     // (1) until the options are read and after they are gone. Reading it makes no instance.

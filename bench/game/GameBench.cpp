@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/UiComponents.h"
 #include "game/GameControl.h"
+#include "game/WinnableWatch.h"
 #include "goals/DataMagicWand.h"
 #include "goals/ExpManager.h"
 #include "goals/MissionControl.h"
@@ -42,6 +44,7 @@
 #include "settings/LocalizationComponents.h"
 #include "table/CardDeck.h"
 #include "tests/support/TableSceneSetup.h"
+#include "tools/solver/Deal.h"
 
 namespace {
 
@@ -219,8 +222,15 @@ BENCHMARK(BM_SaveWholeGame)->Unit(benchmark::kMillisecond)->Iterations(100);
 // One frame, update and draw, of the main screen with a dealt game on the software renderer, at
 // the window size given (args: width, height). A card is turned from the stock every half second,
 // so some frames fly a card, as in play. Counters: the median and 99th percentile of the frames
-// (ms), and the share of frames over the 4 ms budget.
+// (ms), and the share of frames over the 4 ms budget. With a third argument of 1 the solver's
+// watch searches all the while on its worker thread (a deal it cannot decide, asked again every
+// 100 frames), as "still winnable?" does after a move: its frames must not be slower.
 void BM_MainScreenFrame(benchmark::State& state) {
+    const bool searching = state.range(2) == 1;
+    std::unique_ptr<VantorGame::WinnableWatch> watch;
+    if (searching) watch = std::make_unique<VantorGame::WinnableWatch>(1'000'000'000);
+    VantorGame::Solver::DealRandom random(VantorGame::Solver::DealRandom::Mix(2024, 7, 9));
+    const VantorGame::Solver::Table hard = VantorGame::Solver::Deal::Random(random).ToTable();
     spdlog::set_level(spdlog::level::warn);
     const fs::path dir = fs::temp_directory_path() / ("fh-bench-frame-" + std::to_string(getpid()));
     fs::remove_all(dir);
@@ -235,6 +245,7 @@ void BM_MainScreenFrame(benchmark::State& state) {
         }
         int frame = 0;
         for (auto _ : state) {
+            if (watch && frame % 100 == 0) watch->Ask(hard, 1);
             if (++frame % 30 == 0) {
                 if (ctrl->state().cardDeck->Count() == 0)
                     ctrl->state().cardDeck->OnPress();
@@ -258,10 +269,12 @@ void BM_MainScreenFrame(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_MainScreenFrame)
-    ->Args({720, 1280})
-    ->Args({1280, 720})
-    ->Args({1080, 2340})
-    ->Args({2340, 1080})
+    ->Args({720, 1280, 0})
+    ->Args({1280, 720, 0})
+    ->Args({1080, 2340, 0})
+    ->Args({2340, 1080, 0})
+    ->Args({720, 1280, 1})
+    ->Args({1080, 2340, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200);

@@ -1,6 +1,7 @@
 // Solver sweep: seeded random deals in draw one and draw three at a fixed budget; reports the
 // share won, proved lost and undecided, the median and 99th-percentile time per deal and the
-// positions searched per second (one core).
+// positions searched per second (one core), and the deals decided (won or proved lost) per second
+// of search.
 //
 //   solver_bench [--deals=N] [--budget=N] [Google Benchmark flags]
 #include <benchmark/benchmark.h>
@@ -55,13 +56,14 @@ void SolveSweep(benchmark::State& state) {
         state.counters["median_ms"] = 1000.0 * times[times.size() / 2];
         state.counters["p99_ms"] = 1000.0 * times[std::min(times.size() - 1, times.size() * 99 / 100)];
         state.counters["Mpos_per_s"] = static_cast<double>(positions) / seconds / 1e6;
+        state.counters["decided_per_cpu_s"] = (won + lost) / seconds;
         std::printf(
             "draw %d: %d deals, budget %llu: won %.1f%%, lost %.1f%%, undecided %.1f%%, "
-            "median %.2f ms, p99 %.0f ms, %.2f M positions/s\n",
+            "median %.2f ms, p99 %.0f ms, %.2f M positions/s, %.1f decided deals per second\n",
             draw, g_deals, static_cast<unsigned long long>(g_budget), 100.0 * won / n, 100.0 * lost / n,
             100.0 * undecided / n, 1000.0 * times[times.size() / 2],
             1000.0 * times[std::min(times.size() - 1, times.size() * 99 / 100)],
-            static_cast<double>(positions) / seconds / 1e6);
+            static_cast<double>(positions) / seconds / 1e6, (won + lost) / seconds);
     }
 }
 BENCHMARK(SolveSweep)->Arg(1)->Arg(3)->ArgName("draw")->Iterations(1)->Unit(benchmark::kSecond);

@@ -186,5 +186,70 @@ TEST(SolverRunTest, TheKeyboardShortcutsDoTheirJobs) {
     fs::remove_all(dir);
 }
 
+// On deal 1085 the game's own hint offers the nine of spades onto the ten of hearts, the move
+// that loses; with the solver's hints the hint points at the stock, the winning line's first move.
+TEST(SolverRunTest, TheSolversHintShowsTheWinningLinesMove) {
+    const fs::path dir = ProgramRun::NewFolder("solver-hint");
+    fs::create_directories(dir / "data");
+    SeedDeal(dir / "data", 1085, false);
+    {
+        engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
+        prefs.SetInt("smartHints", 1);
+        prefs.Save();
+    }
+    const ProgramRun run = RunScript(dir, "wait 1.5\nkey h\nwait 2\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("the hint shows the winning line's next move 6>5x1"), std::string::npos) << run.log;
+    fs::remove_all(dir);
+}
+
+// The level of the winning deal `id` in the shipped list.
+double LevelOf(int id) {
+    std::ifstream in(std::string(FH_SOURCE_DIR) + "/assets/Levels/winningLevel.json");
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    return list.at(std::to_string(id)).at("lv").get<double>();
+}
+
+// The ids of the winning deals the log says were dealt from a chosen level.
+std::vector<int> ChosenDeals(const std::string& log) {
+    std::vector<int> out;
+    for (size_t at = log.find("roundId="); at != std::string::npos; at = log.find("roundId=", at + 1)) {
+        const size_t end = log.find('\n', at);
+        const std::string line = log.substr(at, end - at);
+        if (line.find(";chosen") != std::string::npos) out.push_back(std::stoi(line.substr(8)));
+    }
+    return out;
+}
+
+// Six taps on the menu's difficulty move it from Automatic to the hardest level, whose deals the
+// Winning Deal button then deals; the choice is kept for the next start.
+TEST(SolverRunTest, TheChosenDifficultyDealsFromItsLevelAndIsKept) {
+    const fs::path dir = ProgramRun::NewFolder("solver-difficulty");
+    fs::create_directories(dir / "data");
+    SeedDeal(dir / "data", 1085, false, 3);
+    std::string script = "wait 1\ntap 275 1214\nwait 1\n";
+    for (int i = 0; i < 6; ++i) script += "press Aids/Choice/Difficulty\nwait 0.2\n";
+    script += "text Aids/Choice/Difficulty\nscreenshot " + (dir / "menu.png").string() +
+              "\npress WinningDeal\nwait 4\nquit\n";
+    ProgramRun run = RunScript(dir, script);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Difficulty: Expert"), std::string::npos) << run.log;
+    std::vector<int> dealt = ChosenDeals(run.log);
+    ASSERT_EQ(dealt.size(), 1u) << run.log;
+    EXPECT_EQ(LevelOf(dealt[0]), 4.0);
+    {
+        engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
+        EXPECT_EQ(prefs.GetInt("difficulty", -2), 5);
+    }
+
+    run = RunScript(dir, "wait 2\nkey n\nwait 4\nkey n\nwait 4\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    dealt = ChosenDeals(run.log);
+    ASSERT_GE(dealt.size(), 2u) << run.log;  // the first deal of the start too, when nothing is resumed
+    for (int id : dealt) EXPECT_EQ(LevelOf(id), 4.0) << id;
+    EXPECT_NE(dealt[dealt.size() - 1], dealt[dealt.size() - 2]);
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace e2e
