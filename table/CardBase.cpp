@@ -361,7 +361,12 @@ void CardBase::OnEndDrag() {
     slot->OnDropCard(this);
 }
 
-void CardBase::OnPointerClick(engine::PointerEventData&) { OnPointerClick(); }
+void CardBase::OnPointerClick(engine::PointerEventData& eventData) {
+    // A double click sends a card home: its first tap already did when a foundation takes it, so
+    // the second one must not take it off again.
+    if (eventData.clickCount >= 2 && slot && slot->anchorIndex >= 0 && slot->anchorIndex <= 3) return;
+    OnPointerClick();
+}
 void CardBase::OnBeginDrag(engine::PointerEventData&) { OnBeginDrag(); }
 void CardBase::OnDrag(engine::PointerEventData& eventData) { OnDrag(eventData.position); }
 void CardBase::OnEndDrag(engine::PointerEventData&) { OnEndDrag(); }

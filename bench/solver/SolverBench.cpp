@@ -6,6 +6,8 @@
 //   solver_bench [--deals=N] [--budget=N] [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,14 @@
 namespace {
 
 using namespace VantorGame::Solver;
+
+// This thread's processor time in seconds: on a busy machine the wall clock also counts the time
+// other programs had the core.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 int g_deals = 1000;
 uint64_t g_budget = 2'000'000;
@@ -35,6 +45,7 @@ void SolveSweep(benchmark::State& state) {
         uint64_t positions = 0;
         double seconds = 0;
         std::vector<double> times;
+        const double cpuStart = ThreadSeconds();
         for (int i = 0; i < g_deals; ++i) {
             DealRandom random(DealRandom::Mix(BENCH_SEED, BENCH_STREAM, static_cast<uint64_t>(i)));
             const Deal deal = Deal::Random(random);
@@ -48,6 +59,7 @@ void SolveSweep(benchmark::State& state) {
                 case SolveResult::Verdict::undecided: ++undecided; break;
             }
         }
+        const double cpu = ThreadSeconds() - cpuStart;
         std::sort(times.begin(), times.end());
         const double n = static_cast<double>(g_deals);
         state.counters["won_pct"] = 100.0 * won / n;
@@ -56,14 +68,17 @@ void SolveSweep(benchmark::State& state) {
         state.counters["median_ms"] = 1000.0 * times[times.size() / 2];
         state.counters["p99_ms"] = 1000.0 * times[std::min(times.size() - 1, times.size() * 99 / 100)];
         state.counters["Mpos_per_s"] = static_cast<double>(positions) / seconds / 1e6;
-        state.counters["decided_per_cpu_s"] = (won + lost) / seconds;
+        state.counters["decided_per_cpu_s"] = (won + lost) / cpu;
+        state.counters["Mpos_per_cpu_s"] = static_cast<double>(positions) / cpu / 1e6;
         std::printf(
             "draw %d: %d deals, budget %llu: won %.1f%%, lost %.1f%%, undecided %.1f%%, "
-            "median %.2f ms, p99 %.0f ms, %.2f M positions/s, %.1f decided deals per second\n",
+            "median %.2f ms, p99 %.0f ms, %.2f M positions/s (%.2f M a processor second), %.1f decided deals a "
+            "processor second\n",
             draw, g_deals, static_cast<unsigned long long>(g_budget), 100.0 * won / n, 100.0 * lost / n,
             100.0 * undecided / n, 1000.0 * times[times.size() / 2],
             1000.0 * times[std::min(times.size() - 1, times.size() * 99 / 100)],
-            static_cast<double>(positions) / seconds / 1e6, (won + lost) / seconds);
+            static_cast<double>(positions) / seconds / 1e6, static_cast<double>(positions) / cpu / 1e6,
+            (won + lost) / cpu);
     }
 }
 BENCHMARK(SolveSweep)->Arg(1)->Arg(3)->ArgName("draw")->Iterations(1)->Unit(benchmark::kSecond);

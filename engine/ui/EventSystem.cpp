@@ -239,8 +239,19 @@ void EventSystem::Up(Vector2 p) {
         Execute<PointerUpHandler>(down, [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
     data_.pointerPress = Alive(press_);
     GameObject* clickHere = FindPressHandler(current);
-    if (data_.eligibleForClick && data_.pointerPress && clickHere == data_.pointerPress)
+    if (data_.eligibleForClick && data_.pointerPress && clickHere == data_.pointerPress) {
+        const double now = Time::unscaledTime();
+        const Vector2 d = p - lastClickAt_;
+        const bool again =
+            clickHere == Alive(lastClick_) && now - lastClickTime_ <= PointerEventData::kDoubleClickSeconds &&
+            d.x * d.x + d.y * d.y <= PointerEventData::kDoubleClickPixels * PointerEventData::kDoubleClickPixels;
+        lastClickCount_ = again ? lastClickCount_ + 1 : 1;
+        data_.clickCount = lastClickCount_;
+        lastClick_.reset(clickHere);
+        lastClickTime_ = now;
+        lastClickAt_ = p;
         Execute<PointerClickHandler>(clickHere, [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
+    }
     down_.reset(nullptr);
     data_.pointerDrag = Alive(drag_);
     if (data_.dragging) {

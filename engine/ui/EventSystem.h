@@ -91,6 +91,11 @@ private:
     PointerEventData data_;
     Ref<GameObject> press_, drag_;  // data_.pointerPress and data_.pointerDrag, checked
     Ref<GameObject> down_;          // the receiver of the down and the up
+    // The last tap, for telling a double click.
+    Ref<GameObject> lastClick_;
+    double lastClickTime_ = -1;
+    Vector2 lastClickAt_{};
+    int lastClickCount_ = 0;
     bool pointerDown_ = false;
     double lastPointerTime_ = 0;
     float dragThreshold_ = 8;

@@ -25,6 +25,11 @@ public:
     Camera* pressEventCamera = nullptr;           // its camera (nullptr on overlay canvases)
     bool dragging = false;
     bool eligibleForClick = false;
+    // 1 for a single tap; 2 (or more) when the tap follows the previous one on the same object
+    // within kDoubleClickSeconds and kDoubleClickPixels of it (a double click).
+    int clickCount = 0;
+    static constexpr double kDoubleClickSeconds = 0.4;
+    static constexpr float kDoubleClickPixels = 24;
 
     // The pointer in the world, through the given camera, else the press's, else the main one.
     Vector3 WorldPosition(const Camera* camera = nullptr, float worldZ = 0) const;

@@ -82,7 +82,7 @@ TEST(SolverRunTest, AProvenLossLeadsBackToTheLastWinnablePositionFromWhichTheDem
     SeedDeal(dir / "data", 1085, true, 3);
     const ProgramRun run = RunScript(dir, "wait 1\ntap 51 300\nwait 2\nscreenshot " + (dir / "lost.png").string() +
                                               "\npress UIMessageBox/Panel/Confirm\nwait 1\n"
-                                              "tap 275 1214\nwait 1\npress Aids/Panel/Demo\nwait 8\nquit\n");
+                                              "press Game/Button\nwait 1\npress Aids/Panel/Demo\nwait 8\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const size_t winnable = At(run.log, "after 0 moves the table is winnable");
     const size_t lost = At(run.log, "after 1 moves the table is lost");
@@ -227,7 +227,7 @@ TEST(SolverRunTest, TheChosenDifficultyDealsFromItsLevelAndIsKept) {
     const fs::path dir = ProgramRun::NewFolder("solver-difficulty");
     fs::create_directories(dir / "data");
     SeedDeal(dir / "data", 1085, false, 3);
-    std::string script = "wait 1\ntap 275 1214\nwait 1\n";
+    std::string script = "wait 1\npress Game/Button\nwait 1\n";
     for (int i = 0; i < 6; ++i) script += "press Aids/Choice/Difficulty\nwait 0.2\n";
     script += "text Aids/Choice/Difficulty\nscreenshot " + (dir / "menu.png").string() +
               "\npress WinningDeal\nwait 4\nquit\n";

@@ -75,6 +75,20 @@ TEST_F(EventSystemTest, TheTopmostGraphicTakesThePointerEvenWithoutAHandler) {
     EXPECT_EQ(log, (Log{"card:down", "card:up", "card:click"}));
 }
 
+TEST_F(EventSystemTest, ASecondTapSoonOnTheSameObjectIsADoubleClick) {
+    Recorder* a = Record(Box(canvas, "a", 100, 100, 80, 80));
+    Recorder* b = Record(Box(canvas, "b", 300, 100, 80, 80));
+    Tap(100, 100);
+    EXPECT_EQ(a->last.clickCount, 1);
+    Tap(102, 101);
+    EXPECT_EQ(a->last.clickCount, 2);
+    Tap(300, 100);  // another object
+    EXPECT_EQ(b->last.clickCount, 1);
+    for (int i = 0; i < 30; ++i) Frame();  // half a second later
+    Tap(300, 100);
+    EXPECT_EQ(b->last.clickCount, 1);
+}
+
 TEST_F(EventSystemTest, DragBeginsPastTheThresholdAndEndsWithADrop) {
     Record(Box(canvas, "card", 100, 100, 100, 100));
     Record(Box(canvas, "pile", 500, 100, 100, 100));
