@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,10 @@ namespace {
 // What the program shows when no --scene is given: the loading screen, which then shows the main screen.
 constexpr const char* kStartScene = "Prefabs/UILoadingScene";
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// The window rests after this many frames in a row that drew nothing; a rest is at most about a
+// second (the next whole second of the clock), so a frame after one carries at most this much time.
+constexpr int kQuietFramesBeforeRest = 10;
+constexpr float kLongestRest = 2.0f;
 
 std::atomic<bool> signalled{false};
 extern "C" void OnSignal(int) { signalled = true; }
@@ -225,9 +230,15 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
         for (auto* loading : shown->GetComponentsInChildren<VantorGame::UILoadingScene>(true))
             loading->steps = StartupSteps();
 
+        // In the window only what changed since the frame before is drawn, and nothing when nothing
+        // did. Headless frames are drawn whole, as scripts and screenshots have always had them.
+        renderer.SetDrawOnlyChanges(!options.headless);
+
         using clock = std::chrono::steady_clock;
         auto last = clock::now();
         int64_t frames = 0;
+        int quietFrames = 0;
+        int restMs = 0;  // how long the next event wait may sleep
         std::vector<engine::WindowEvent> events;
         while (!app.quitRequested()) {
             if (signalled) {
@@ -236,7 +247,12 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
                 break;
             }
             events.clear();
-            window.PollEvents(events);
+            const bool rested = restMs > 0;
+            if (rested)
+                window.WaitEvents(events, restMs);
+            else
+                window.PollEvents(events);
+            restMs = 0;
             for (const auto& e : events) {
                 using T = engine::WindowEvent::Type;
                 switch (e.type) {
@@ -260,7 +276,9 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
             float dt = kHeadlessFrame;
             if (!options.headless) {
                 const auto now = clock::now();
-                dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+                // A frame after a rest carries the time slept, so timers keep game time; otherwise a
+                // stall (a debugger, a busy machine) is not caught up at once.
+                dt = std::min(rested ? kLongestRest : 0.1f, std::chrono::duration<float>(now - last).count());
                 last = now;
             }
             if (driver) driver->Step(dt, target);
@@ -268,7 +286,6 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
 
             if (testClock) testClock->Advance(dt);
             app.Frame(dt);
-            window.Present();
             if (auto shot = target.TakePendingShot()) {
                 if (!window.SavePng(*shot)) exitCode = 1;
             }
@@ -282,7 +299,22 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
                 if (clock::now() < due) std::this_thread::sleep_until(due);
                 last = due;
             }
-            if (!options.headless && app.targetFrameRate() > 0) {
+            if (!options.headless) {
+                // The window rests in the event wait once nothing has been drawn for a few frames,
+                // no input came and no script runs, until the soonest timer, routine or tween is due
+                // and at the latest at the clock's next whole second (the table's clock shows
+                // seconds; anything polled is looked at then).
+                const bool quiet = events.empty() && !renderer.drawnLastFrame() && !(driver && !driver->finished());
+                quietFrames = quiet ? quietFrames + 1 : 0;
+                if (quietFrames >= kQuietFramesBeforeRest) {
+                    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+                    const double second = std::chrono::duration<double>(sinceEpoch).count();
+                    const double toNextSecond = std::ceil(second + 1e-3) - second + 0.002;
+                    const double wait = std::min(app.SecondsUntilDue(), toNextSecond);
+                    if (wait > 0.02) restMs = static_cast<int>(std::ceil(wait * 1000));
+                }
+            }
+            if (!options.headless && restMs == 0 && app.targetFrameRate() > 0) {
                 const auto budget = std::chrono::duration<double>(1.0 / app.targetFrameRate());
                 const auto spent = clock::now() - last;
                 if (spent < budget) std::this_thread::sleep_for(budget - spent);

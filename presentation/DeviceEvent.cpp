@@ -17,7 +17,7 @@ void DeviceEvent::Init(std::function<void(int)> callback, bool locked) {
 
 engine::Routine DeviceEvent::Watch(DeviceEvent* self) {
     while (self->isAlive) {
-        co_await engine::Seconds(self->CheckDelay);
+        co_await engine::PollSeconds(self->CheckDelay);  // the orientation changes only with a resize
         self->Check();
     }
 }

@@ -220,13 +220,15 @@ void BM_SaveWholeGame(benchmark::State& state) {
 BENCHMARK(BM_SaveWholeGame)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // One frame, update and draw, of the main screen with a dealt game on the software renderer, at
-// the window size given (args: width, height). A card is turned from the stock every half second,
-// so some frames fly a card, as in play. Counters: the median and 99th percentile of the frames
-// (ms), and the share of frames over the 4 ms budget. With a third argument of 1 the solver's
-// watch searches all the while on its worker thread (a deal it cannot decide, asked again every
-// 100 frames), as "still winnable?" does after a move: its frames must not be slower.
+// the window size given (args: width, height, whether only what changed is drawn, as the program
+// draws, or every frame whole, and whether the solver searches). A card is turned from the stock
+// every half second, so some frames fly a card, as in play. Counters: the median and 99th
+// percentile of the frames (ms), and the share of frames over the 4 ms budget. With a fourth
+// argument of 1 the solver's watch searches all the while on its worker thread (a deal it cannot
+// decide, asked again every 100 frames), as "still winnable?" does after a move: its frames must
+// not be slower.
 void BM_MainScreenFrame(benchmark::State& state) {
-    const bool searching = state.range(2) == 1;
+    const bool searching = state.range(3) == 1;
     std::unique_ptr<VantorGame::WinnableWatch> watch;
     if (searching) watch = std::make_unique<VantorGame::WinnableWatch>(1'000'000'000);
     VantorGame::Solver::DealRandom random(VantorGame::Solver::DealRandom::Mix(2024, 7, 9));
@@ -238,6 +240,7 @@ void BM_MainScreenFrame(benchmark::State& state) {
     fernhollow::RegisterGameComponents();  // the bars, prompts and dialogs too, as the program has them
     {
         MainScreen screen(dir, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        screen.app->Service<engine::Renderer>().SetDrawOnlyChanges(state.range(2) == 1);
         auto* ctrl = VantorGame::GameControl::gameControl();
         if (!ctrl || ctrl->state().gameInit || !ctrl->state().uiBars) {
             state.SkipWithError("the main screen has no dealt game or no bars");
@@ -269,12 +272,15 @@ void BM_MainScreenFrame(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_MainScreenFrame)
-    ->Args({720, 1280, 0})
-    ->Args({1280, 720, 0})
-    ->Args({1080, 2340, 0})
-    ->Args({2340, 1080, 0})
-    ->Args({720, 1280, 1})
-    ->Args({1080, 2340, 1})
+    ->ArgNames({"w", "h", "changes", "search"})
+    ->Args({720, 1280, 0, 0})
+    ->Args({720, 1280, 1, 0})
+    ->Args({1080, 2340, 0, 0})
+    ->Args({1080, 2340, 1, 0})
+    ->Args({1280, 720, 1, 0})
+    ->Args({2340, 1080, 1, 0})
+    ->Args({720, 1280, 1, 1})
+    ->Args({1080, 2340, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1200);

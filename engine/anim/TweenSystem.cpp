@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -29,9 +30,24 @@ void Guarded(const TweenSystem::Record& r, const char* what, F&& call) {
 TweenSystem::TweenSystem(Application& app) : app_(app) {
     system_ = app.AddSystem(
         FramePhase::Animation, [this] { Pass(); }, 0);
+    wakeSource_ = app.AddWakeSource([this] { return SecondsUntilDue(); });
 }
 
-TweenSystem::~TweenSystem() { app_.RemoveSystem(system_); }
+TweenSystem::~TweenSystem() {
+    app_.RemoveSystem(system_);
+    app_.RemoveWakeSource(wakeSource_);
+}
+
+double TweenSystem::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& r : records_) {
+        if (r->over) continue;
+        if (r->started || r->elapsed >= r->delay) return 0;
+        const double scale = r->unscaled ? 1.0 : Time::timeScale();
+        if (scale > 0) soonest = std::min(soonest, (r->delay - r->elapsed) / scale);
+    }
+    return soonest;
+}
 
 TweenSystem* TweenSystem::Instance() {
     Application* app = Application::Instance();

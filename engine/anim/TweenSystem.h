@@ -61,6 +61,9 @@ public:
     int KillTarget(const GameObject* target, bool complete);
 
     size_t activeCount() const;
+    // Seconds of real time until a tween moves: 0 while one runs, the delay left of the soonest
+    // delayed one, infinity when none is active.
+    double SecondsUntilDue() const;
     bool IsTweening(const GameObject* target) const;
 
 private:
@@ -70,6 +73,7 @@ private:
 
     Application& app_;
     int system_ = 0;
+    int wakeSource_ = 0;
     uint64_t nextSerial_ = 1;
     std::vector<std::unique_ptr<Record>> records_;
     int depth_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -46,6 +47,25 @@ int Application::AddSystem(FramePhase phase, System work, int order) {
 void Application::RemoveSystem(int id) {
     for (auto& s : systems_)
         if (s.id == id) s.work = nullptr;  // removed after the pass, so a running pass stays valid
+}
+
+int Application::AddWakeSource(WakeSource source) {
+    const int id = nextSystemId_++;
+    wakeSources_.emplace_back(id, std::move(source));
+    return id;
+}
+
+void Application::RemoveWakeSource(int id) {
+    std::erase_if(wakeSources_, [id](const auto& s) { return s.first == id; });
+}
+
+double Application::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& [id, source] : wakeSources_) {
+        soonest = std::min(soonest, source());
+        if (soonest <= 0) return 0;
+    }
+    return soonest;
 }
 
 void Application::RunSystems(FramePhase phase) {

@@ -96,6 +96,15 @@ public:
     // True while the application tears its scenes down at the end of the run.
     bool closing() const { return closing_; }
 
+    // Work that knows when it next needs a frame tells it in seconds of real time: 0 for the next
+    // frame, infinity for nothing pending. A run loop may sleep until the soonest of them (or an
+    // event) when nothing on screen moves. Returns an id for RemoveWakeSource.
+    using WakeSource = std::function<double()>;
+    int AddWakeSource(WakeSource source);
+    void RemoveWakeSource(int id);
+    // The soonest of the wake sources (infinity when there are none).
+    double SecondsUntilDue() const;
+
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -134,6 +143,7 @@ private:
     std::vector<SystemEntry> systems_;
     int nextSystemId_ = 1;
     std::vector<ServiceEntry> services_;
+    std::vector<std::pair<int, WakeSource>> wakeSources_;
     std::vector<Behaviour*> behaviours_;
     bool behavioursHaveHoles_ = false;
     std::vector<Ref<Behaviour>> startQueue_;

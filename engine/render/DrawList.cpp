@@ -1,6 +1,10 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/SdlBackend.h"
 
 namespace engine {
 
@@ -29,6 +33,39 @@ void Subtract(const SDL_Rect& r, const SDL_Rect& o, std::vector<SDL_Rect>& out) 
     if (in.y + in.h < r.y + r.h) out.push_back({r.x, in.y + in.h, r.w, r.y + r.h - (in.y + in.h)});
     if (in.x > r.x) out.push_back({r.x, in.y, in.x - r.x, in.h});
     if (in.x + in.w < r.x + r.w) out.push_back({in.x + in.w, in.y, r.x + r.w - (in.x + in.w), in.h});
+}
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+int64_t Area(const SDL_Rect& r) { return Empty(r) ? 0 : int64_t{r.w} * r.h; }
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+}
+
+uint64_t Bits(const SDL_Rect& r) {
+    return (uint64_t{static_cast<uint16_t>(r.x)} << 48) | (uint64_t{static_cast<uint16_t>(r.y)} << 32) |
+           (uint64_t{static_cast<uint16_t>(r.w)} << 16) | uint64_t{static_cast<uint16_t>(r.h)};
+}
+
+uint64_t Bits(const SDL_Color& c) { return (uint64_t{c.r} << 24) | (uint64_t{c.g} << 16) | (uint64_t{c.b} << 8) | c.a; }
+
+uint64_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return u;
 }
 
 }  // namespace
@@ -160,30 +197,117 @@ int DrawList::DrawPiece(const Command& c, const SDL_Rect& piece) {
     return calls;
 }
 
-int DrawList::Flush() {
-    // Occluders into the tiles they touch, in drawing order.
-    seen_.assign(commands_.size(), 0);
-    stamp_ = 0;
-    for (size_t i = 0; i < commands_.size(); ++i) {
-        const SDL_Rect& o = commands_[i].opaque;
-        if (o.w <= 0 || o.h <= 0 || o.w * o.h < kMinOccluderArea) continue;
-        const int tx0 = std::max(0, o.x / kTile), tx1 = std::min(tileCols_ - 1, (o.x + o.w - 1) / kTile);
-        const int ty0 = std::max(0, o.y / kTile), ty1 = std::min(tileRows_ - 1, (o.y + o.h - 1) / kTile);
-        for (int ty = ty0; ty <= ty1; ++ty)
-            for (int tx = tx0; tx <= tx1; ++tx)
-                tiles_[static_cast<size_t>(ty * tileCols_ + tx)].push_back(static_cast<uint32_t>(i));
-    }
-
-    int calls = 0;
+DrawList::Key DrawList::KeyOf(const Command& c) const {
     const SDL_Rect screen{0, 0, width_, height_};
+    const SDL_Rect clip = c.clip >= 0 ? clips_[static_cast<size_t>(c.clip)] : screen;
+    // A texture's serial tells a new picture from an old one made again at the same address.
+    const uint64_t serial = c.texture ? SdlBackend::SerialOf(c.texture) : 0;
+    uint64_t h = Mix(static_cast<uint64_t>(c.kind), serial ? serial : reinterpret_cast<uintptr_t>(c.texture));
+    h = Mix(Mix(Mix(h, Bits(c.src)), Bits(c.dst)), Bits(c.color));
+    h = Mix(h, Bits(clip));
+    SDL_Rect bounds = c.dst;
+    if (c.kind == Kind::Geometry) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int i = 0; i < 4; ++i) {
+            const SDL_Vertex& v = vertices_[static_cast<size_t>(c.vertex + i)];
+            h = Mix(Mix(Mix(h, Bits(v.position.x) << 32 | Bits(v.position.y)),
+                        Bits(v.tex_coord.x) << 32 | Bits(v.tex_coord.y)),
+                    Bits(v.color));
+            x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+        }
+        // A pixel of margin: the rasterizer may touch the pixel an edge runs through.
+        const float lo = -1e6f, hi = 1e6f;
+        const int ix0 = static_cast<int>(std::floor(std::clamp(x0, lo, hi))) - 1;
+        const int iy0 = static_cast<int>(std::floor(std::clamp(y0, lo, hi))) - 1;
+        const int ix1 = static_cast<int>(std::ceil(std::clamp(x1, lo, hi))) + 1;
+        const int iy1 = static_cast<int>(std::ceil(std::clamp(y1, lo, hi))) + 1;
+        bounds = {ix0, iy0, ix1 - ix0, iy1 - iy0};
+    }
+    SDL_Rect out;
+    if (!Intersect(bounds, screen, out) || !Intersect(out, clip, out)) out = {0, 0, 0, 0};
+    return {h, out, c.kind == Kind::ScaledCopy || c.kind == Kind::Geometry};
+}
+
+void DrawList::AddChanged(const SDL_Rect& r) {
+    if (Empty(r)) return;
+    changed_.push_back(r);
+    // Overlapping areas become one, so that no pixel is drawn twice; more than a few merge where
+    // that adds the least area.
+    constexpr size_t kMaxAreas = 8;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < changed_.size() && !merged; ++i)
+            for (size_t j = i + 1; j < changed_.size() && !merged; ++j) {
+                SDL_Rect in;
+                if (!Intersect(changed_[i], changed_[j], in)) continue;
+                changed_[i] = Union(changed_[i], changed_[j]);
+                changed_.erase(changed_.begin() + static_cast<ptrdiff_t>(j));
+                merged = true;
+            }
+        if (!merged && changed_.size() > kMaxAreas) {
+            size_t bi = 0, bj = 1;
+            int64_t best = INT64_MAX;
+            for (size_t i = 0; i < changed_.size(); ++i)
+                for (size_t j = i + 1; j < changed_.size(); ++j) {
+                    const int64_t grow = Area(Union(changed_[i], changed_[j])) - Area(changed_[i]) - Area(changed_[j]);
+                    if (grow < best) best = grow, bi = i, bj = j;
+                }
+            changed_[bi] = Union(changed_[bi], changed_[bj]);
+            changed_.erase(changed_.begin() + static_cast<ptrdiff_t>(bj));
+            merged = true;
+        }
+    }
+}
+
+void DrawList::FindChanges(const SDL_Rect& screen) {
+    changed_.clear();
+    if (!previousValid_ || previousWidth_ != width_ || previousHeight_ != height_) {
+        changed_.push_back(screen);
+        return;
+    }
+    const size_t n = previous_.size(), m = keys_.size();
+    if (n == m) {
+        for (size_t i = 0; i < n; ++i)
+            if (previous_[i].hash != keys_[i].hash) {
+                AddChanged(previous_[i].bounds);
+                AddChanged(keys_[i].bounds);
+            }
+    } else {
+        size_t head = 0, tail = 0;
+        while (head < n && head < m && previous_[head].hash == keys_[head].hash) ++head;
+        while (tail < n - head && tail < m - head && previous_[n - 1 - tail].hash == keys_[m - 1 - tail].hash) ++tail;
+        for (size_t i = head; i < n - tail; ++i) AddChanged(previous_[i].bounds);
+        for (size_t i = head; i < m - tail; ++i) AddChanged(keys_[i].bounds);
+    }
+    // A scaled or rotated draw is never cut: an area it reaches grows to hold all of it.
+    for (int pass = 0; pass < 8; ++pass) {
+        bool grew = false;
+        for (const Key& k : keys_) {
+            if (!k.whole || Empty(k.bounds)) continue;
+            for (const SDL_Rect& area : changed_) {
+                SDL_Rect in;
+                if (!Intersect(area, k.bounds, in) || Contains(area, k.bounds)) continue;
+                AddChanged(Union(area, k.bounds));
+                grew = true;
+                break;
+            }
+        }
+        if (!grew) break;
+    }
+    int64_t total = 0;
+    for (const SDL_Rect& r : changed_) total += Area(r);
+    if (total * 10 > Area(screen) * 6) changed_.assign(1, screen);
+}
+
+void DrawList::DrawArea(const SDL_Rect& region, int& calls) {
     for (size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
+        SDL_Rect area;
+        if (!Intersect(keys_[i].bounds, region, area)) continue;
         switch (c.kind) {
             case Kind::Copy:
             case Kind::Fill: {
-                SDL_Rect area;
-                if (!Intersect(c.dst, screen, area)) break;
-                if (c.clip >= 0 && !Intersect(area, clips_[static_cast<size_t>(c.clip)], area)) break;
                 pieces_.clear();
                 pieces_.push_back(area);
                 Occlude(i, pieces_);
@@ -226,8 +350,40 @@ int DrawList::Flush() {
             }
         }
     }
-    ApplyClip(-1);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+int DrawList::Flush(bool onlyChanges) {
+    const SDL_Rect screen{0, 0, width_, height_};
+    keys_.clear();
+    for (const Command& c : commands_) keys_.push_back(KeyOf(c));
+    if (onlyChanges) {
+        FindChanges(screen);
+    } else {
+        changed_.assign(1, screen);
+    }
+
+    int calls = 0;
+    if (!changed_.empty()) {
+        // Occluders into the tiles they touch, in drawing order.
+        seen_.assign(commands_.size(), 0);
+        stamp_ = 0;
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            const SDL_Rect& o = commands_[i].opaque;
+            if (o.w <= 0 || o.h <= 0 || o.w * o.h < kMinOccluderArea) continue;
+            const int tx0 = std::max(0, o.x / kTile), tx1 = std::min(tileCols_ - 1, (o.x + o.w - 1) / kTile);
+            const int ty0 = std::max(0, o.y / kTile), ty1 = std::min(tileRows_ - 1, (o.y + o.h - 1) / kTile);
+            for (int ty = ty0; ty <= ty1; ++ty)
+                for (int tx = tx0; tx <= tx1; ++tx)
+                    tiles_[static_cast<size_t>(ty * tileCols_ + tx)].push_back(static_cast<uint32_t>(i));
+        }
+        for (const SDL_Rect& area : changed_) DrawArea(area, calls);
+        ApplyClip(-1);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    previous_.swap(keys_);
+    previousValid_ = true;
+    previousWidth_ = width_;
+    previousHeight_ = height_;
     commands_.clear();
     vertices_.clear();
     clips_.clear();

@@ -13,6 +13,11 @@ namespace engine {
 // opaque middle of each unscaled picture is copied without blending; on the software renderer
 // this removes most of a card table's overdraw. Rotated, mirrored and scaled draws are drawn as
 // they are and hide nothing.
+//
+// With onlyChanges, a flush compares the frame with the one flushed before and draws only the
+// areas where they differ (none at all when they are the same), onto a target that still holds
+// the frame before; a rotated or scaled draw inside a changed area widens it to the whole draw,
+// so every pixel comes out as a full redraw would make it.
 class DrawList {
 public:
     void Begin(SDL_Renderer* renderer, int width, int height);
@@ -22,8 +27,12 @@ public:
     void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod, const SDL_Rect& opaque);
     void Geometry(SDL_Texture* texture, const SDL_Vertex (&v)[4]);
     void Fill(const SDL_Rect& rect, SDL_Color color);
-    // Draws everything and empties the list; returns the SDL draw calls made.
-    int Flush();
+    // Draws everything (or what changed) and empties the list; returns the SDL draw calls made.
+    int Flush(bool onlyChanges = false);
+    // The next flush draws everything (the target's pixels were lost or drawn over).
+    void Invalidate() { previousValid_ = false; }
+    // The screen rectangles the last flush drew (empty when nothing changed).
+    const std::vector<SDL_Rect>& changed() const { return changed_; }
     size_t size() const { return commands_.size(); }
 
 private:
@@ -38,6 +47,16 @@ private:
         int clip;    // index into clips_, -1 for none
         int vertex;  // first of four in vertices_
     };
+    // What a command draws and where, to tell one frame from the next.
+    struct Key {
+        uint64_t hash;
+        SDL_Rect bounds;  // screen pixels it may touch (clipped); empty when none
+        bool whole;       // scaled or rotated: drawn whole, never cut by a changed area
+    };
+    Key KeyOf(const Command& c) const;
+    void FindChanges(const SDL_Rect& screen);
+    void AddChanged(const SDL_Rect& r);
+    void DrawArea(const SDL_Rect& area, int& calls);
     void Occlude(size_t index, std::vector<SDL_Rect>& pieces);
     int DrawPiece(const Command& c, const SDL_Rect& piece);
     void ApplyClip(int clip);
@@ -55,6 +74,10 @@ private:
     std::vector<uint32_t> seen_;
     uint32_t stamp_ = 0;
     std::vector<SDL_Rect> pieces_, scratch_, drawn_;
+    std::vector<Key> keys_, previous_;
+    bool previousValid_ = false;
+    int previousWidth_ = 0, previousHeight_ = 0;
+    std::vector<SDL_Rect> changed_;
 };
 
 }  // namespace engine

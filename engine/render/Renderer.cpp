@@ -182,7 +182,7 @@ Renderer::Renderer(Application& app) : app_(app), impl_(std::make_unique<Impl>()
         FramePhase::Input, [this] { UpdateCanvases(); }, -1000);
     drawSystem_ = app.AddSystem(FramePhase::Draw, [this] {
         Draw();
-        app_.Service<Window>().Present();
+        if (drawn_) app_.Service<Window>().Present(impl_->list.changed());
     });
 }
 
@@ -197,10 +197,15 @@ void Renderer::UpdateCanvases() {
         if (b.canvas->isRootCanvas()) b.canvas->UpdateRootTransform();
 }
 
+void Renderer::Invalidate() { impl_->list.Invalidate(); }
+
 void Renderer::Draw() {
     Window& window = app_.Service<Window>();
     stats_ = {};
+    drawn_ = false;
     if (!window.isOpen()) return;
+    // A new renderer (a resize headless) or pixels drawn over outside this list: all of it again.
+    if (window.drawnOver()) impl_->list.Invalidate();
     UpdateCanvases();
     Camera* main = Camera::main();
     Impl& im = *impl_;
@@ -221,7 +226,8 @@ void Renderer::Draw() {
     }
     im.ApplyClip({});
     stats_.draws = im.ctx.draws();
-    stats_.drawCalls = im.list.Flush();
+    stats_.drawCalls = im.list.Flush(onlyChanges_);
+    drawn_ = !im.list.changed().empty();
 }
 
 bool Renderer::Screenshot(const std::string& path) {
@@ -232,7 +238,7 @@ bool Renderer::Screenshot(const std::string& path) {
     }
     Draw();
     const bool ok = window.SavePng(path);
-    window.Present();
+    window.Present(impl_->list.changed());
     return ok;
 }
 

@@ -39,7 +39,15 @@ public:
     ~Renderer();
 
     // Draws the scenes as they stand onto the window (nothing when it is not open); no present.
+    // With draw-only-changes on, only what differs from the frame drawn before is drawn (nothing
+    // when nothing does); drawnLastFrame then tells whether anything was.
     void Draw();
+    // Off by default (every frame is drawn whole). The program turns it on: a still table then
+    // costs neither drawing nor presenting.
+    void SetDrawOnlyChanges(bool on) { onlyChanges_ = on; }
+    // The next frame is drawn whole (the window's pixels were lost, e.g. uncovered).
+    void Invalidate();
+    bool drawnLastFrame() const { return drawn_; }
     // Draws the scenes as they stand and writes the picture as a PNG.
     bool Screenshot(const std::string& path);
     // Every pointer target under a screen point (pixels, top-left origin), topmost first.
@@ -60,6 +68,8 @@ private:
     Stats stats_;
     int inputSystem_ = 0;
     int drawSystem_ = 0;
+    bool onlyChanges_ = false;
+    bool drawn_ = false;
 };
 
 }  // namespace engine

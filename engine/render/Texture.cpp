@@ -19,9 +19,11 @@ namespace engine {
 namespace {
 
 constexpr int kMaxRasterSide = 4096;
+// Below this a raster is not bounded by the screen's size (a tiny window keeps its art crisp).
+constexpr int kMinRasterBound = 512;
 constexpr size_t kMaxRastersPerTexture = 6;
 constexpr int kRastersPerFrame = 6;
-constexpr int64_t kRasterIdleFrames = 600;
+constexpr int64_t kRasterIdleFrames = 120;
 
 int64_t rasterBudgetFrame = -1;
 int rasterBudgetUsed = 0;
@@ -281,6 +283,7 @@ Texture::Impl::Drawable Texture::Impl::AcquireBitmap() {
     if (uploaded && uploadedGeneration != SdlBackend::generation()) uploaded = nullptr;
     if (!uploaded) {
         uploaded = SDL_CreateTextureFromSurface(SdlBackend::renderer(), surface);
+        SdlBackend::Made(uploaded);
         uploadedGeneration = SdlBackend::generation();
         if (!uploaded) {
             spdlog::error("render: texture '{}' cannot be made: {}", name, SDL_GetError());
@@ -292,7 +295,17 @@ Texture::Impl::Drawable Texture::Impl::AcquireBitmap() {
 }
 
 int Texture::Impl::RasterWidth(float scale) const {
-    return std::clamp(static_cast<int>(std::lround(static_cast<float>(width) * scale)), 1, kMaxRasterSide);
+    double w = static_cast<double>(width) * scale;
+    const double h = static_cast<double>(height) * scale;
+    // Never longer than the screen's long side: no more of the art can be seen. Art drawn larger
+    // (a zoom, a frame before the layout has settled) is drawn scaled up from that raster, and a
+    // large window's memory stays bounded.
+    int sw = 0, sh = 0;
+    if (SdlBackend::renderer() && SDL_GetRendererOutputSize(SdlBackend::renderer(), &sw, &sh) == 0 && w > 0 && h > 0) {
+        const double longSide = std::max({sw, sh, kMinRasterBound});
+        w *= std::min(1.0, longSide / std::max(w, h));
+    }
+    return std::clamp(static_cast<int>(std::lround(w)), 1, kMaxRasterSide);
 }
 
 int Texture::Impl::RasterHeight(int rasterWidth) const {
@@ -320,6 +333,7 @@ bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
         return false;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(SdlBackend::renderer(), pixels);
+    SdlBackend::Made(t);
     out.width = pixels->w;
     out.height = pixels->h;
     out.opaque = OpaqueInterior(pixels);
@@ -330,6 +344,14 @@ bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     out.texture = t;
     return true;
+}
+
+void Texture::Impl::DropIdleRasters(int64_t frame) {
+    std::erase_if(rasters, [&](Raster& r) {
+        if (frame - r.lastUsedFrame <= kRasterIdleFrames) return false;
+        SDL_DestroyTexture(r.texture);
+        return true;
+    });
 }
 
 Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
@@ -350,7 +372,10 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
     const int tolerance = std::max(1, wanted / 100);
     if (nearest && std::abs(nearest->width - wanted) <= tolerance) {
         nearest->lastUsedFrame = frame;
-        return {nearest->texture, nearest->width, nearest->height, nearest->opaque};
+        const Drawable drawn{nearest->texture, nearest->width, nearest->height, nearest->opaque};
+        // Sizes no longer drawn (the art settled at another size) let their memory go.
+        if (rasters.size() > 1) DropIdleRasters(frame);
+        return drawn;
     }
 
     // A size counts once it was also asked for on the previous frame (animations pass through sizes).
@@ -383,11 +408,7 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
                         rasters.erase(lru);
                     }
                 }
-                std::erase_if(rasters, [&](Raster& r) {
-                    if (frame - r.lastUsedFrame <= kRasterIdleFrames) return false;
-                    SDL_DestroyTexture(r.texture);
-                    return true;
-                });
+                DropIdleRasters(frame);
                 rasters.push_back(made);
                 return {made.texture, made.width, made.height, made.opaque};
             }

@@ -78,6 +78,7 @@ private:
     int RasterWidth(float scale) const;
     int RasterHeight(int rasterWidth) const;
     void DropRendererCopies();
+    void DropIdleRasters(int64_t frame);
 };
 
 }  // namespace engine

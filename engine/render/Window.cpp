@@ -19,6 +19,8 @@ struct Window::Impl {
     int width = 0;
     int height = 0;
     bool pointerDown = false;
+    bool drawnOver = true;
+    bool softwareWindow = false;  // the software renderer drawing into the window's own pixels
 
     bool MakeOffscreen(int w, int h) {
         target = SdlBackend::NewSurface(w, h);
@@ -32,6 +34,7 @@ struct Window::Impl {
         }
         width = w;
         height = h;
+        drawnOver = true;
         return true;
     }
     void DestroyRenderer() {
@@ -71,16 +74,41 @@ bool Window::Open(const WindowOptions& options) {
             return false;
         }
         impl_->videoStarted = true;
-        impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+        // A window larger than the display shows no more and costs memory by its size: it is made
+        // as large as the display allows, keeping its proportions (so its orientation).
+        int ww = w, wh = h;
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+            (w > usable.w || h > usable.h)) {
+            const double k = std::min(static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h);
+            ww = std::max(1, static_cast<int>(w * k));
+            wh = std::max(1, static_cast<int>(h * k));
+            spdlog::info("render: a {}x{} window does not fit the {}x{} display; it opens at {}x{}", w, h, usable.w,
+                         usable.h, ww, wh);
+        }
+        impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!impl_->window) {
             spdlog::error("render: the window does not open: {}", SDL_GetError());
             Close();
             return false;
         }
-        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+        // The software renderer, as headless: the frame is drawn for it (only what changed, and only
+        // that is copied to the screen), and it keeps clear of a graphics driver's memory, which on
+        // a machine without a graphics card is a software rasterizer of its own of some 60 MB.
+        // SDL_RENDER_DRIVER in the environment chooses another.
+        const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
+        if (!chosen || !*chosen) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        } else {
+            const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+        }
         if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_RendererInfo info{};
+        impl_->softwareWindow = impl_->renderer && SDL_GetRendererInfo(impl_->renderer, &info) == 0 &&
+                                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         if (!impl_->renderer) {
             spdlog::error("render: no renderer for the window: {}", SDL_GetError());
             Close();
@@ -92,6 +120,7 @@ bool Window::Open(const WindowOptions& options) {
     SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     SdlBackend::SetRenderer(impl_->renderer);
     impl_->UpdateSizeFromRenderer();
+    impl_->drawnOver = true;
     spdlog::info("render: {} {}x{}", impl_->headless ? "offscreen surface" : "window", impl_->width, impl_->height);
     return true;
 }
@@ -143,6 +172,19 @@ void Window::Resize(int w, int h) {
         impl_->height = h;
     }
     impl_->UpdateSizeFromRenderer();
+    impl_->drawnOver = true;
+}
+
+bool Window::drawnOver() {
+    // Other renderers keep no frame between presents: theirs is drawn whole every time.
+    const bool over = impl_->drawnOver || (!impl_->headless && !impl_->softwareWindow);
+    impl_->drawnOver = false;
+    return over;
+}
+
+void Window::WaitEvents(std::vector<WindowEvent>& out, int timeoutMs) {
+    if (!impl_->headless && impl_->videoStarted && timeoutMs > 0) SDL_WaitEventTimeout(nullptr, timeoutMs);
+    PollEvents(out);
 }
 
 void Window::PollEvents(std::vector<WindowEvent>& out) {
@@ -187,7 +229,12 @@ void Window::PollEvents(std::vector<WindowEvent>& out) {
                 we.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    impl_->drawnOver = true;  // shown again: drawn whole at the next frame
+                    continue;
+                }
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    impl_->drawnOver = true;
                     impl_->UpdateSizeFromRenderer();
                     we.type = WindowEvent::Type::Resized;
                     we.width = impl_->width;
@@ -213,10 +260,25 @@ void Window::Clear(Color c) {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), 255);
     SDL_RenderClear(impl_->renderer);
+    impl_->drawnOver = true;
 }
 
 void Window::Present() {
     if (impl_->renderer && !impl_->headless) SDL_RenderPresent(impl_->renderer);
+}
+
+void Window::Present(const std::vector<SDL_Rect>& changed) {
+    if (!impl_->renderer || impl_->headless) return;
+    const bool whole = changed.size() == 1 && changed[0].x <= 0 && changed[0].y <= 0 && changed[0].w >= impl_->width &&
+                       changed[0].h >= impl_->height;
+    if (!impl_->softwareWindow || changed.empty() || whole) {
+        SDL_RenderPresent(impl_->renderer);
+        return;
+    }
+    // The software renderer draws into the window's surface: copy only the changed parts of it.
+    SDL_RenderFlush(impl_->renderer);
+    if (SDL_UpdateWindowSurfaceRects(impl_->window, changed.data(), static_cast<int>(changed.size())) != 0)
+        SDL_RenderPresent(impl_->renderer);
 }
 
 Color Window::ReadPixel(int x, int y) const {

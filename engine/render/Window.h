@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Rect;
+
 #include "engine/core/Color.h"
 #include "engine/render/WindowEvent.h"
 
@@ -44,9 +46,18 @@ public:
     bool fullscreen() const;
     // Desktop events since the last call, in order; nothing when headless.
     void PollEvents(std::vector<WindowEvent>& out);
+    // The same, first sleeping until an event comes or the milliseconds have passed (at once when
+    // headless: there are no events to wait for).
+    void WaitEvents(std::vector<WindowEvent>& out, int timeoutMs);
 
     void Clear(Color color);
+    // Shows what was drawn: the whole window, or only the given rectangles where the renderer
+    // draws into the window's own pixels (the software renderer), which saves copying the rest.
     void Present();
+    void Present(const std::vector<SDL_Rect>& changed);
+    // Whether the window's pixels changed outside the renderer's drawing since the last call (the
+    // renderer was made again, the window was cleared or resized): the next frame is drawn whole.
+    bool drawnOver();
     // The drawn pixel (0 alpha outside); for tests and probes.
     Color ReadPixel(int x, int y) const;
     // Writes what has been drawn so far as a PNG; false (logged) on failure.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include <spdlog/spdlog.h>
 
@@ -26,10 +27,12 @@ RoutineScheduler::RoutineScheduler(Application& app, int order, bool stopsWhenOw
         FramePhase::FixedStep, [this] { Pass(true); }, order));
     systems_.push_back(app.AddSystem(
         FramePhase::Routines, [this] { Pass(false); }, order));
+    wakeSource_ = app.AddWakeSource([this] { return SecondsUntilDue(); });
 }
 
 RoutineScheduler::~RoutineScheduler() {
     for (int id : systems_) app_.RemoveSystem(id);
+    app_.RemoveWakeSource(wakeSource_);
     closing_ = true;
     ++depth_;
     // Destructors of locals may stop routines; Run refuses while closing.
@@ -219,6 +222,27 @@ int RoutineScheduler::StopEvery() {
         }
     Sweep();
     return stopped;
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& t : tasks_) {
+        if (t->stopped || t->finished) continue;
+        const RoutineWait& w = t->wait;
+        if (!w.wakes_) continue;
+        switch (w.kind_) {
+            case RoutineWait::Kind::Seconds:
+                if (Time::timeScale() > 0)
+                    soonest = std::min(soonest, std::max(0.0, (w.due_ - Time::time()) / Time::timeScale()));
+                break;
+            case RoutineWait::Kind::RealSeconds:
+                soonest = std::min(soonest, std::max(0.0, w.due_ - Time::unscaledTime()));
+                break;
+            case RoutineWait::Kind::Routine: break;  // the awaited routine's own wait counts
+            default: return 0;
+        }
+    }
+    return soonest;
 }
 
 size_t RoutineScheduler::runningCount() const {

@@ -64,6 +64,10 @@ public:
     size_t runningCount() const;
     bool IsRunning(std::string_view tag) const;
 
+    // Seconds of real time until a routine's wait may end: 0 when one waits for a frame, a fixed
+    // step or a condition, the time left of the soonest seconds wait, infinity when none runs.
+    double SecondsUntilDue() const;
+
     // Whether routines stop when their owner is inactive in the hierarchy (checked at each pass).
     bool stopsWhenOwnerInactive() const { return stopsWhenOwnerInactive_; }
 
@@ -90,6 +94,7 @@ private:
 
     Application& app_;
     std::vector<int> systems_;
+    int wakeSource_ = 0;
     std::vector<std::unique_ptr<RoutineTask>> tasks_;
     uint64_t stepsDone_ = 0;
     int depth_ = 0;  // > 0 while a routine of this scheduler runs or frames are being destroyed

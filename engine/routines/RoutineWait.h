@@ -16,6 +16,9 @@ namespace engine {
 //                     since the wait began is at least s; the frame it began in does not count, so
 //                     Seconds(0) is one frame.
 //   RealSeconds(s)    the same on unscaled time.
+//   PollSeconds(s)    as Seconds(s), for polling something that changes only with input (the window's
+//                     orientation): it keeps a resting run loop asleep, and ends at the first frame
+//                     that runs once it is due.
 //   FixedStep()       in the FixedStep phase of the next fixed step after the one in progress (or
 //                     the next one at all when begun outside a fixed step).
 //   Until(p)/While(p) at once when p() already holds (is false for While); otherwise in the first
@@ -37,12 +40,19 @@ public:
     void await_resume() const noexcept {}
 
     Kind kind() const { return kind_; }
+    // Whether a run loop resting in the event wait must wake when it is due.
+    bool wakes() const { return wakes_; }
+    RoutineWait& Polling() {
+        wakes_ = false;
+        return *this;
+    }
 
 private:
     friend class RoutineScheduler;
 
     Kind kind_ = Kind::None;
     double seconds_ = 0;
+    bool wakes_ = true;
     std::function<bool()> condition_;
     std::shared_ptr<RoutineHandle::State> other_;
     // Filled in by the scheduler when the routine suspends.
@@ -53,6 +63,7 @@ private:
 
 inline RoutineWait NextFrame() { return RoutineWait(RoutineWait::Kind::NextFrame, 0.0); }
 inline RoutineWait Seconds(double seconds) { return RoutineWait(RoutineWait::Kind::Seconds, seconds); }
+inline RoutineWait PollSeconds(double seconds) { return RoutineWait(RoutineWait::Kind::Seconds, seconds).Polling(); }
 inline RoutineWait RealSeconds(double seconds) { return RoutineWait(RoutineWait::Kind::RealSeconds, seconds); }
 inline RoutineWait FixedStep() { return RoutineWait(RoutineWait::Kind::FixedStep, 0.0); }
 inline RoutineWait Until(std::function<bool()> condition) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,18 @@ TEST(TweenTimingTest, ATweenEndsExactlyAtItsTargetOnTheFirstFrameItsTimeIsUp) {
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(t->localPosition(), (Vector3{0.3f, -1, 2})) << "exactly the target";
     }
+}
+
+TEST_F(TweenTest, ARestingLoopWakesForADelayedTweenAndRunsFramesWhileOneMoves) {
+    EXPECT_EQ(app.SecondsUntilDue(), std::numeric_limits<double>::infinity());
+    Tween::Move(card->transform(), {1, 0, 0}, 0.2).SetDelay(0.3);
+    EXPECT_NEAR(app.SecondsUntilDue(), 0.3, 1e-6);
+    Frames(2, 0.1f);
+    EXPECT_NEAR(app.SecondsUntilDue(), 0.1, 1e-6);
+    Frames(1, 0.1f);
+    EXPECT_EQ(app.SecondsUntilDue(), 0);
+    Frames(3, 0.1f);
+    EXPECT_EQ(app.SecondsUntilDue(), std::numeric_limits<double>::infinity());
 }
 
 TEST(EaseTest, CurvesStartAtZeroEndAtOneAndBendAsNamed) {

@@ -1,6 +1,8 @@
 // When each kind of wait resumes, relative to the frame's phases and to the frame deltas.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,50 @@ TEST(RoutineSecondsTest, SecondsEndOnTheFirstLaterFrameWhoseAccumulatedTimeReach
         EXPECT_EQ(resumedAt, c.frame) << "dt " << c.dt << " wait " << c.seconds << " scale " << c.timeScale
                                       << (c.real ? " real" : "");
     }
+}
+
+TEST(RoutineWakeTest, TheSoonestWaitTellsARestingLoopWhenToWake) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<RoutineWait()> wait;
+        float timeScale;
+        double due;  // seconds of real time
+    };
+    const Case cases[] = {
+        {"seconds of game time", [] { return Seconds(0.5); }, 1, 0.5},
+        {"at half speed", [] { return Seconds(0.5); }, 0.5f, 1.0},
+        {"real seconds", [] { return RealSeconds(2); }, 0.5f, 2.0},
+        {"a poll keeps the loop asleep", [] { return PollSeconds(0.15); }, 1, kNever},
+        {"the next frame", [] { return NextFrame(); }, 1, 0},
+        {"a condition is looked at every frame", [] { return Until([] { return false; }); }, 1, 0},
+    };
+    for (const Case& c : cases) {
+        Application local;
+        Time::SetTimeScale(c.timeScale);
+        EXPECT_EQ(local.SecondsUntilDue(), kNever) << c.what;
+        bool resumed = false;
+        Routines::Start(nullptr, [&]() -> Routine {
+            co_await c.wait();
+            resumed = true;
+        });
+        if (c.due == kNever)
+            EXPECT_EQ(local.SecondsUntilDue(), kNever) << c.what;
+        else
+            EXPECT_NEAR(local.SecondsUntilDue(), c.due, 1e-6) << c.what;
+        Time::SetTimeScale(1);
+    }
+    // A poll that is due still ends at the next frame that runs.
+    Application local;
+    int polls = 0;
+    Routines::Start(nullptr, [&]() -> Routine {
+        for (;;) {
+            co_await PollSeconds(0.15);
+            ++polls;
+        }
+    });
+    local.Frame(1.0f);
+    EXPECT_EQ(polls, 1);
 }
 
 class RoutineTimingTest : public ::testing::Test {
