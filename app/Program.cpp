@@ -27,6 +27,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureRasterCache.h"
 #include "engine/render/Window.h"
 #include "engine/storage/DataFolder.h"
@@ -233,6 +234,9 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
         // In the window only what changed since the frame before is drawn, and nothing when nothing
         // did. Headless frames are drawn whole, as scripts and screenshots have always had them.
         renderer.SetDrawOnlyChanges(!options.headless);
+        // The window's frames go on while art is rasterized on workers (a first start has it all to
+        // make); headless frames wait for it, so that scripts see every frame complete.
+        engine::Texture::SetFramesWaitForRasters(options.headless);
 
         using clock = std::chrono::steady_clock;
         auto last = clock::now();

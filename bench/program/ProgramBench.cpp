@@ -226,9 +226,10 @@ void BM_RealWindow(benchmark::State& state) {
     const double seconds = RestSeconds();
     for (auto _ : state) {
         const fs::path dir = FreshFolder("window");
-        std::vector<std::string> args{"--data-dir", (dir / "data").string(),
-                                      "--size",     std::to_string(width) + "x" + std::to_string(height),
-                                      "--seed",     "7"};
+        std::vector<std::string> args{"--data-dir",  (dir / "data").string(),
+                                      "--size",      std::to_string(width) + "x" + std::to_string(height),
+                                      "--seed",      "7",
+                                      "--log-level", "info"};
         if (flying) args.insert(args.end(), {"--script", FlyingScript(dir, seconds).string()});
         Run run(args);
         if (!run.ok() || !run.WaitFor("fernhollow: dealt")) {
@@ -262,12 +263,18 @@ BENCHMARK(BM_RealWindow)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
-// The start to a dealt table headless, arg 0: a new data folder each time (the first start, nothing
-// rasterized yet); 1: the same folder again (the saved game removed, so every start deals). The
-// counters split the time: to the first frame, to the loading screen's steps done (the texture
-// pool, the deal sets and the rest), to the main screen loaded, to the deal.
+// The start to a dealt table, args: warm 0: a new data folder each time (the first start, nothing
+// rasterized yet), 1: the same folder again (the saved game removed, so every start deals);
+// window 0: headless, as fast as frames go, 1: in the real window at real time (the first deal
+// waits 1.2 s of it). The counters split the time: to the first frame, to the loading screen's
+// steps done (the texture pool, the deal sets and the rest), to the main screen loaded, to the deal.
 void BM_StartToDeal(benchmark::State& state) {
     const bool warm = state.range(0) == 1;
+    const bool window = state.range(1) == 1;
+    if (window && !Display::Ensure()) {
+        state.SkipWithError("no display and no Xvfb to make one");
+        return;
+    }
     const fs::path dir = FreshFolder("start");
     std::map<std::string, double> sums;
     const std::vector<std::pair<std::string, std::string>> marks{
@@ -279,8 +286,9 @@ void BM_StartToDeal(benchmark::State& state) {
     };
     int run = 0;
     auto start = [&](const fs::path& data) {
-        return std::vector<std::string>{
-            "--headless", "--data-dir", data.string(), "--log-level", "debug", "--frames", "900", "--seed", "7"};
+        std::vector<std::string> args{"--data-dir", data.string(), "--log-level", "debug", "--seed", "7"};
+        if (!window) args.insert(args.end(), {"--headless", "--frames", "900"});
+        return args;
     };
     if (warm) {
         Run first(start(dir / "data"));
@@ -308,9 +316,8 @@ void BM_StartToDeal(benchmark::State& state) {
     fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_StartToDeal)
-    ->ArgName("warm")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"warm", "window"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

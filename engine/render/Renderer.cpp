@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include <spdlog/spdlog.h>
@@ -19,6 +20,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/RectMask.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -184,11 +186,15 @@ Renderer::Renderer(Application& app) : app_(app), impl_(std::make_unique<Impl>()
         Draw();
         if (drawn_) app_.Service<Window>().Present(impl_->list.changed());
     });
+    // Art that a frame went on without is drawn as soon as a worker has made it.
+    wakeSource_ =
+        app.AddWakeSource([] { return Texture::rastersAwaited() ? 0.0 : std::numeric_limits<double>::infinity(); });
 }
 
 Renderer::~Renderer() {
     app_.RemoveSystem(inputSystem_);
     app_.RemoveSystem(drawSystem_);
+    app_.RemoveWakeSource(wakeSource_);
 }
 
 void Renderer::UpdateCanvases() {

@@ -68,6 +68,7 @@ private:
     Stats stats_;
     int inputSystem_ = 0;
     int drawSystem_ = 0;
+    int wakeSource_ = 0;
     bool onlyChanges_ = false;
     bool drawn_ = false;
 };

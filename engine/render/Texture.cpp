@@ -61,6 +61,8 @@ constexpr int64_t kPrefetchKeepFrames = 60;
 constexpr int64_t kLargeRasterPixels = 512 * 512;
 
 int deferDepth = 0;  // DeferRasters alive (textures are loaded on the main thread)
+bool framesWait = true;
+int64_t awaitedFrame = -10;  // the last frame that went on without a raster it asked for
 
 void DropStalePrefetches(int64_t frame) {
     static int64_t swept = -1;
@@ -95,6 +97,9 @@ void Texture::Prefetch() const {
 }
 
 bool Texture::prefetching() const { return impl_->prefetch != nullptr; }
+
+void Texture::SetFramesWaitForRasters(bool wait) { framesWait = wait; }
+bool Texture::rastersAwaited() { return awaitedFrame >= Time::frameCount() - 1; }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -259,6 +264,8 @@ void Texture::Impl::StartPrefetch() {
     const int prefetchHeight = RasterHeight(prefetchWidth);
     const bool large = int64_t{prefetchWidth} * prefetchHeight > kLargeRasterPixels;
     prefetch = TextureRasterizer::Start(svg, svgHash, prefetchWidth, prefetchHeight, large);
+    prefetchCacheOnly = large;
+    prefetchAwaited = false;
     Prefetched().push_back({prefetch, Time::frameCount()});
 }
 
@@ -324,6 +331,30 @@ bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
         prefetch.reset();
     }
     if (px.width <= 0) px = TextureRasterizer::Run(svg, svgHash, w, h, &fresh);  // not made ahead, or let go
+    return MakeRaster(w, h, std::move(px), fresh, out);
+}
+
+bool Texture::Impl::TakeReady(int w, TextureRasterCache::Pixels& px, bool& fresh) {
+    if (!prefetch || prefetchWidth != w) {
+        if (prefetch) TextureRasterizer::Discard(prefetch);
+        prefetch = TextureRasterizer::Start(svg, svgHash, w, RasterHeight(w));
+        prefetchWidth = w;
+        prefetchCacheOnly = false;
+        prefetchAwaited = true;
+    }
+    if (!TextureRasterizer::Done(prefetch)) return false;
+    px = TextureRasterizer::Take(prefetch, &fresh);
+    const bool again = px.width <= 0 && !prefetchAwaited;  // the cache had none, or the job made ahead was let go
+    prefetch.reset();
+    if (!again) return true;
+    prefetch = TextureRasterizer::Start(svg, svgHash, w, RasterHeight(w));
+    prefetchWidth = w;
+    prefetchCacheOnly = false;
+    prefetchAwaited = true;
+    return false;
+}
+
+bool Texture::Impl::MakeRaster(int w, int h, TextureRasterCache::Pixels px, bool fresh, Raster& out) {
     SDL_Surface* pixels = px.width > 0 ? SDL_CreateRGBSurfaceWithFormatFrom(px.argb.data(), px.width, px.height, 32,
                                                                             px.width * 4, SdlBackend::kFormat)
                                        : nullptr;
@@ -396,7 +427,18 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
     if (!nearest || stable) {
         if (TakeRasterBudget(!nearest)) {
             Raster made;
-            if (Rasterize(wanted, made)) {
+            bool ready = true;
+            bool ok = false;
+            if (framesWait || svgBroken) {
+                ok = Rasterize(wanted, made);
+            } else {
+                TextureRasterCache::Pixels px;
+                bool fresh = false;
+                ready = TakeReady(wanted, px, fresh);
+                if (ready) ok = MakeRaster(wanted, RasterHeight(wanted), std::move(px), fresh, made);
+                if (!ready) awaitedFrame = frame;
+            }
+            if (ok) {
                 made.lastUsedFrame = frame;
                 // Rasters drawn this frame stay: the frame's draw list still refers to them.
                 if (rasters.size() >= kMaxRastersPerTexture) {

@@ -60,6 +60,14 @@ public:
     // Whether a raster made ahead is under way or waiting to be drawn.
     bool prefetching() const;
 
+    // On (the default), a frame that draws art at a new size waits for its raster. Off, the frame
+    // goes on without it (drawing the nearest raster in hand, or nothing) while a worker makes it,
+    // so a first start's rasterizing never stalls the frames; a window turns it off.
+    static void SetFramesWaitForRasters(bool wait);
+    // Whether a frame in the last two went on without a raster it asked for (frames should go on
+    // until it is drawn).
+    static bool rastersAwaited();
+
     Impl& impl() const { return *impl_; }
 
 private:

@@ -65,7 +65,9 @@ struct Texture::Impl {
     // The raster started on a worker when the art was loaded, at the size it is expected to be drawn.
     TextureRasterizer::JobPtr prefetch;
     int prefetchWidth = 0;
-    bool prefetched = false;  // the raster ahead was started once (it is not started again)
+    bool prefetchCacheOnly = false;  // it only reads the cache (large art made ahead)
+    bool prefetchAwaited = false;    // started when drawn, by a frame that does not wait for it
+    bool prefetched = false;         // the raster ahead was started once (it is not started again)
     void StartPrefetch();
     std::vector<Raster> rasters;
     int rasterGeneration = 0;
@@ -75,6 +77,10 @@ private:
     Drawable AcquireBitmap();
     Drawable AcquireVector(float scale);
     bool Rasterize(int width, Raster& out);
+    // Without waiting: the pixels at that width once a worker has made them (started here when no
+    // job for that width is under way); false while it works.
+    bool TakeReady(int width, TextureRasterCache::Pixels& pixels, bool& fresh);
+    bool MakeRaster(int width, int height, TextureRasterCache::Pixels pixels, bool fresh, Raster& out);
     int RasterWidth(float scale) const;
     int RasterHeight(int rasterWidth) const;
     void DropRendererCopies();

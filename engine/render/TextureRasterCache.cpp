@@ -21,7 +21,10 @@ namespace fs = std::filesystem;
 constexpr char kMagic[8] = {'F', 'H', 'R', 'A', 'S', 'T', 'E', 'R'};
 constexpr uint32_t kVersion = 2;
 constexpr int kMaxSide = 16384;
-constexpr uint64_t kDefaultCap = uint64_t{64} << 20;
+constexpr uint64_t kDefaultCap = uint64_t{16} << 20;
+// Space left free on the disk (at most a tenth of a small one): rasters can be made again, the
+// saved game beside them cannot.
+constexpr uint64_t kDiskReserve = uint64_t{64} << 20;
 
 struct Header {
     char magic[8];
@@ -173,6 +176,13 @@ bool TextureRasterCache::Write(uint64_t contentHash, int keyWidth, int keyHeight
     const fs::path target(path);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
+    const fs::space_info disk = fs::space(target.parent_path(), ec);
+    if (!ec && disk.available < fileSize + std::min(kDiskReserve, disk.capacity / 10)) {
+        static std::atomic<bool> told{false};
+        if (!told.exchange(true))
+            spdlog::info("render: the disk is nearly full ({} MiB free): rasters are not kept", disk.available >> 20);
+        return false;
+    }
     // A name of this process and this write: writers on other threads (or programs) never share it.
     const fs::path temp = target.parent_path() / fmt::format(".{}.{}.{}.tmp", target.filename().string(),
                                                              static_cast<unsigned long>(::getpid()), ++tempCounter);

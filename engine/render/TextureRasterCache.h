@@ -10,11 +10,14 @@
 
 namespace engine {
 
-// One file per raster, "<content hash>-<width>x<height>.raster" (the size asked for) in the folder: a
-// header (magic, version, the size asked for and the raster's own, the art's content hash, a checksum of the pixels) and the pixels, 4 bytes each,
-// rows from the top. Written to a temporary name and renamed, so a reader never sees half a file;
-// a file that fails any check is logged, deleted and rasterized again. When the folder holds more
-// than the size cap, the least recently written files go first. Without a folder nothing is kept.
+// One file per raster, "<content hash>-<width>x<height>.raster" (the size asked for) in the folder:
+// a header (magic, version, the size asked for and the raster's own, the art's content hash, a
+// checksum of the pixels) and the pixels, 4 bytes each, rows from the top. Written to a temporary
+// name and renamed, so a reader never sees half a file; a file that fails any check is logged,
+// deleted and rasterized again. When the folder holds more than the size cap (16 MiB unless set),
+// the least recently written files go first; nothing is written while the disk has less than
+// 64 MiB (or a tenth of a small disk) free, which is kept for the saved game. Without a folder
+// nothing is kept.
 // Safe to call from several threads.
 class TextureRasterCache {
 public:

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureRasterizer.h"
 
 namespace engine::test {
 namespace {
@@ -193,6 +194,29 @@ TEST_F(ImageTest, UnreadablePicturesGiveNoTexture) {
     EXPECT_EQ(Texture::LoadMemory("<svg", 4, "x.svg"), nullptr);
     EXPECT_EQ(Texture::LoadFile(TempPath("missing.png")), nullptr);
     EXPECT_FALSE(Log::CaptureStop().empty());
+}
+
+TEST_F(ImageTest, FramesThatDoNotWaitForRastersDrawTheArtOnceAWorkerHasMadeIt) {
+    Texture::SetFramesWaitForRasters(false);
+    auto tex = Texture::LoadMemory(kSquareSvg, std::strlen(kSquareSvg), "square.svg");
+    ASSERT_TRUE(tex);
+    image->SetSprite(Sprite::Create(tex));
+    RT(box)->SetSizeDelta({70, 70});  // not the size made ahead: a worker starts on it when first drawn
+    bool drawn = false;
+    for (int frame = 0; frame < 20 && !drawn; ++frame) {
+        DrawFrame();
+        drawn = Near(Pixel(360 + 30, 640), {0, 1, 0, 1});
+        if (!drawn) {
+            EXPECT_TRUE(Texture::rastersAwaited());
+            TextureRasterizer::Drain();
+        }
+    }
+    Texture::SetFramesWaitForRasters(true);
+    EXPECT_TRUE(drawn);
+    DrawFrame();
+    DrawFrame();
+    EXPECT_FALSE(Texture::rastersAwaited());
+    EXPECT_EQ(tex->rasterCount(), 1u);
 }
 
 }  // namespace
