@@ -7,10 +7,18 @@ set(FH_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
 # serves files compiled with the same macros, so every target gets the same few definitions that
 # the libraries' flags would otherwise add to some targets only.
 option(FH_PCH "Precompile the common outside headers" ON)
-set(FH_PCH_HEADERS <algorithm> <chrono> <filesystem> <functional> <map> <memory> <optional> <string>
+# cmake/fmt_instances.h comes first: it keeps the formatting engine out of every file that logs, so
+# it reaches the files without a precompiled header too (fh_setup_target).
+set(FH_PCH_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/fmt_instances.h <algorithm> <chrono> <filesystem> <functional> <map> <memory> <optional> <string>
   <string_view> <unordered_map> <vector> <nlohmann/json.hpp> <spdlog/spdlog.h>)
 
+# fh_setup_target(TARGET [USES_PCH]): USES_PCH for a target whose precompiled header already
+# carries cmake/fmt_instances.h (a forced include ahead of it would void the header).
 function(fh_setup_target target)
+  cmake_parse_arguments(ARG "USES_PCH" "" "" ${ARGN})
+  if(NOT ARG_USES_PCH)
+    target_compile_options(${target} PRIVATE -include ${FH_ROOT}/cmake/fmt_instances.h)
+  endif()
   target_compile_features(${target} PUBLIC cxx_std_20)
   target_compile_definitions(${target} PRIVATE _REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
   target_compile_options(${target} PRIVATE -pthread)
@@ -42,9 +50,11 @@ function(fh_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${FH_ROOT})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  fh_setup_target(${name})
-  if(NOT ARG_NO_PCH)
+  if(NOT ARG_NO_PCH AND FH_PCH)
+    fh_setup_target(${name} USES_PCH)
     fh_use_pch(${name} fh_pch_library)
+  else()
+    fh_setup_target(${name})
   endif()
 endfunction()
 
@@ -53,7 +63,7 @@ function(fh_make_pch name)
   cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
   add_library(${name} STATIC ${FH_ROOT}/cmake/pch.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  fh_setup_target(${name})
+  fh_setup_target(${name} USES_PCH)
   target_precompile_headers(${name} PRIVATE ${FH_PCH_HEADERS} ${ARG_HEADERS})
 endfunction()
 
@@ -81,14 +91,19 @@ function(fh_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${FH_ROOT})
-  fh_setup_target(${name})
+  if(FH_PCH)
+    fh_setup_target(${name} USES_PCH)
+  else()
+    fh_setup_target(${name})
+  endif()
   target_compile_definitions(${name} PRIVATE
     FH_SOURCE_DIR="${FH_ROOT}" FH_BINARY_DIR="${CMAKE_BINARY_DIR}")
   fh_use_pch(${name} fh_pch_test)
-  # GCC 12 takes std::string's inlined copies in test bodies for out-of-bounds writes once the
-  # standard headers come from the precompiled header (their system-header status is lost); the
-  # sanitizer build checks bounds for real. Clang has neither false alarm nor the second flag.
-  target_compile_options(${name} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow>")
+  # GCC 12 takes std::string's inlined copies in test bodies for out-of-bounds reads and writes
+  # once the standard headers come from the precompiled header (their system-header status is
+  # lost); the sanitizer build checks bounds for real. Clang has neither the false alarms nor the
+  # flags.
+  target_compile_options(${name} PRIVATE "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
   # Tests are listed when CTest runs, not right after linking: running a program the linker has
   # just written can fail with "Text file busy" while a parallel build still holds it open.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
