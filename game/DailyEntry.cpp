@@ -27,18 +27,17 @@ engine::LocalDate Today() { return engine::Clock::Current().LocalNow(); }
 }  // namespace
 
 bool DailyEntry::NeedShowDailyNotice() {
-    GameSetting* setting = GameSetting::Instance();
-    if (!setting) return false;
+    GameSetting& setting = GameSetting::Get();
     const engine::LocalDate today = Today();
-    if (setting->lastDailyNotice.empty()) {
-        setting->lastDailyNotice = SavedGame::FormatDate(today);
-        setting->Save();
+    if (setting.lastDailyNotice.empty()) {
+        setting.lastDailyNotice = SavedGame::FormatDate(today);
+        setting.Save();
     }
-    spdlog::debug("fernhollow: NeedShowDailyNotice strLastDailyNotice = {}", setting->lastDailyNotice);
-    const std::optional<engine::LocalDate> last = SavedGame::ParseDate(setting->lastDailyNotice);
+    spdlog::debug("fernhollow: NeedShowDailyNotice strLastDailyNotice = {}", setting.lastDailyNotice);
+    const std::optional<engine::LocalDate> last = SavedGame::ParseDate(setting.lastDailyNotice);
     if (!last) {
         spdlog::warn("fernhollow: the last daily notice date \"{}\" is not a date; the notice is due",
-                     setting->lastDailyNotice);
+                     setting.lastDailyNotice);
         return true;
     }
     return last->year != today.year || last->month != today.month || last->day != today.day;
@@ -46,24 +45,21 @@ bool DailyEntry::NeedShowDailyNotice() {
 
 void DailyEntry::ShowDailyNotice() {
     if (state_.uiBars) state_.uiBars->ShowDailyNotice(true);
-    if (GameSetting* setting = GameSetting::Instance()) {
-        setting->lastDailyNotice = SavedGame::FormatDate(Today());
-        setting->Save();
-    }
+    GameSetting& setting = GameSetting::Get();
+    setting.lastDailyNotice = SavedGame::FormatDate(Today());
+    setting.Save();
 }
 
 void DailyEntry::ShowDailyBottomTip() {
     const engine::LocalDate today = Today();
-    DataDaily* daily = DataDaily::Instance();
-    const DataStatistics* progress = DataStatistics::Instance();
-    const bool hide =
-        (daily && daily->Solved(today.year, today.month, today.day)) || (progress && progress->GameInfoCount() == 1);
+    DataDaily& daily = DataDaily::Get();
+    const bool hide = daily.Solved(today.year, today.month, today.day) || DataStatistics::Get().GameInfoCount() == 1;
     if (state_.uiBars) state_.uiBars->ShowTip(!hide);
 }
 
 void DailyEntry::OpenDailyCalendar() {
-    const NtpClient* clock = NtpClient::Instance();
-    if (!clock || clock->running() != 0) {
+    const NtpClient& clock = NtpClient::Get();
+    if (clock.running() != 0) {
         spdlog::info("daily: the calendar clock holds no reading; the calendar stays closed");
         return;
     }
@@ -89,8 +85,7 @@ UIDaily* DailyEntry::Calendar() {
     GameState& state = state_;
     calendar->SetBeforeCloseCallback([&state] { state.fromDailyNotice = false; });
     hooks.beforeShow = [] {
-        if (DataStatistics* progress = DataStatistics::Instance(); progress && progress->IsNewPlayer())
-            progress->SetSignStreak();
+        if (DataStatistics& progress = DataStatistics::Get(); progress.IsNewPlayer()) progress.SetSignStreak();
     };
     GameControl& ctrl = ctrl_;
     hooks.startDailyGame = [&ctrl](const engine::LocalDate& date) { ctrl.StartDailyGame(date); };

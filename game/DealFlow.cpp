@@ -47,9 +47,7 @@ bool ColumnTakes(const CardBase* top, const CardBase* card) {
 
 // The interstitial opportunity before a deal or a restart; ends once the pacing has finished.
 engine::Routine WaitForInterstitial() {
-    VantorSDK::InterstitalController* ads = VantorSDK::InterstitalController::Instance();
-    if (!ads) co_return;
-    co_await ads->WaitForInterstitial(nullptr);
+    co_await VantorSDK::InterstitalController::Get().WaitForInterstitial(nullptr);
     co_await engine::Until([] { return VantorSDK::InterstitalController::isFinished; });
 }
 
@@ -62,39 +60,37 @@ const char* DealFlow::ByKind(int id, const char* normal, const char* daily, cons
 }
 
 void DealFlow::ResetGameCounters() {
-    if (GAData* counters = GAData::Instance()) {
-        counters->ResetDrawCount();
-        counters->ResetStyleCount();
-    }
+    GAData& counters = GAData::Get();
+    counters.ResetDrawCount();
+    counters.ResetStyleCount();
 }
 
 void DealFlow::ReadData() {
     ctrl_.ShowCards(true);
-    DataStatistics* progress = DataStatistics::Instance();
-    const bool reported = progress && progress->IsNewPlayer() && progress->winTimes() <= 150;
-    if (!state_.isWin && state_.gameType == GameState::GameType::normal && progress) {
-        progress->UpdateDifficultyPoint(progress->DP_UP);
-        if (reported) UmengEvent::UmengFailLevel(progress->GetCurrentLevelId());
+    DataStatistics& progress = DataStatistics::Get();
+    const bool reported = progress.IsNewPlayer() && progress.winTimes() <= 150;
+    if (!state_.isWin && state_.gameType == GameState::GameType::normal) {
+        progress.UpdateDifficultyPoint(progress.DP_UP);
+        if (reported) UmengEvent::UmengFailLevel(progress.GetCurrentLevelId());
     }
-    if (reported) UmengEvent::UmengStartLevel(progress->GetCurrentLevelId());
+    if (reported) UmengEvent::UmengStartLevel(progress.GetCurrentLevelId());
     state_.gameType = GameState::GameType::normal;
     state_.gameDateTime = Today();
     // The seven-day window is checked when it is first read: at the first deal, not at the first
     // win, which may come after midnight.
-    if (ScoreStats* window = ScoreStats::Instance()) window->GetTodayHighScore();
-    if (TotalStats* totals = TotalStats::Instance()) totals->GetTotalStats();
-    if (GameSetting* setting = GameSetting::Instance()) spdlog::info("fernhollow: firstPlay = {}", setting->firstPlay);
+    ScoreStats::Get().GetTodayHighScore();
+    TotalStats::Get().GetTotalStats();
+    spdlog::info("fernhollow: firstPlay = {}", GameSetting::Get().firstPlay);
 }
 
 void DealFlow::StartNewGame(bool showAd) {
     state_.levelType = GameState::LevelType::WinningLevel;
     ReadData();
-    SolvableData* sets = SolvableData::Instance();
+    SolvableData& sets = SolvableData::Get();
     const PlayOptions* options = PlayOptions::Instance();
     const std::optional<float> chosen = options ? options->ChosenLevel() : std::nullopt;
-    std::shared_ptr<CardSolvableRound> round = !sets    ? nullptr
-                                               : chosen ? sets->GetRoundOfLevel(*chosen)
-                                                        : sets->GetRoundByDp(sets->dic_roundList);
+    std::shared_ptr<CardSolvableRound> round =
+        chosen ? sets.GetRoundOfLevel(*chosen) : sets.GetRoundByDp(sets.dic_roundList);
     if (showAd) Messenger::Broadcast("TotalOpening");
     StartDeal(round);
     SendStart(round.get());
@@ -104,8 +100,7 @@ void DealFlow::StartNewGame(bool showAd) {
 void DealFlow::StartRandomGame() {
     state_.levelType = GameState::LevelType::RandomLevel;
     ReadData();
-    SolvableData* sets = SolvableData::Instance();
-    std::shared_ptr<CardSolvableRound> round = sets ? sets->GetRandomRound() : nullptr;
+    std::shared_ptr<CardSolvableRound> round = SolvableData::Get().GetRandomRound();
     Messenger::Broadcast("TotalOpening");
     StartDeal(round);
     SendStart(round.get());
@@ -117,8 +112,7 @@ void DealFlow::StartDailyGame(const engine::LocalDate& dt) {
     state_.gameType = GameState::GameType::daily;
     state_.gameDateTime = dt;
     spdlog::info("fernhollow: dt.DayOfYear = {}", dt.dayOfYear);
-    SolvableData* sets = SolvableData::Instance();
-    std::shared_ptr<CardSolvableRound> round = sets ? sets->GetDailyRound(dt.dayOfYear) : nullptr;
+    std::shared_ptr<CardSolvableRound> round = SolvableData::Get().GetDailyRound(dt.dayOfYear);
     Messenger::Broadcast("TotalOpening");
     SendStart(round.get());
     StartDeal(round);
@@ -127,10 +121,10 @@ void DealFlow::StartDailyGame(const engine::LocalDate& dt) {
 }
 
 void DealFlow::SendStart(const CardSolvableRound* round) {
-    GAEvent* events = GAEvent::Instance();
-    if (!events || !round) return;
+    if (!round) return;
     const GAEvent::Deal deal{round->id, round->roundId};
-    events->SendProgression(engine::AnalyticsClient::ProgressionStatus::Start, GAEvent::LevelGroup(round->id), &deal);
+    GAEvent::Get().SendProgression(engine::AnalyticsClient::ProgressionStatus::Start, GAEvent::LevelGroup(round->id),
+                                   &deal);
 }
 
 void DealFlow::StartDeal(std::shared_ptr<CardSolvableRound> round) {
@@ -170,21 +164,18 @@ bool DealFlow::CheckAble2Win(const std::vector<CardBase*>& rest,
 engine::Routine DealFlow::Deal(std::shared_ptr<CardSolvableRound> round) {
     co_await WaitForInterstitial();
 
-    Stats* stats = Stats::Instance();
-    if (!stats->pause) stats->Pause();
+    Stats& stats = Stats::Get();
+    if (!stats.pause) stats.Pause();
     if (!state_.gameInit && !state_.isWin && state_.gameType != GameState::GameType::daily)
-        if (TotalStats* total = TotalStats::Instance()) {
-            const GameSetting* setting = GameSetting::Instance();
-            total->SetGameStats(setting ? setting->cardMode : 1, false, 0, 0, 0);
-        }
+        TotalStats::Get().SetGameStats(GameSetting::Get().cardMode, false, 0, 0, 0);
 
     state_.moving = false;
     state_.isWin = false;
     state_.autoPlaying = true;
     state_.gameInit = false;
     ResetGameCounters();
-    stats->Pause();
-    stats->Reset();
+    stats.Pause();
+    stats.Reset();
     state_.movingList.clear();
     if (state_.uiHint) state_.uiHint->Show(false);
     if (state_.uiAutoComplete) state_.uiAutoComplete->Show(false, nullptr);
@@ -215,7 +206,7 @@ engine::Routine DealFlow::Deal(std::shared_ptr<CardSolvableRound> round) {
     for (CardAnchor* column : state_.cardAnchorList) column->SetRefresh();
     state_.cardDeck->SetRefresh();
     engine::PlayerPrefs& store = engine::PlayerPrefs::Instance();
-    MoveHistory::Instance()->Clear();
+    MoveHistory::Get().Clear();
     store.SetString(state_.cardDeck->type, state_.cardDeck->ToJsonString());
     for (CardAnchor* column : state_.cardAnchorList) store.SetString(column->type, column->ToJsonString());
     // The restart snapshot and the new game are committed together, in place of the old game.
@@ -270,7 +261,7 @@ engine::Routine DealFlow::Restart() {
         co_return;
     }
 
-    MoveHistory::Instance()->Clear();
+    MoveHistory::Get().Clear();
     state_.movingList.clear();
     ctrl_.ResetTable();
     state_.cardDeck->FromJsonString(snapshot[0].second, state_.deck);
@@ -278,24 +269,25 @@ engine::Routine DealFlow::Restart() {
         state_.cardAnchorList[i]->FromJsonString(snapshot[i + 1].second, state_.deck);
 
     co_await engine::NextFrame();
-    Stats::Instance()->Reset();
+    Stats::Get().Reset();
     // The deal laid out afresh replaces the game played so far.
     ctrl_.SaveHistory();
     state_.autoPlaying = false;
     state_.dealing = false;
-    for (CardSlot* pile : MoveRule::Instance()->allCardSlot) pile->SetRefresh();
+    for (CardSlot* pile : MoveRule::Get().allCardSlot) pile->SetRefresh();
     UmengEvent::UmengOnEvent(ByKind(LevelId(), UmengEvent::GAME_REPLAY_NORMAL, UmengEvent::GAME_REPLAY_DAILY,
                                     UmengEvent::GAME_REPLAY_RANDOM),
                              LevelIdText());
-    if (state_.currentRound)
-        if (DataStatistics* progress = DataStatistics::Instance()) progress->UpdateDifficultyPoint(-progress->DP_DOWN);
+    if (state_.currentRound) {
+        DataStatistics& progress = DataStatistics::Get();
+        progress.UpdateDifficultyPoint(-progress.DP_DOWN);
+    }
     spdlog::info("fernhollow: restarted {}", LevelIdText());
 }
 
 int DealFlow::LevelId() const {
     if (state_.currentRound) return state_.currentRound->id;
-    const DataStatistics* progress = DataStatistics::Instance();
-    return progress ? progress->GetLastRoundId() : 0;
+    return DataStatistics::Get().GetLastRoundId();
 }
 
 std::string DealFlow::LevelIdText() const {

@@ -58,8 +58,8 @@ void GameControl::Awake() {
     SetCurrent(this);
     // TODO: the goal manager's Init once the goals exist.
     // The game's figures exist from here on: they score the moves the table's history reports.
-    Stats::Instance();
-    if (SpriteCache* cache = SpriteCache::Instance()) cache->Init();
+    Stats::Get();
+    SpriteCache::Get().Init();
     state_.showRateFinish = false;
     state_.gameInit = true;
     Bind();
@@ -89,16 +89,16 @@ void GameControl::Bind() {
 
 void GameControl::Listen() {
     GameObject* self = gameObject();
-    if (GAEvent* events = GAEvent::Instance())
-        events->SetLevelSource({[this]() -> std::optional<GAEvent::Deal> {
-                                    if (!state_.currentRound) return std::nullopt;
-                                    return GAEvent::Deal{state_.currentRound->id, state_.currentRound->roundId};
-                                },
-                                [] {
-                                    const DataStatistics* progress = DataStatistics::Instance();
-                                    return progress ? progress->GetLastRoundId() : -1;
-                                }},
-                               self);
+    GAEvent::Get().SetLevelSource({[this]() -> std::optional<GAEvent::Deal> {
+                                       if (!state_.currentRound) return std::nullopt;
+                                       return GAEvent::Deal{state_.currentRound->id, state_.currentRound->roundId};
+                                   },
+                                   [] {
+                                       // Asked as events are sent, which may be while the program ends.
+                                       const DataStatistics* progress = DataStatistics::Instance();
+                                       return progress ? progress->GetLastRoundId() : -1;
+                                   }},
+                                  self);
     Messenger::AddListener("ShowFinishRateMessage", BusListener<>(self, [this] { state_.showRateFinish = true; }));
     Messenger::AddListener<bool>("ShowTableMessage", BusListener<bool>(self, [this](bool show) { ShowTable(show); }));
     Messenger::AddListener("theme_changed", BusListener<>(self, [this] { ChangeTheme(); }));
@@ -119,9 +119,9 @@ void GameControl::Start() {
     if (!startGames_) return;
 
     // The deal sets exist from here on; their lists load a frame later.
-    SolvableData::Instance();
+    SolvableData::Get();
     Listen();
-    if (DataStatistics* progress = DataStatistics::Instance()) progress->GameInfo();
+    DataStatistics::Get().GameInfo();
     if (state_.uiControl) {
         HookScreenRoot();
         state_.uiControl->Init();
@@ -178,18 +178,16 @@ void GameControl::OnDestroy() {
 void GameControl::OnApplicationPause(bool paused) {
     if (!startGames_) return;
     // The kit hears the pause from its own forwarder (AdInit), once per change.
-    GAEvent* events = GAEvent::Instance();
-    NotificationSender* reminder = NotificationSender::Instance();
+    GAEvent& events = GAEvent::Get();
     if (paused) {
         SaveGameState();
         SendReminder();
-        if (events) events->SendUserResources(GAEvent::LV_UNFINISH_QUIT, 0);
+        events.SendUserResources(GAEvent::LV_UNFINISH_QUIT, 0);
     } else {
         // The player is back: the reminder of the game is not needed.
-        if (reminder) reminder->Cancel(NotificationSender::UNFINISHED_GAME);
-        const GameSetting* setting = GameSetting::Instance();
-        UmengEvent::UmengOnEvent(UmengEvent::THEME_USED, std::to_string(setting ? setting->themeId : 1));
-        if (events) events->SendUserResources(GAEvent::LV_UNFINISH_RESUME, 0);
+        NotificationSender::Get().Cancel(NotificationSender::UNFINISHED_GAME);
+        UmengEvent::UmengOnEvent(UmengEvent::THEME_USED, std::to_string(GameSetting::Get().themeId));
+        events.SendUserResources(GAEvent::LV_UNFINISH_RESUME, 0);
         state_.showRateFinish = false;
     }
 }
@@ -197,8 +195,7 @@ void GameControl::OnApplicationPause(bool paused) {
 void GameControl::SendReminder() {
     // Only a game that was saved unfinished has something to remind of.
     if (state_.gameInit || state_.isWin) return;
-    if (NotificationSender* reminder = NotificationSender::Instance())
-        reminder->Send(NotificationSender::UNFINISHED_GAME);
+    NotificationSender::Get().Send(NotificationSender::UNFINISHED_GAME);
 }
 
 int GameControl::Orientation() const {
@@ -226,18 +223,18 @@ void GameControl::InitTable() {
     if (built_) return;
     built_ = true;
     Bind();
-    MoveRule* rule = MoveRule::Instance();
-    rule->Init(this, state_.uiCardSite ? state_.uiCardSite : gameObject());
-    state_.cardSiteList = rule->GetCardSites();
-    state_.cardAnchorList = rule->GetCardAnchor();
-    state_.cardDraw = rule->GetCardDraw();
-    state_.cardDeck = rule->GetCardDeck();
+    MoveRule& rule = MoveRule::Get();
+    rule.Init(this, state_.uiCardSite ? state_.uiCardSite : gameObject());
+    state_.cardSiteList = rule.GetCardSites();
+    state_.cardAnchorList = rule.GetCardAnchor();
+    state_.cardDraw = rule.GetCardDraw();
+    state_.cardDeck = rule.GetCardDeck();
     if (Orientation() == 1 && state_.uiCardSiteLandscape)
         ChangeLandscapeLayout();
     else
         ChangePortraitLayout();
     GameObject* container = state_.uiCardsContainerGo ? state_.uiCardsContainerGo : gameObject();
-    const int style = GameSetting::Instance() ? GameSetting::Instance()->style : 0;
+    const int style = GameSetting::Get().style;
     state_.deck.clear();
     for (int s = 0; s < 4; ++s)
         for (int r = 1; r <= 13; ++r) {
@@ -253,7 +250,7 @@ void GameControl::ResetTable() {
     // A table laid afresh (a deal, a restart, a restored game) makes the next deal a win had
     // scheduled moot; left pending, it would deal over the new game.
     engine::SecondsScheduler::StopTag("next_deal");
-    for (CardSlot* pile : MoveRule::Instance()->allCardSlot) {
+    for (CardSlot* pile : MoveRule::Get().allCardSlot) {
         pile->Clear();
         if (pile->moveCtrl) pile->moveCtrl->Clear();
     }
@@ -306,22 +303,22 @@ void GameControl::ShowTable(bool show) {
 
 void GameControl::UndoMove() {
     if (state_.autoPlaying || state_.isWin) return;
-    std::optional<Move> move = MoveHistory::Instance()->Pop();
+    std::optional<Move> move = MoveHistory::Get().Pop();
     if (!move) return;
-    if (AudioSourcePool* pool = AudioSourcePool::Instance()) pool->PlaySound(kUndoSound);
-    MoveRule* rule = MoveRule::Instance();
-    if (move->to < 0 || move->to >= static_cast<int>(rule->allCardSlot.size())) {
+    AudioSourcePool::Get().PlaySound(kUndoSound);
+    MoveRule& rule = MoveRule::Get();
+    if (move->to < 0 || move->to >= static_cast<int>(rule.allCardSlot.size())) {
         spdlog::error("fernhollow: undo of a move to pile {} that does not exist", move->to);
         return;
     }
-    rule->allCardSlot[move->to]->ReverseMove(*move);
-    if (move->score > 0) Stats::Instance()->MinusScore(move->score);
+    rule.allCardSlot[move->to]->ReverseMove(*move);
+    if (move->score > 0) Stats::Get().MinusScore(move->score);
     if (move->to >= 0 && move->to <= 3) Messenger::Broadcast<int>("CollectingCard", -1);
-    if (GAData* counters = GAData::Instance()) counters->AddStyleCount();
+    GAData::Get().AddStyleCount();
 }
 
 void GameControl::SaveGameState() {
-    Stats::Instance()->Pause();
+    Stats::Get().Pause();
     if (state_.Saveable())
         SaveHistory();
     else if (!state_.gameInit && !state_.isWin)
@@ -336,8 +333,7 @@ bool GameControl::OnEscapeKeyDown() {
 }
 
 bool GameControl::ShowRate() {
-    VantorSDK::RateController* rate = VantorSDK::RateController::Instance();
-    if (!rate || !rate->IsShowRate()) return false;
+    if (!VantorSDK::RateController::Get().IsShowRate()) return false;
     constexpr const char* kRateBox = "uiRateBox";
     engine::GameObject* found = gameObject()->FindChild(kRateBox);
     UIRateBox* box = found ? found->GetComponent<UIRateBox>() : nullptr;

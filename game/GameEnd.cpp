@@ -52,14 +52,12 @@ bool GameEnd::CheckGameWin() {
     UmengEvent::UmengOnEvent(DealFlow::ByKind(id, UmengEvent::GAME_SUCESS_NORMAL, UmengEvent::GAME_SUCESS_DAILY,
                                               UmengEvent::GAME_SUCESS_RANDOM),
                              ctrl_.LevelIdText());
-    if (GAEvent* events = GAEvent::Instance()) {
-        const auto complete = engine::AnalyticsClient::ProgressionStatus::Complete;
-        if (const CardSolvableRound* round = state_.currentRound.get()) {
-            const GAEvent::Deal deal{round->id, round->roundId};
-            events->SendProgression(complete, GAEvent::LevelGroup(id), &deal);
-        } else {
-            events->SendProgression(complete, GAEvent::LevelGroup(id), nullptr);
-        }
+    const auto complete = engine::AnalyticsClient::ProgressionStatus::Complete;
+    if (const CardSolvableRound* round = state_.currentRound.get()) {
+        const GAEvent::Deal deal{round->id, round->roundId};
+        GAEvent::Get().SendProgression(complete, GAEvent::LevelGroup(id), &deal);
+    } else {
+        GAEvent::Get().SendProgression(complete, GAEvent::LevelGroup(id), nullptr);
     }
     OnWin();
     return true;
@@ -69,9 +67,9 @@ void GameEnd::OnWin() {
     const std::string level = ctrl_.LevelIdText();  // before the progress record forgets the last deal
     const CardSolvableRound* round = state_.currentRound.get();
     const bool daily = round && round->roundType == CardSolvableRound::RoundType::daily;
-    DataStatistics* progress = DataStatistics::Instance();
-    if (progress && progress->IsNewPlayer()) progress->SetWinResult(daily);
-    Stats* stats = Stats::Instance();
+    DataStatistics& progress = DataStatistics::Get();
+    if (progress.IsNewPlayer()) progress.SetWinResult(daily);
+    Stats& stats = Stats::Get();
     GameControl& ctrl = ctrl_;
     if (UIGameWin* win = VictoryScreen()) {
         // The victory screen books the win and leads on to the next game.
@@ -100,12 +98,9 @@ void GameEnd::OnWin() {
         win->SetData();
     } else {
         // Without the screen the win is booked here and the next deal follows.
-        stats->Pause();
-        stats->SetWin();
-        if (TotalStats* total = TotalStats::Instance()) {
-            const GameSetting* setting = GameSetting::Instance();
-            total->SetGameStats(setting ? setting->cardMode : 1, true, stats->score, stats->moves, stats->timeElapse);
-        }
+        stats.Pause();
+        stats.SetWin();
+        TotalStats::Get().SetGameStats(GameSetting::Get().cardMode, true, stats.score, stats.moves, stats.timeElapse);
         ctrl.SetEmptyHistory();
         const GameState::LevelType next = state_.levelType;
         engine::SecondsScheduler::WaitFor(
@@ -118,8 +113,8 @@ void GameEnd::OnWin() {
             },
             ctrl.gameObject(), "next_deal");
     }
-    spdlog::info("fernhollow: game won: {}, score {}, moves {}, time {}", level, stats->score, stats->moves,
-                 Stats::FormatElapsed(stats->timeElapse));
+    spdlog::info("fernhollow: game won: {}, score {}, moves {}, time {}", level, stats.score, stats.moves,
+                 Stats::FormatElapsed(stats.timeElapse));
     state_.currentRound = nullptr;
 }
 
@@ -136,8 +131,7 @@ bool GameEnd::CheckGamePoint() {
     for (CardAnchor* column : state_.cardAnchorList)
         if (column->HaveUnflipCard()) ready = false;
     if (ready) {
-        const GameSetting* setting = GameSetting::Instance();
-        const bool drawOne = !setting || setting->cardMode == 1;
+        const bool drawOne = GameSetting::Get().cardMode == 1;
         ready = drawOne ||
                 (state_.cardDeck && state_.cardDeck->Count() == 0 && state_.cardDraw && state_.cardDraw->Count() < 2);
     }
@@ -200,11 +194,10 @@ void GameEnd::StartAutoPlaying() {
 
 engine::Routine GameEnd::AutoPlay() {
     if (state_.isWin) co_return;
-    MoveRule* rule = MoveRule::Instance();
+    MoveRule& rule = MoveRule::Get();
     GameState& state = state_;
     auto flyToSite = [&state](CardSlot* from, CardBase* card, CardSlot* site) {
-        MoveHistory::Instance()->Add(
-            Move::CreateMove(from->anchorIndex, site->anchorIndex, 1, false, 0, false, -1, true));
+        MoveHistory::Get().Add(Move::CreateMove(from->anchorIndex, site->anchorIndex, 1, false, 0, false, -1, true));
         auto mover = std::make_unique<MoveCardCtrl>(site);
         mover->speedRate = 2;
         from->PopCards(1);
@@ -227,7 +220,7 @@ engine::Routine GameEnd::AutoPlay() {
         if (CheckGameWin()) co_return;
         if (CardBase* top = state.cardDraw->GetTopCard()) {
             CardSlot* site = nullptr;
-            if (rule->SmartMoveSite(top, state.cardDraw, site) && site) {
+            if (rule.SmartMoveSite(top, state.cardDraw, site) && site) {
                 flyToSite(state.cardDraw, top, site);
                 spdlog::debug("fernhollow: DoAutoPlaying SmartMoveSite = {}", top->ToString());
             }
@@ -237,7 +230,7 @@ engine::Routine GameEnd::AutoPlay() {
         for (CardAnchor* column : state.cardAnchorList) {
             CardBase* top = column->GetTopCard();
             CardSlot* site = nullptr;
-            if (top && rule->SmartMoveSite(top, column, site) && site) {
+            if (top && rule.SmartMoveSite(top, column, site) && site) {
                 flyToSite(column, top, site);
                 break;
             }

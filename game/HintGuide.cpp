@@ -57,13 +57,13 @@ void HintGuide::DoShowHint(bool autoHint) {
 }
 
 bool HintGuide::OnShowSiteHint(bool autoHint) {
-    MoveRule* rule = MoveRule::Instance();
+    MoveRule& rule = MoveRule::Get();
     std::vector<CardSlot*> sources(state_.cardAnchorList.begin(), state_.cardAnchorList.end());
     sources.push_back(state_.cardDraw);
     for (CardSlot* source : sources) {
         CardBase* top = source->GetTopCard();
         CardSlot* site = nullptr;
-        if (top && top->flip && rule->SmartMoveSite(top, source, site) && site) {
+        if (top && top->flip && rule.SmartMoveSite(top, source, site) && site) {
             PlayShowHintAni({top}, site, autoHint);
             return true;
         }
@@ -72,11 +72,11 @@ bool HintGuide::OnShowSiteHint(bool autoHint) {
 }
 
 bool HintGuide::OnShowSmartMoveHint(bool autoHint) {
-    MoveRule* rule = MoveRule::Instance();
+    MoveRule& rule = MoveRule::Get();
     for (CardAnchor* column : state_.cardAnchorList) {
         const std::vector<CardBase*> run = column->GetFlippedCards();
         CardSlot* target = nullptr;
-        if (!run.empty() && rule->SmartMove(run, column, target) && target && target->Count() > 0) {
+        if (!run.empty() && rule.SmartMove(run, column, target) && target && target->Count() > 0) {
             PlayShowHintAni(run, target, autoHint);
             return true;
         }
@@ -85,7 +85,7 @@ bool HintGuide::OnShowSmartMoveHint(bool autoHint) {
     CardDeck* stock = state_.cardDeck;
     if (CardBase* top = waste->GetTopCard()) {
         CardSlot* target = nullptr;
-        if (rule->SmartMove({top}, waste, target) && target) {
+        if (rule.SmartMove({top}, waste, target) && target) {
             PlayShowHintAni({top}, target, autoHint);
             return true;
         }
@@ -142,8 +142,7 @@ void HintGuide::PlayShiningHintAni(float width, float height, Vector3 postion) {
 engine::Routine HintGuide::IdleHint() {
     while (true) {
         co_await engine::Seconds(1);
-        const GameSetting* setting = GameSetting::Instance();
-        if (!setting || setting->hint != 1 || Stats::Instance()->pause || state_.autoPlaying) continue;
+        if (GameSetting::Get().hint != 1 || Stats::Get().pause || state_.autoPlaying) continue;
         const int32_t now = Now();
         if (now - lastInputTimeStamp_ > kIdleHintSeconds && lastHintTimeStamp_ < lastInputTimeStamp_) {
             lastHintTimeStamp_ = now;

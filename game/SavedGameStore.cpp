@@ -49,8 +49,8 @@ bool SavedGameStore::SaveHistory() {
         return false;
     }
     std::vector<std::pair<std::string, std::string>> entries;
-    Stats* stats = Stats::Instance();
-    entries.emplace_back(Stats::saveDataName, stats->ToJsonString());
+    Stats& stats = Stats::Get();
+    entries.emplace_back(Stats::saveDataName, stats.ToJsonString());
     entries.insert(entries.end(), piles.begin(), piles.end());
     entries.emplace_back(SavedGame::kGameType, std::to_string(static_cast<int>(state_.gameType)));
     entries.emplace_back(SavedGame::kDateTime, SavedGame::FormatDate(state_.gameDateTime));
@@ -67,7 +67,7 @@ bool SavedGameStore::SaveHistory() {
         spdlog::error("fernhollow: the saved game could not be written; it is tried again later");
         return false;
     }
-    spdlog::info("fernhollow: saved the game at move {}", stats->moves);
+    spdlog::info("fernhollow: saved the game at move {}", stats.moves);
     return true;
 }
 
@@ -145,8 +145,7 @@ bool SavedGameStore::LoadGame() {
     ScoreStats::Instance();
     // A daily challenge is its day's deal: the round names the win in the log, the counters and analytics.
     if (state_.gameType == GameState::GameType::daily) {
-        SolvableData* sets = SolvableData::Instance();
-        state_.currentRound = sets ? sets->GetDailyRound(state_.gameDateTime.dayOfYear) : nullptr;
+        state_.currentRound = SolvableData::Get().GetDailyRound(state_.gameDateTime.dayOfYear);
         state_.levelType = GameState::LevelType::dailyLevel;
     }
     std::vector<std::string> texts;
@@ -172,8 +171,8 @@ engine::Routine SavedGameStore::Restore(std::vector<std::string> texts, std::str
     for (size_t i = 0; i < state_.cardSiteList.size(); ++i)
         state_.cardSiteList[i]->FromJsonString(texts[2 + columns + i], deck);
     for (size_t i = 0; i < columns; ++i) state_.cardAnchorList[i]->FromJsonString(texts[2 + i], deck);
-    MoveHistory::Instance()->Clear();
-    Stats::Instance()->FromJsonString(stats);
+    MoveHistory::Get().Clear();
+    Stats::Get().FromJsonString(stats);
     state_.restoring = false;
     spdlog::info("fernhollow: resumed the saved game ({})",
                  state_.gameType == GameState::GameType::daily

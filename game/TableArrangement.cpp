@@ -22,10 +22,7 @@ using engine::GameObject;
 
 namespace {
 
-bool LeftHanded() {
-    const GameSetting* setting = GameSetting::Instance();
-    return setting && setting->leftHanded == 1;
-}
+bool LeftHanded() { return GameSetting::Get().leftHanded == 1; }
 
 }  // namespace
 
@@ -53,12 +50,11 @@ void TableArrangement::SetLayout() {
 }
 
 void TableArrangement::BannerCtrl(int index) {
-    VantorSDK::AdSdk* sdk = VantorSDK::AdSdk::Instance();
-    if (!sdk) return;
+    VantorSDK::AdSdk& sdk = VantorSDK::AdSdk::Get();
     if (index != 0) {
-        sdk->HideBanner();
+        sdk.HideBanner();
     } else {
-        sdk->ShowBanner();
+        sdk.ShowBanner();
     }
 }
 
@@ -83,13 +79,13 @@ engine::Routine TableArrangement::Layout(int orientation) {
 }
 
 bool TableArrangement::PlacePiles(const std::vector<GameObject*>& places, int orientation) {
-    MoveRule* rule = MoveRule::Instance();
+    MoveRule& rule = MoveRule::Get();
     const bool left = LeftHanded();
     bool whole = true;
-    for (int i = 0; i < static_cast<int>(rule->allCardSlot.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(rule.allCardSlot.size()); ++i) {
         const int place = TableLayout::Place(i, orientation, left);
         if (place >= 0 && place < static_cast<int>(places.size()) && places[place]) {
-            rule->allCardSlot[i]->SetParent(places[place]);
+            rule.allCardSlot[i]->SetParent(places[place]);
             continue;
         }
         spdlog::error("fernhollow: no placeholder {} for pile {} in the {} layout", place, i,

@@ -66,10 +66,10 @@ void TableLooks::ChangeBackdrop() {
     engine::Image* image = backdrop ? backdrop->GetComponent<engine::Image>() : nullptr;
     if (!image) return;
     const auto before = image->sprite();
-    const ThemeManager* themes = ThemeManager::Instance();
-    TableLook::ShowBackdrop(*image, themes ? themes->GetCurrentTheme() : nullptr);
+    const Theme* theme = ThemeManager::Get().GetCurrentTheme();
+    TableLook::ShowBackdrop(*image, theme);
     // A picture read from a file arrives later: the old one fades over whatever shows meanwhile.
-    const bool later = DataBackdrop::IsBackdropFile(TableLook::Backdrop(themes ? themes->GetCurrentTheme() : nullptr));
+    const bool later = DataBackdrop::IsBackdropFile(TableLook::Backdrop(theme));
     if (state_.BackCount > 1 && before && (image->sprite() != before || later)) {
         FadeOut(*backdrop, *image, before);
         spdlog::info("looks: backdrop {} fades in over the last", state_.BackCount);
@@ -84,11 +84,10 @@ void TableLooks::ChangeTheme() {
 
 void TableLooks::ChangeCardBack() {
     for (CardBase* card : state_.deck) card->UpdateCard();
-    const ThemeManager* themes = ThemeManager::Instance();
-    const SpriteCache* cache = SpriteCache::Instance();
+    const SpriteCache& cache = SpriteCache::Get();
     spdlog::info("looks: the cards show the back '{}'",
-                 TableLook::CardBack(themes ? themes->GetCurrentTheme() : nullptr,
-                                     [cache](const std::string& n) { return cache && cache->GetSprite(n); }));
+                 TableLook::CardBack(ThemeManager::Get().GetCurrentTheme(),
+                                     [&cache](const std::string& n) { return cache.GetSprite(n) != nullptr; }));
 }
 
 }  // namespace VantorGame

@@ -28,9 +28,7 @@ constexpr const char* kBuildTag = "backdrop_list";
 void UIBackdrop::Bind() { UILookList::Bind(); }
 
 bool UIBackdrop::IsShowNew(const std::string& name) const {
-    const DataBackdrop* data = DataBackdrop::Instance();
-    const GameSetting* setting = GameSetting::Instance();
-    return data && setting && data->IsInInviteLockList(name) && setting->newInviteCardbackNotice == 1;
+    return DataBackdrop::Get().IsInInviteLockList(name) && GameSetting::Get().newInviteCardbackNotice == 1;
 }
 
 void UIBackdrop::AfterShow() { RefreshBackdrop(); }
@@ -43,8 +41,8 @@ void UIBackdrop::DoOnShow() {
         gameObject(),
         [this]() -> engine::Routine {
             engine::GameObject* grid = uiGrid.get();
-            DataBackdrop* data = DataBackdrop::Instance();
-            if (!built_ && grid && data) {
+            DataBackdrop& data = DataBackdrop::Get();
+            if (!built_ && grid) {
                 // A first showing closed half-way made only some: start again.
                 for (auto& ref : itemList)
                     if (UIBackdropItem* item = ref.get()) engine::GameObject::Destroy(item->gameObject());
@@ -57,11 +55,11 @@ void UIBackdrop::DoOnShow() {
                     if (!sprite) continue;
                     UIBackdropItem* item = UIBackdropItem::Create(grid, sprite->texture(), name);
                     if (!item) continue;
-                    item->gameObject()->SetName(PlaceName(data->sortedBackdrop, name, nextFree, 1));
+                    item->gameObject()->SetName(PlaceName(data.sortedBackdrop, name, nextFree, 1));
                     itemList.emplace_back(item);
                 }
                 co_await engine::NextFrame();
-                const std::vector<std::string> paths = data->dataPathBackdrop;
+                const std::vector<std::string> paths = data.dataPathBackdrop;
                 for (const std::string& path : paths) {
                     spdlog::info("file:///{}", path);
                     struct Result {
@@ -70,12 +68,12 @@ void UIBackdrop::DoOnShow() {
                         std::string error;
                     };
                     auto result = std::make_shared<Result>();
-                    data->RequestPicture(path, DataBackdrop::kThumbnailSide, gameObject(),
-                                         [result](std::shared_ptr<engine::Texture> texture, const std::string& error) {
-                                             result->texture = std::move(texture);
-                                             result->error = error;
-                                             result->done = true;
-                                         });
+                    data.RequestPicture(path, DataBackdrop::kThumbnailSide, gameObject(),
+                                        [result](std::shared_ptr<engine::Texture> texture, const std::string& error) {
+                                            result->texture = std::move(texture);
+                                            result->error = error;
+                                            result->done = true;
+                                        });
                     // Only a plain pointer in the awaited condition: the compiler may destroy that temporary twice.
                     const Result* waiting = result.get();
                     co_await engine::Until([waiting] { return waiting->done; });
@@ -102,14 +100,13 @@ void UIBackdrop::DoSetItemSelected() {
 }
 
 void UIBackdrop::SetLocksAndSelection() {
-    const GameSetting* setting = GameSetting::Instance();
-    const DataBackdrop* data = DataBackdrop::Instance();
-    const ThemeManager* themes = ThemeManager::Instance();
-    const std::string shown = TableLook::Backdrop(themes ? themes->GetCurrentTheme() : nullptr);
+    const GameSetting& setting = GameSetting::Get();
+    const DataBackdrop& data = DataBackdrop::Get();
+    const std::string shown = TableLook::Backdrop(ThemeManager::Get().GetCurrentTheme());
     for (auto& ref : itemList) {
         UIBackdropItem* item = ref.get();
         if (!item) continue;
-        if (setting && setting->inviteNotice != 0 && data && data->IsInInviteLockList(item->textureName())) {
+        if (setting.inviteNotice != 0 && data.IsInInviteLockList(item->textureName())) {
             item->SetLock(UILookItem::LOCK_TYPE::invite_lock);
             item->SetNew(false);
         } else {

@@ -33,11 +33,11 @@ void UICardBack::BeforeShow() {
 
 void UICardBack::ShowList() {
     engine::GameObject* grid = uiGrid.get();
-    const SpriteCache* cache = SpriteCache::Instance();
-    if (!grid || !cache || !itemList.empty()) return;
+    const SpriteCache& cache = SpriteCache::Get();
+    if (!grid || !itemList.empty()) return;
     for (int n = 1;; ++n) {
         const std::string name = engine::Format(kSpriteName, n);
-        if (!cache->GetSprite(name)) break;
+        if (!cache.GetSprite(name)) break;
         UICardBackItem* item = UICardBackItem::Create(grid);
         if (!item) break;
         item->SetTexture(name);
@@ -55,10 +55,9 @@ bool UICardBack::IsInInviteLockList(const std::string& name) const { return Has(
 bool UICardBack::IsInLockList(const std::string& name) const { return Has(lockCardBack, name); }
 
 bool UICardBack::IsShowNew(const std::string& name) const {
-    const GameSetting* setting = GameSetting::Instance();
-    if (!setting) return false;
-    if (IsInLockList(name)) return setting->newCardbackNotice == 1;
-    if (IsInInviteLockList(name)) return setting->newInviteCardbackNotice == 1;
+    const GameSetting& setting = GameSetting::Get();
+    if (IsInLockList(name)) return setting.newCardbackNotice == 1;
+    if (IsInInviteLockList(name)) return setting.newInviteCardbackNotice == 1;
     return false;
 }
 
@@ -69,9 +68,9 @@ void UICardBack::RefreshCardBack() { DoSetSelectedItem(); }
 void UICardBack::DoSetSelectedItem() {
     engine::Routines::Start(gameObject(), [this]() -> engine::Routine {
         co_await engine::NextFrame();
-        const GameSetting* setting = GameSetting::Instance();
+        const GameSetting& setting = GameSetting::Get();
         // Only a back the player chose is marked: while the table follows the theme, none is.
-        const std::string chosen = setting && TableLook::CardBackChosen() ? setting->cardback : std::string();
+        const std::string chosen = TableLook::CardBackChosen() ? setting.cardback : std::string();
         for (auto& ref : itemList) {
             UICardBackItem* item = ref.get();
             if (!item) continue;

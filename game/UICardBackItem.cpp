@@ -24,8 +24,7 @@ void UICardBackItem::Bind() {
 
 void UICardBackItem::SetTexture(const std::string& spriteName) {
     SetTextureName(spriteName);
-    const SpriteCache* cache = SpriteCache::Instance();
-    if (engine::Image* image = uiTexture.get()) image->SetSprite(cache ? cache->GetSprite(spriteName) : nullptr);
+    if (engine::Image* image = uiTexture.get()) image->SetSprite(SpriteCache::Get().GetSprite(spriteName));
 }
 
 void UICardBackItem::Choose() {

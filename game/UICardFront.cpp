@@ -31,7 +31,7 @@ void UICardFront::Bind() {
 
 void UICardFront::OnCardFrontChanged(bool on) {
     const int style = on ? 0 : 1;
-    if (GameSetting* setting = GameSetting::Instance()) setting->SetCardFront(style);
+    GameSetting::Get().SetCardFront(style);
     MarkStyle(style);
     Messenger::Broadcast(MessageDefine::CARD_FRONT_CHANGED);
 }
@@ -46,8 +46,7 @@ void UICardFront::MarkStyle(int style) {
 
 void UICardFront::BeforeShow() {
     if (UIControl* root = UIControl::Instance; root && root->onBanner) root->onBanner(false);
-    const GameSetting* setting = GameSetting::Instance();
-    const int style = setting ? setting->style : 0;
+    const int style = GameSetting::Get().style;
     for (size_t i = 0; i < uiCardFrontList.size(); ++i)
         if (engine::Toggle* t = uiCardFrontList[i].get()) t->SetIsOnWithoutNotify(static_cast<int>(i) == style);
     MarkStyle(style);

@@ -46,8 +46,8 @@ void UILanguageItem::OnItemClick(bool on) {
     if (on && t && !t->isOn()) t->SetIsOnWithoutNotify(true);
     if (auto* mark = uiSelectedGo.get()) mark->SetActive(on);
     if (!on) return;
-    const GameSetting* setting = GameSetting::Instance();
-    if (setting && !setting->language.empty() && setting->language == countryName_) return;
+    const GameSetting& setting = GameSetting::Get();
+    if (!setting.language.empty() && setting.language == countryName_) return;
     // Stores the name, makes it current and broadcasts "language_changed".
     if (Localization::ChangeLanguage(countryName_)) UmengEvent::UmengOnEvent(UmengEvent::OPTION_LANGUAGE, countryName_);
 }

@@ -141,18 +141,15 @@ void UIOption::BeforeShow() {
     // The layout may have changed while the screen was never made active (it hears no message then).
     Init(UIControl::Instance ? UIControl::Instance->currentOrientation() : engine::Screen::landscape() ? 1 : 0);
     isToggleValueIniting = true;
-    const GameSetting* setting = GameSetting::Instance();
-    if (setting) {
-        // The handlers run (the toggles notify) but find the settings already holding the value.
-        if (auto* t = uiHint.get()) t->SetIsOn(setting->hint == 1);
-        if (auto* t = uiSound.get()) t->SetIsOn(setting->sound == 1);
-        if (auto* t = uiDraw3.get()) t->SetIsOn(setting->cardMode == 3);
-        if (auto* t = uiLeftHand.get()) t->SetIsOn(setting->leftHanded == 1);
-    }
+    const GameSetting& setting = GameSetting::Get();
+    // The handlers run (the toggles notify) but find the settings already holding the value.
+    if (auto* t = uiHint.get()) t->SetIsOn(setting.hint == 1);
+    if (auto* t = uiSound.get()) t->SetIsOn(setting.sound == 1);
+    if (auto* t = uiDraw3.get()) t->SetIsOn(setting.cardMode == 3);
+    if (auto* t = uiLeftHand.get()) t->SetIsOn(setting.leftHanded == 1);
     engine::Routines::Start(gameObject(), [this]() -> engine::Routine {
         co_await engine::NextFrame();
-        const GameSetting* s = GameSetting::Instance();
-        const int o = s ? s->orientation : 2;
+        const int o = GameSetting::Get().orientation;
         spdlog::info("doSetOrientation GameSetting.Instance.orientation = {}", o);
         if (o >= 0 && o <= 2)
             if (auto* t = uiOrientation[o].get()) t->SetIsOn(true);
@@ -165,11 +162,11 @@ void UIOption::AfterClose() {
 }
 
 bool UIOption::StoreSwitch(int GameSetting::*field, int value, const char* event) {
-    GameSetting* setting = GameSetting::Instance();
-    if (!setting || setting->*field == value) return false;
+    GameSetting& setting = GameSetting::Get();
+    if (setting.*field == value) return false;
     Report(event, value);
-    setting->*field = value;
-    setting->Save();
+    setting.*field = value;
+    setting.Save();
     return true;
 }
 
@@ -183,7 +180,7 @@ void UIOption::OnDraw3Change(bool) {
 
 void UIOption::OnHintChange(bool) {
     if (!StoreSwitch(&GameSetting::hint, IsOn(uiHint) ? 1 : 0, UmengEvent::OPTION_HINT)) return;
-    if (GAEvent* events = GAEvent::Instance()) events->SendUserResources(GAEvent::RS_HINT, 1);
+    GAEvent::Get().SendUserResources(GAEvent::RS_HINT, 1);
 }
 
 void UIOption::OnLeftHandChange(bool) {
@@ -195,10 +192,10 @@ void UIOption::OnLeftHandChange(bool) {
 void UIOption::OnOrientationChange(bool on) {
     if (!on || isToggleValueIniting) return;
     orientation = IsOn(uiOrientation[0]) ? 0 : IsOn(uiOrientation[1]) ? 1 : 2;
-    GameSetting* setting = GameSetting::Instance();
-    if (!setting || setting->orientation == orientation) return;
+    GameSetting& setting = GameSetting::Get();
+    if (setting.orientation == orientation) return;
     Report(UmengEvent::OPTION_ORIENTATION, orientation);
-    setting->SetOrientation(orientation);
+    setting.SetOrientation(orientation);
     if (UIControl* root = UIControl::Instance) root->ChangeOrientation(orientation);
 }
 
@@ -229,8 +226,7 @@ void UIOption::SetTheme() {
 }
 
 std::shared_ptr<engine::Sprite> UIOption::GetSprite(const std::string& name) const {
-    const SpriteCache* cache = SpriteCache::Instance();
-    return cache ? cache->GetSprite(name) : nullptr;
+    return SpriteCache::Get().GetSprite(name);
 }
 
 UISelectLanguage* UIOption::LanguageList() {

@@ -36,8 +36,7 @@ engine::Ref<T> At(engine::GameObject& self, const char* path) {
 void Show(const engine::Ref<engine::Image>& image, const std::string& name) {
     engine::Image* i = image.get();
     if (!i) return;
-    const SpriteCache* cache = SpriteCache::Instance();
-    auto sprite = cache ? cache->GetSprite(name) : nullptr;
+    auto sprite = SpriteCache::Get().GetSprite(name);
     i->SetSprite(sprite);
     i->gameObject()->SetActive(sprite != nullptr);
 }
@@ -78,8 +77,7 @@ void UIThemeItem::SetData(const Theme& theme) {
     if (lock) lock->SetActive(true);
     if (text) text->gameObject()->SetActive(true);
     themeId_ = theme.id;
-    const DataStatistics* progress = DataStatistics::Instance();
-    const int won = progress ? progress->winTimes() : 0;
+    const int won = DataStatistics::Get().winTimes();
     isLock = won < theme.deal;
     winsToUnlock_ = theme.deal - won;
     if (theme.deal - won <= 0) {
@@ -119,7 +117,7 @@ void UIThemeItem::OnItemClick(bool on) {
     }
     if (!on || !t || !t->isOn() || isLock) return;
     UmengEvent::UmengOnEvent(UmengEvent::GAME_THEME_SWITCHTO, std::to_string(themeId_));
-    if (GAEvent* events = GAEvent::Instance()) events->SendCustom(GAEvent::COUNT_CHENG_SKIN, themeId_);
+    GAEvent::Get().SendCustom(GAEvent::COUNT_CHENG_SKIN, themeId_);
     if (engine::GameObject* list = gameObject()->parent())
         for (engine::GameObject* o = list; o; o = o->parent())
             if (auto* dialog = o->GetComponent<UIDialog>()) {
@@ -132,7 +130,7 @@ void UIThemeItem::OnItemClick(bool on) {
                     o);
                 break;
             }
-    if (ThemeManager* themes = ThemeManager::Instance()) themes->SetTheme(themeId_);
+    ThemeManager::Get().SetTheme(themeId_);
     Messenger::Broadcast(MessageDefine::THEME_CHANGED);
     SetSelected(true);
 }

@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Check.h"
 #include "engine/core/TypeName.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ namespace engine {
 // Instance() returns nullptr and logs a warning instead of making a new one. A new Application
 // (each test makes its own) starts every singleton afresh. A subclass that overrides OnDestroy
 // calls Singleton<T>::OnDestroy().
+//
+// Two ways in: Get() for code that runs while the program plays (a frame, a tap, a routine, a bus
+// message), where the instance always exists and its absence is a fault of the program (checked);
+// Instance() for code that may run while the program ends (OnDisable, OnDestroy, destructors),
+// which goes on without it: `if (T* t = T::Instance()) ...`.
 template <class T>
 class Singleton : public Behaviour {
 public:
@@ -56,6 +62,12 @@ public:
             }
         }
         return instance_.load();
+    }
+
+    static T& Get() {
+        T* found = Instance();
+        FH_CHECK(found, "a single instance is reached while the program plays, not after it has ended");
+        return *found;
     }
 
     static bool applicationIsQuitting() {
