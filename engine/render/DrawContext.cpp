@@ -32,6 +32,18 @@ Quad Corners(const Affine2D& m, const Rect& r) {
 
 bool AxisAligned(const Affine2D& m) { return std::abs(m.b) < 1e-6f && std::abs(m.c) < 1e-6f; }
 
+// The draw target's area in screen pixels, or the context's clip within it.
+struct Bounds {
+    float x0, y0, x1, y1;
+    bool Excludes(const Quad& q) const { return q.maxX <= x0 || q.minX >= x1 || q.maxY <= y0 || q.minY >= y1; }
+};
+
+Bounds TargetBounds(const DrawContext& c) {
+    if (!c.clipped) return {0, 0, static_cast<float>(c.screenW), static_cast<float>(c.screenH)};
+    return {static_cast<float>(c.clipX), static_cast<float>(c.clipY), static_cast<float>(c.clipX + c.clipW),
+            static_cast<float>(c.clipY + c.clipH)};
+}
+
 SDL_FPoint P(Vector2 v) { return {v.x, v.y}; }
 
 }  // namespace
@@ -44,15 +56,7 @@ void DrawContext::DrawTexture(const Texture& texture, const Rect& source, const 
     if (!list || tint.a <= 0.002f || source.width <= 0 || source.height <= 0 || local.width == 0 || local.height == 0)
         return;
     const Quad q = Corners(toScreen, local);
-    // Cull what lies wholly off the target or outside the clip.
-    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(screenW), cy1 = static_cast<float>(screenH);
-    if (clipped) {
-        cx0 = static_cast<float>(clipX);
-        cy0 = static_cast<float>(clipY);
-        cx1 = static_cast<float>(clipX + clipW);
-        cy1 = static_cast<float>(clipY + clipH);
-    }
-    if (q.maxX <= cx0 || q.minX >= cx1 || q.maxY <= cy0 || q.minY >= cy1) return;
+    if (TargetBounds(*this).Excludes(q)) return;  // wholly off the target or outside the clip
 
     const float sx = std::hypot(q.br.x - q.bl.x, q.br.y - q.bl.y) / source.width;
     const float sy = std::hypot(q.tl.x - q.bl.x, q.tl.y - q.bl.y) / source.height;
@@ -158,14 +162,8 @@ void DrawContext::DrawSliced(const Texture& texture, const Rect& source, const f
     if (!list || tint.a <= 0.002f || source.width <= 0 || source.height <= 0 || local.width <= 0 || local.height <= 0)
         return;
     const Quad q = Corners(toScreen, local);
-    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(screenW), cy1 = static_cast<float>(screenH);
-    if (clipped) {
-        cx0 = static_cast<float>(clipX);
-        cy0 = static_cast<float>(clipY);
-        cx1 = static_cast<float>(clipX + clipW);
-        cy1 = static_cast<float>(clipY + clipH);
-    }
-    if (q.maxX <= cx0 || q.minX >= cx1 || q.maxY <= cy0 || q.minY >= cy1) return;
+    const Bounds bounds = TargetBounds(*this);
+    if (bounds.Excludes(q)) return;
     const Texture::Impl::Drawable d = texture.impl().Acquire(rasterScale);
     if (!d.texture) return;
     const double kx = static_cast<double>(d.width) / std::max(1, texture.width());
@@ -197,7 +195,8 @@ void DrawContext::DrawSliced(const Texture& texture, const Rect& source, const f
             SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
-            if (dst.x >= cx1 || dst.x + dst.w <= cx0 || dst.y >= cy1 || dst.y + dst.h <= cy0) continue;
+            if (dst.x >= bounds.x1 || dst.x + dst.w <= bounds.x0 || dst.y >= bounds.y1 || dst.y + dst.h <= bounds.y0)
+                continue;
             if (col == 1) Inset(src.x, src.w, dst.w);
             if (row == 1) Inset(src.y, src.h, dst.h);
             list->Copy(d.texture, src, dst, c, d.opaque);
