@@ -2,6 +2,7 @@
 
 #include "engine/core/Check.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "sdk/bus/Messenger.h"
 
 namespace VantorGame {
 
@@ -20,6 +21,8 @@ const Entry kEntries[] = {
     {"difficulty", &PlayOptions::difficulty, -1, PlayOptions::kLevelCount - 1},
     {"smartHints", &PlayOptions::smartHints, 0, 1},
     {"stockCount", &PlayOptions::stockCount, 0, 1},
+    {"fourColorDeck", &PlayOptions::fourColorDeck, 0, 1},
+    {"largeIndex", &PlayOptions::largeIndex, 0, 1},
 };
 
 }  // namespace
@@ -66,6 +69,8 @@ bool PlayOptions::Set(std::string_view key, int value) {
         engine::PlayerPrefs& store = engine::PlayerPrefs::Instance();
         store.SetInt(e.key, value);
         store.Save();
+        if (e.member == &PlayOptions::fourColorDeck || e.member == &PlayOptions::largeIndex)
+            Messenger::Broadcast(FACES_CHANGED);
         return true;
     }
     return false;

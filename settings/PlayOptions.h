@@ -26,6 +26,13 @@ public:
     int smartHints = 0;
     // 1: the number of cards left in the stock shows on the stock pile.
     int stockCount = 0;
+    // 1: the four-colour deck, clubs green and diamonds blue, so each suit has its own colour.
+    int fourColorDeck = 0;
+    // 1: the large-index faces, whose corner rank and suit stay readable on small cards.
+    int largeIndex = 0;
+
+    // Broadcast on the game's bus when fourColorDeck or largeIndex changes: the cards redraw.
+    static constexpr const char* FACES_CHANGED = "card_faces_changed";
 
     // The levels of the winning list, easiest first.
     static constexpr int kLevelCount = 6;
@@ -47,7 +54,7 @@ public:
     // The value stored under `key`; none for a key that is not one of these options.
     std::optional<int> Get(std::string_view key) const;
     // Stores a value in the option's range; false (nothing stored) for an unknown key or a value
-    // outside the range.
+    // outside the range. A change of a face option is announced (FACES_CHANGED).
     bool Set(std::string_view key, int value);
 
 private:

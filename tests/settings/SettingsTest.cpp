@@ -11,8 +11,10 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/ads/GameSaveData.h"
+#include "sdk/bus/Messenger.h"
 #include "settings/GameSaveData.h"
 #include "settings/GameSetting.h"
+#include "settings/PlayOptions.h"
 #include "tests/support/LogCapture.h"
 
 namespace VantorGame {
@@ -272,6 +274,33 @@ TEST_F(SettingsTest, KitHelperSavesWithAndWithoutAFlush) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->last, "yes");
     EXPECT_FALSE(VantorSDK::GameSaveData::Load<SampleRecord>("AdRewardSave").has_value());
+}
+
+// The face options start off, survive a restart, refuse values outside 0..1 and announce a real
+// change only, so the cards redraw once per change.
+TEST_F(SettingsTest, FaceOptionsAreStoredAndAnnouncedOnAChange) {
+    int announced = 0;
+    Messenger::AddListener<>(PlayOptions::FACES_CHANGED, BusListener<>(this, [&] { ++announced; }));
+    PlayOptions* options = PlayOptions::Instance();
+    for (const char* key : {"fourColorDeck", "largeIndex"}) {
+        SCOPED_TRACE(key);
+        announced = 0;
+        EXPECT_EQ(options->Get(key), 0);
+        EXPECT_FALSE(options->Set(key, 2));
+        EXPECT_TRUE(options->Set(key, 0));
+        EXPECT_EQ(announced, 0);
+        EXPECT_TRUE(options->Set(key, 1));
+        EXPECT_EQ(announced, 1);
+        EXPECT_EQ(Store().GetInt(key, 0), 1);
+    }
+    EXPECT_TRUE(options->Set("stockCount", 1));
+    EXPECT_EQ(announced, 1);
+    Messenger::RemoveListener<>(PlayOptions::FACES_CHANGED, BusListener<>(this, [] {}));
+
+    Store().SetInt("largeIndex", 5);
+    Restart();
+    EXPECT_EQ(PlayOptions::Instance()->fourColorDeck, 1);
+    EXPECT_EQ(PlayOptions::Instance()->largeIndex, 0);
 }
 
 }  // namespace
