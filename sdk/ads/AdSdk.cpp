@@ -25,6 +25,7 @@
 #include "sdk/ads/SelfAdWrapper.h"
 #include "sdk/ads/WatchDog.h"
 #include "sdk/bus/PubSub.h"
+#include "sdk/promo/AdRewardBoard.h"
 #include "sdk/promo/SelfAd.h"
 #include "sdk/promo/VantorUtils.h"
 
@@ -565,7 +566,10 @@ void AdSdk::ShowSelfAd(const SelfAdIconData& icon, bool portrait) {
 bool AdSdk::IsShowRewardBoard() const {
     WatchDog* dog = WatchDog::Instance();
     if (!dog || dog->isDog || !IsShowProvider("own")) return false;
-    return rewardBoardReady && rewardBoardReady();
+    if (rewardBoardReady) return rewardBoardReady();
+    const SelfAd* store = SelfAd::Instance();
+    const AdRewardBoard* board = AdRewardBoard::Instance();
+    return store && store->inited && board && board->inited;
 }
 
 int AdSdk::GetRatePopTimes() const {

@@ -10,6 +10,7 @@
 #include "engine/render/ImageHeader.h"
 #include "engine/storage/Resources.h"
 #include "sdk/bus/PubSub.h"
+#include "sdk/promo/AdRewardBoard.h"
 #include "sdk/promo/AssetDownloader.h"
 #include "sdk/promo/VantorUtils.h"
 
@@ -178,6 +179,7 @@ bool SelfAd::ParseCatalogue(const std::string& text) {
     inited = StringOf(doc, "show") == "true";
     VantorUtils::Log("SelfAd catalogue: " + std::to_string(selfAdIconList.size()) + " icons, " +
                      std::to_string(selfAdUnitList.size()) + " apps, show = " + (inited ? "True" : "False"));
+    if (AdRewardBoard* board = AdRewardBoard::Instance()) board->InitAds();
     return true;
 }
 
