@@ -22,7 +22,9 @@
 #include "sdk/ads/GameSaveData.h"
 #include "sdk/ads/InterstitalController.h"
 #include "sdk/ads/RateController.h"
+#include "sdk/ads/SelfAdQuitDialog.h"
 #include "sdk/ads/SelfAdWrapper.h"
+#include "sdk/ads/UIQuitWindow.h"
 #include "sdk/ads/WatchDog.h"
 #include "sdk/bus/PubSub.h"
 #include "sdk/promo/AdRewardBoard.h"
@@ -535,6 +537,34 @@ void AdSdk::OnResume() {
 
 void AdSdk::ShowRate() {
     engine::Platform::Urls().Open("market://details?id=" + engine::ServicesConfig::Current().appId);
+}
+
+void AdSdk::ShowQuit() {
+    if (!WatchDogBad(false) && showSelfAd)
+        if (SelfAd* store = SelfAd::Instance())
+            if (std::optional<SelfAdUnit> unit = store->GetAvaiableAd("quit", true)) {
+                SelfAdQuitDialog* dialog =
+                    UIDialog::Create<SelfAdQuitDialog>(canvasGo.get(), SelfAdQuitDialog::kTemplate);
+                if (dialog) {
+                    dialog->SetAd(std::move(unit));
+                    if (dialog->ShowQuitDialog()) {
+                        uiQuitDialog.reset(dialog);
+                        return;
+                    }
+                    engine::GameObject::Destroy(dialog->gameObject());
+                }
+            }
+    UIQuitWindow* window = UIDialog::Create<UIQuitWindow>(canvasGo.get(), UIQuitWindow::kTemplate);
+    if (!window) {
+        engine::Platform::SendToBack();
+        return;
+    }
+    window->Show();
+}
+
+bool AdSdk::IsShowingQuitDialog() const {
+    const SelfAdQuitDialog* dialog = uiQuitDialog.get();
+    return dialog && dialog->gameObject()->activeInHierarchy();
 }
 
 bool AdSdk::IsShowSelfAd() const {

@@ -35,6 +35,7 @@ class Random;
 namespace VantorSDK {
 
 class AdConfig;
+class SelfAdQuitDialog;
 struct SelfAdIconData;
 
 class AdSdk : public engine::Singleton<AdSdk> {
@@ -109,6 +110,13 @@ public:
     void OnResume();
 
     void ShowRate();
+    // The exit action: the self-promotion's exit dialog when it has a unit for "quit" whose picture
+    // shows, else the plain exit window, else straight to the back.
+    void ShowQuit();
+    bool IsShowingQuitDialog() const;
+    bool IsShowingMoreDialog() const { return uiMoreShowing_; }
+    void SetUIMoreState(bool showing) { uiMoreShowing_ = showing; }
+    engine::Ref<SelfAdQuitDialog> uiQuitDialog;
     // The self-promotion of a tapped icon, shown by the "own" adapter.
     void ShowSelfAd(const SelfAdIconData& icon, bool portrait);
     bool IsShowSelfAd() const;
@@ -174,6 +182,7 @@ private:
     bool paused_ = false;
     bool pausedByOwnAd_ = false;
     bool configStarted_ = false;
+    bool uiMoreShowing_ = false;
 };
 
 }  // namespace VantorSDK

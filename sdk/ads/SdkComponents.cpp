@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "sdk/ads/AdKitStartup.h"
 #include "sdk/ads/SelfAdInterstitial.h"
+#include "sdk/ads/SelfAdQuitDialog.h"
 #include "sdk/ads/UIGDPRConfirmDialog.h"
 #include "sdk/ads/UILoadingAds.h"
 #include "sdk/ads/UIQuitWindow.h"
@@ -24,6 +25,7 @@ void RegisterSdkComponents() {
     Add<UIQuitWindow>("UIQuitWindow");
     Add<UILoadingAds>("UILoadingAds");
     Add<SelfAdInterstitial>("SelfAdInterstitial");
+    Add<SelfAdQuitDialog>("SelfAdQuitDialog");
 }
 
 }  // namespace VantorSDK

@@ -3,7 +3,7 @@
 
 namespace VantorSDK {
 
-// "AdKitStartup", "UIGDPRConfirmDialog", "UIQuitWindow", "UILoadingAds", "SelfAdInterstitial".
+// "AdKitStartup", "UIGDPRConfirmDialog", "UIQuitWindow", "UILoadingAds", "SelfAdInterstitial", "SelfAdQuitDialog".
 void RegisterSdkComponents();
 
 }  // namespace VantorSDK

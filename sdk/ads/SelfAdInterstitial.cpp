@@ -9,7 +9,7 @@
 #include "engine/render/RawImage.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
+#include "sdk/ads/SelfAdPicture.h"
 #include "sdk/bus/PubSub.h"
 #include "sdk/promo/SelfAd.h"
 #include "sdk/promo/VantorUtils.h"
@@ -21,21 +21,6 @@ void SelfAdInterstitial::Start() {
         if (auto* b = go->GetComponent<engine::Button>()) b->onClick().AddListener([this] { Close(); });
     if (auto* go = gameObject()->FindChild("Panel/Picture"))
         if (auto* b = go->GetComponent<engine::Button>()) b->onClick().AddListener([this] { OnPictureTap(); });
-    if (engine::Application* app = engine::Application::Instance())
-        if (auto* events = app->FindService<engine::EventSystem>())
-            backKey_ = events->AddBackKeyListener(
-                [this] {
-                    if (!gameObject()->activeInHierarchy() || state == ReadyState::WILL_CLOSE) return false;
-                    Close();
-                    return true;
-                },
-                100);
-}
-
-void SelfAdInterstitial::OnDestroy() {
-    if (backKey_ >= 0)
-        if (engine::Application* app = engine::Application::Instance())
-            if (auto* events = app->FindService<engine::EventSystem>()) events->RemoveBackKeyListener(backKey_);
 }
 
 void SelfAdInterstitial::SetAd(std::optional<SelfAdUnit> unit) {
@@ -45,18 +30,8 @@ void SelfAdInterstitial::SetAd(std::optional<SelfAdUnit> unit) {
 
 bool SelfAdInterstitial::ShowAdInterstitial() {
     if (!unit_) return false;
-    if (const std::string problem = SelfAd::CheckPicture(unit_->texture); !problem.empty()) {
-        VantorUtils::LogWarning("SelfAdInterstitial the picture is refused: " + problem);
-        return false;
-    }
-    std::shared_ptr<engine::Texture> texture = engine::Texture::LoadFile(unit_->texture);
-    if (!texture) {
-        // A picture that does not decode is fetched again at the next start.
-        VantorUtils::LogWarning("SelfAdInterstitial the picture does not decode; it is deleted");
-        std::error_code ec;
-        std::filesystem::remove(unit_->texture, ec);
-        return false;
-    }
+    std::shared_ptr<engine::Texture> texture = SelfAdPicture::Load(unit_->texture, "SelfAdInterstitial");
+    if (!texture) return false;
     if (auto* go = gameObject()->FindChild("Panel/Picture"))
         if (auto* image = go->GetComponent<engine::RawImage>()) image->SetTexture(std::move(texture));
     Show();

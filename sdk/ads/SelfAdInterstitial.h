@@ -26,14 +26,12 @@ public:
     void OnPictureTap();
 
     void Start() override;
-    void OnDestroy() override;
 
 protected:
     void AfterClose() override;
 
 private:
     std::optional<SelfAdUnit> unit_;
-    int backKey_ = -1;
     bool closed_ = false;
 };
 

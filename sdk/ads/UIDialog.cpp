@@ -1,8 +1,13 @@
 #include "sdk/ads/UIDialog.h"
 
+#include <algorithm>
+
+#include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/storage/ScreenTemplate.h"
+#include "engine/ui/EventSystem.h"
 #include "sdk/promo/VantorUtils.h"
 
 namespace VantorSDK {
@@ -46,6 +51,40 @@ void UIDialog::ChangeReadyState(ReadyState next, bool update) {
     if (next == state) return;
     state = next;
     if (update) UpdateState();
+}
+
+void UIDialog::ListenToBackKey(bool on) {
+    engine::Application* app = engine::Application::Instance();
+    engine::EventSystem* events = app ? app->FindService<engine::EventSystem>() : nullptr;
+    if (backKey_ >= 0 && events) events->RemoveBackKeyListener(backKey_);
+    backKey_ = -1;
+    if (!on || !events) return;
+    engine::Ref<UIDialog> self(this);
+    backKey_ = events->AddBackKeyListener(
+        [self] {
+            UIDialog* d = self.get();
+            return d && d->isActiveAndEnabled() && d->OnBackKey();
+        },
+        kBackKeyPriority);
+}
+
+void UIDialog::FitPanel() {
+    const auto* room = dynamic_cast<const engine::RectTransform*>(gameObject()->transform());
+    engine::GameObject* panelObj = gameObject()->FindChild("Panel");
+    auto* panel = panelObj ? dynamic_cast<engine::RectTransform*>(panelObj->transform()) : nullptr;
+    if (!room || !panel || panel->anchorMin() != panel->anchorMax()) return;
+    const engine::Vector2 have = room->size();
+    const engine::Vector2 need = panel->sizeDelta();
+    float scale = 1;
+    if (need.x > 0 && have.x > 2 * kFitMargin) scale = std::min(scale, (have.x - 2 * kFitMargin) / need.x);
+    if (need.y > 0 && have.y > 2 * kFitMargin) scale = std::min(scale, (have.y - 2 * kFitMargin) / need.y);
+    if (panel->localScale().x != scale) panel->SetLocalScale({scale, scale, 1});
+}
+
+bool UIDialog::OnBackKey() {
+    if (state == ReadyState::WILL_CLOSE) return false;
+    Close();
+    return true;
 }
 
 bool UIDialog::GetDialogActiveSelf() const { return gameObject()->activeSelf(); }

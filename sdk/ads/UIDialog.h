@@ -3,6 +3,11 @@
 
 // Show() and Close() run their state at once; a state set with ChangeReadyState(state, false) runs
 // on the dialog's next frame. A dialog is visible while its object is active.
+//
+// While a dialog is visible it takes the back key (Escape) before the game's screens, the one shown
+// last first: OnBackKey closes it unless it is closing already; a dialog may answer otherwise.
+// A child "Panel" of fixed size that does not fit the dialog (a landscape window) is scaled down
+// to fit, with kFitMargin units to spare on each side.
 
 #include <functional>
 #include <string>
@@ -34,9 +39,16 @@ public:
         return dialog;
     }
 
+    static constexpr int kBackKeyPriority = 100;
+    static constexpr float kFitMargin = 16;
+
     void Update() override {
         if (state != ReadyState::IDLE) UpdateState();
     }
+    void LateUpdate() override { FitPanel(); }
+    void OnEnable() override { ListenToBackKey(true); }
+    void OnDisable() override { ListenToBackKey(false); }
+    void OnDestroy() override { ListenToBackKey(false); }
     void Show();
     void Close();
     void UpdateState();
@@ -48,8 +60,14 @@ protected:
     virtual void AfterShow() {}
     virtual void BeforeClose() {}
     virtual void AfterClose() {}
+    // The back key while the dialog is visible; true when it took the key.
+    virtual bool OnBackKey();
 
 private:
+    void ListenToBackKey(bool on);
+    void FitPanel();
+    int backKey_ = -1;
+
     static engine::GameObject* Instantiate(engine::GameObject* parent, const std::string& name);
     static void Discard(engine::GameObject* go, const std::string& name);
     static std::string ClassName(const std::type_info& type);

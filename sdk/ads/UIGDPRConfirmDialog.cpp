@@ -30,6 +30,12 @@ void UIGDPRConfirmDialog::Answer(bool agree) {
     Close();
 }
 
+bool UIGDPRConfirmDialog::OnBackKey() {
+    if (state == ReadyState::WILL_CLOSE) return false;
+    Answer(false);
+    return true;
+}
+
 void UIGDPRConfirmDialog::AfterClose() { engine::GameObject::Destroy(gameObject()); }
 
 }  // namespace VantorSDK

@@ -23,6 +23,8 @@ public:
 protected:
     void AfterShow() override;
     void AfterClose() override;
+    // The back key declines, as the disagree button does.
+    bool OnBackKey() override;
 };
 
 }  // namespace VantorSDK

@@ -5,6 +5,10 @@
 
 namespace VantorSDK {
 
-class UILoadingAds : public UIDialog {};
+class UILoadingAds : public UIDialog {
+protected:
+    // Held like the taps: the overlay closes when its interstitial is over, not before.
+    bool OnBackKey() override { return true; }
+};
 
 }  // namespace VantorSDK
