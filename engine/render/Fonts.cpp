@@ -41,8 +41,9 @@ void Fonts::SetChain(bool bold, std::vector<std::string> files) {
 const std::vector<std::string>& Fonts::chain(bool bold) { return Chain(bold); }
 
 bool Fonts::HasGlyph(char32_t character, bool bold) {
-    for (TTF_Font* font : FontCache::Chain(bold, 16))
-        if (TTF_GlyphIsProvided32(font, character)) return true;
+    FontCache::Sized& fonts = FontCache::Chain(bold, 16);
+    for (size_t i = 0; i < fonts.size(); ++i)
+        if (TTF_Font* font = fonts.At(i); font && TTF_GlyphIsProvided32(font, character)) return true;
     return false;
 }
 

@@ -73,8 +73,9 @@ bool TextLayout::Build(std::string_view text, const Options& options) {
     lines_.clear();
     width_ = height_ = 0;
     overflowed_ = false;
-    fonts_ = FontCache::Chain(options_.bold, options_.pixelSize);
-    if (fonts_.empty()) return false;
+    FontCache::Sized& chain = FontCache::Chain(options_.bold, options_.pixelSize);
+    const int primary = chain.Primary();
+    if (primary < 0) return false;
 
     // Glyphs with their font (the first of the chain that has the character) and colour.
     colors_.push_back(options_.color.WithAlpha(1));
@@ -112,19 +113,20 @@ bool TextLayout::Build(std::string_view text, const Options& options) {
         }
         if (cp == '\r') continue;
         if (cp == '\t') cp = ' ';
-        uint16_t font = 0;
+        uint16_t font = static_cast<uint16_t>(primary);
         if (cp != '\n')
-            for (size_t f = 0; f < fonts_.size(); ++f)
-                if (TTF_GlyphIsProvided32(fonts_[f], cp)) {
+            for (size_t f = 0; f < chain.size(); ++f)
+                if (TTF_Font* t = chain.At(f); t && TTF_GlyphIsProvided32(t, cp)) {
                     font = static_cast<uint16_t>(f);
                     break;
                 }
         glyphs_.push_back({cp, font, colorStack.back()});
     }
+    fonts_ = chain.opened();  // every slot a glyph uses is open
 
     // Vertical metrics over the fonts in use.
     std::vector<bool> used(fonts_.size(), false);
-    used[0] = true;
+    used[static_cast<size_t>(primary)] = true;
     for (const Glyph& g : glyphs_) used[g.font] = true;
     int lineSkip = 0, fontHeight = 0;
     ascent_ = 0;

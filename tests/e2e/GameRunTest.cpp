@@ -288,9 +288,9 @@ TEST_F(GameRunTest, KillsWhileSavingLeaveAWholeSavedGame) {
     const double length = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     std::mt19937 random(20261224);
     std::uniform_real_distribution<double> when(0.1 * length, length);
-    // A count CI can afford; tools/soak/run.sh runs the long version (FH_KILL_RUNS=1000).
+    // Two dozen in the suite; tools/soak/run.sh runs the long version (FH_KILL_RUNS=1000).
     const char* killRuns = std::getenv("FH_KILL_RUNS");
-    const int kills = killRuns ? std::max(1, std::atoi(killRuns)) : 10;
+    const int kills = killRuns ? std::max(1, std::atoi(killRuns)) : 24;
     int resumed = 0, whole = 0;
     std::map<std::string, std::string> previous = Stored(dir_ / "data");
     for (int k = 0; k < kills; ++k) {

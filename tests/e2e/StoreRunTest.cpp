@@ -185,24 +185,33 @@ TEST_F(StoreRunTest, OutsideFilesBuiltToWedgeAStartAreOneLineEach) {
         const char* name;
         std::string services;
         const char* line;
+        const char* scene;  // empty: the program's own start, to a dealt table
     };
     std::string numbers = "{\"allowedHosts\":[";
     for (int i = 0; i < 100000; ++i) numbers += (i ? ",7" : "7");
     numbers += "]}";
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const char* tooDeep = "services: the data folder's file is nested deeper than 64 levels; it is ignored";
     const Case cases[] = {
-        {"nested 100000 levels deep", std::string(100000, '[') + std::string(100000, ']'),
-         "services: the data folder's file is nested deeper than 64 levels; it is ignored"},
-        {"100000 values of the wrong kind", numbers, "(100000 times in all)"},
+        // The kit's own scene reads the services file at once.
+        {"nested 100000 levels deep, the kit's scene", deep, tooDeep, "Prefabs/SdkKitTest"},
+        {"nested 100000 levels deep, the normal start", deep, tooDeep, ""},
+        {"100000 values of the wrong kind", numbers, "(100000 times in all)", "Prefabs/SdkKitTest"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove_all(data_);
+        fs::create_directories(data_);
         std::ofstream(data_ / "services.json") << c.services;
-        // The kit's own scene reads the services file at once.
-        const ProgramRun run = ProgramRun::Start(dir_, Args("wait 1\nquit\n", "Prefabs/SdkKitTest"));
+        const bool normal = *c.scene == 0;
+        const ProgramRun run = ProgramRun::Start(dir_, Args(normal ? "wait 3\nquit\n" : "wait 1\nquit\n", c.scene));
         EXPECT_EQ(run.exitCode, 0) << run.log.substr(0, 4000);
         EXPECT_EQ(Count(run.log, c.line), 1u) << run.log.substr(0, 4000);
         EXPECT_LT(Count(run.log, "allowedHosts"), 2u) << run.log.substr(0, 4000);
         EXPECT_NE(run.log.find("services: app"), std::string::npos) << run.log.substr(0, 4000);
+        if (normal) {
+            EXPECT_NE(run.log.find("fernhollow: dealt"), std::string::npos) << run.log.substr(0, 4000);
+        }
     }
 }
 
