@@ -60,10 +60,26 @@ void DrawContext::DrawTexture(const Texture& texture, const Rect& source, const 
 
     const float sx = std::hypot(q.br.x - q.bl.x, q.br.y - q.bl.y) / source.width;
     const float sy = std::hypot(q.tl.x - q.bl.x, q.tl.y - q.bl.y) / source.height;
-    const Texture::Impl::Drawable d = texture.impl().Acquire(rasterScale > 0 ? rasterScale : std::max(sx, sy));
+    const bool flipX = toScreen.a < 0;
+    const bool flipY = toScreen.d > 0;  // local y is up, screen y is down
+    const bool straight = AxisAligned(toScreen) && !flipX && !flipY;
+    // Drawn straight, the part of the source on the target: large art mostly off it is rasterized
+    // in part.
+    Texture::Impl::Seen seen;
+    if (straight) {
+        const Bounds b = TargetBounds(*this);
+        const float qw = std::max(q.maxX - q.minX, 1e-6f), qh = std::max(q.maxY - q.minY, 1e-6f);
+        seen = {source.x + (std::max(q.minX, b.x0) - q.minX) / qw * source.width,
+                source.y + (std::max(q.minY, b.y0) - q.minY) / qh * source.height,
+                source.x + (std::min(q.maxX, b.x1) - q.minX) / qw * source.width,
+                source.y + (std::min(q.maxY, b.y1) - q.minY) / qh * source.height};
+    }
+    const Texture::Impl::Drawable d =
+        texture.impl().Acquire(rasterScale > 0 ? rasterScale : std::max(sx, sy), straight ? &seen : nullptr);
     if (!d.texture) return;
-    const float kx = static_cast<float>(d.width) / static_cast<float>(std::max(1, texture.width()));
-    const float ky = static_cast<float>(d.height) / static_cast<float>(std::max(1, texture.height()));
+    // The source in the pixels of the whole raster.
+    const float kx = static_cast<float>(d.fullWidth) / static_cast<float>(std::max(1, texture.width()));
+    const float ky = static_cast<float>(d.fullHeight) / static_cast<float>(std::max(1, texture.height()));
     const int sx0 = static_cast<int>(std::lround(source.x * kx));
     const int sy0 = static_cast<int>(std::lround(source.y * ky));
     SDL_Rect src{sx0, sy0, static_cast<int>(std::lround((source.x + source.width) * kx)) - sx0,
@@ -71,9 +87,7 @@ void DrawContext::DrawTexture(const Texture& texture, const Rect& source, const 
     if (src.w <= 0 || src.h <= 0) return;
 
     const SDL_Color c = SdlBackend::ToSdl(tint);
-    const bool flipX = toScreen.a < 0;
-    const bool flipY = toScreen.d > 0;  // local y is up, screen y is down
-    if (AxisAligned(toScreen) && !flipX && !flipY) {
+    if (straight) {
         const int x0 = static_cast<int>(std::lround(q.minX));
         const int y0 = static_cast<int>(std::lround(q.minY));
         int w = static_cast<int>(std::lround(q.maxX)) - x0;
@@ -84,10 +98,26 @@ void DrawContext::DrawTexture(const Texture& texture, const Rect& source, const 
             w = src.w;
             h = src.h;
         }
-        list->Copy(d.texture, src, {x0, y0, w, h}, c, d.opaque);
+        SDL_Rect dst{x0, y0, w, h};
+        if (d.partial()) {
+            // Only what the part holds, and the screen's rectangle that shows it.
+            const int cx0 = std::max(src.x, d.partX), cy0 = std::max(src.y, d.partY);
+            const int cx1 = std::min(src.x + src.w, d.partX + d.width),
+                      cy1 = std::min(src.y + src.h, d.partY + d.height);
+            if (cx1 <= cx0 || cy1 <= cy0) return;
+            const double ax = static_cast<double>(w) / src.w, ay = static_cast<double>(h) / src.h;
+            dst.x = x0 + static_cast<int>(std::lround((cx0 - src.x) * ax));
+            dst.y = y0 + static_cast<int>(std::lround((cy0 - src.y) * ay));
+            dst.w = x0 + static_cast<int>(std::lround((cx1 - src.x) * ax)) - dst.x;
+            dst.h = y0 + static_cast<int>(std::lround((cy1 - src.y) * ay)) - dst.y;
+            src = {cx0 - d.partX, cy0 - d.partY, cx1 - cx0, cy1 - cy0};
+            if (dst.w <= 0 || dst.h <= 0) return;
+        }
+        list->Copy(d.texture, src, dst, c, d.opaque);
         ++draws_;
         return;
     }
+    if (d.partial()) return;  // a raster of a part is only drawn straight
     // Rotated, skewed or mirrored: two textured triangles.
     const float u0 = static_cast<float>(src.x) / static_cast<float>(d.width);
     const float v0 = static_cast<float>(src.y) / static_cast<float>(d.height);
@@ -165,7 +195,7 @@ void DrawContext::DrawSliced(const Texture& texture, const Rect& source, const f
     const Bounds bounds = TargetBounds(*this);
     if (bounds.Excludes(q)) return;
     const Texture::Impl::Drawable d = texture.impl().Acquire(rasterScale);
-    if (!d.texture) return;
+    if (!d.texture || d.partial()) return;
     const double kx = static_cast<double>(d.width) / std::max(1, texture.width());
     const double ky = static_cast<double>(d.height) / std::max(1, texture.height());
     auto px = [](double v) { return static_cast<int>(std::lround(v)); };

@@ -142,7 +142,7 @@ double Length(std::optional<std::string_view> value) {
     return 0;  // %, em, ex: relative to what is not known here
 }
 
-Result Svg(Bytes p, size_t n) {
+Result Svg(Bytes p, size_t n, std::optional<ImageHeader::SvgFrame>& frame) {
     const std::string_view text(reinterpret_cast<const char*>(p), n);
     size_t at = 0;
     for (;;) {
@@ -156,21 +156,31 @@ Result Svg(Bytes p, size_t n) {
     if (close == std::string_view::npos) return std::nullopt;
     const std::string_view tag = text.substr(at + 4, close - at - 4);
     double w = Length(Attribute(tag, "width")), h = Length(Attribute(tag, "height"));
-    if (w <= 0 || h <= 0) {
-        double box[4] = {0, 0, 0, 0};
-        if (auto viewBox = Attribute(tag, "viewBox")) {
-            std::string numbers(*viewBox);
-            std::replace(numbers.begin(), numbers.end(), ',', ' ');
-            const char* c = numbers.c_str();
-            for (double& b : box) {
-                char* end = nullptr;
-                b = std::strtod(c, &end);
-                if (end == c) break;
-                c = end;
-            }
+    double box[4] = {0, 0, 0, 0};
+    bool boxed = false;
+    if (auto viewBox = Attribute(tag, "viewBox")) {
+        std::string numbers(*viewBox);
+        std::replace(numbers.begin(), numbers.end(), ',', ' ');
+        const char* c = numbers.c_str();
+        int read = 0;
+        for (double& b : box) {
+            char* end = nullptr;
+            b = std::strtod(c, &end);
+            if (end == c) break;
+            c = end;
+            ++read;
         }
-        if (w <= 0) w = box[2];
-        if (h <= 0) h = box[3];
+        boxed = read == 4 && box[2] > 0 && box[3] > 0 && std::isfinite(box[0] + box[1] + box[2] + box[3]);
+    }
+    if (w <= 0) w = box[2];
+    if (h <= 0) h = box[3];
+    const size_t last = tag.find_last_not_of(" \t\r\n");
+    const bool selfClosing = last != std::string_view::npos && tag[last] == '/';
+    if (w > 0 && h > 0 && !selfClosing) {
+        if (!boxed)
+            frame = ImageHeader::SvgFrame{close, 0, 0, w, h};
+        else if (std::abs(box[2] / box[3] - w / h) <= 1e-3 * (w / h))
+            frame = ImageHeader::SvgFrame{close, box[0], box[1], box[2], box[3]};
     }
     if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h) || w > 1e9 || h > 1e9) return Size{};
     return Size{static_cast<int64_t>(std::ceil(w)), static_cast<int64_t>(std::ceil(h))};
@@ -199,7 +209,7 @@ ImageHeader ImageHeader::Read(const void* data, size_t size, std::string_view na
     Result sized;
     if (EndsWithSvg(nameHint)) {
         h.format = Format::Svg;
-        sized = Svg(p, size);
+        sized = Svg(p, size, h.svgFrame);
         if (sized && sized->width < 0) {
             h.problem = "is not vector art";
             return h;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,14 @@ public:
     int height = 0;
     // Why the picture is refused; empty when it may be decoded.
     std::string problem;
+    // Vector art whose root element can be given another frame, so that a part of it is drawn
+    // alone: the offset of the '>' that ends the root's start tag, and the root's viewBox (its own
+    // size when it has none), which has the proportions of the document's size.
+    struct SvgFrame {
+        size_t rootTagEnd = 0;
+        double x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<SvgFrame> svgFrame;
 
     bool ok() const { return problem.empty(); }
     int64_t pixels() const { return int64_t{width} * height; }

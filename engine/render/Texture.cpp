@@ -124,7 +124,8 @@ std::shared_ptr<Texture> Texture::LoadMemory(const void* data, size_t size, std:
     }
     if (header.format == ImageHeader::Format::Svg) {
         const auto* p = static_cast<const uint8_t*>(data);
-        return Impl::FromSvg(std::vector<uint8_t>(p, p + size), std::string(nameHint), header.width, header.height);
+        return Impl::FromSvg(std::vector<uint8_t>(p, p + size), std::string(nameHint), header.width, header.height,
+                             header.svgFrame);
     }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, header.typeName()) : nullptr;
@@ -243,8 +244,10 @@ std::shared_ptr<Texture> Texture::Impl::FromSurface(SDL_Surface* s, std::string 
     return std::shared_ptr<Texture>(new Texture(std::move(impl)));
 }
 
-std::shared_ptr<Texture> Texture::Impl::FromSvg(std::vector<uint8_t> svg, std::string name, int width, int height) {
+std::shared_ptr<Texture> Texture::Impl::FromSvg(std::vector<uint8_t> svg, std::string name, int width, int height,
+                                                std::optional<ImageHeader::SvgFrame> frame) {
     auto impl = std::make_unique<Impl>();
+    impl->frame = frame;
     impl->name = std::move(name);
     impl->width = width;
     impl->height = height;
@@ -264,6 +267,7 @@ void Texture::Impl::StartPrefetch() {
     const int prefetchHeight = RasterHeight(prefetchWidth);
     const bool large = int64_t{prefetchWidth} * prefetchHeight > kLargeRasterPixels;
     prefetch = TextureRasterizer::Start(svg, svgHash, prefetchWidth, prefetchHeight, large);
+    prefetchPart = {0, 0, prefetchWidth, prefetchHeight};
     prefetchCacheOnly = large;
     prefetchAwaited = false;
     Prefetched().push_back({prefetch, Time::frameCount()});
@@ -280,9 +284,9 @@ void Texture::Impl::ReplaceSurface(SDL_Surface* s) {
     opaque = OpaqueInterior(s);
 }
 
-Texture::Impl::Drawable Texture::Impl::Acquire(float scale) {
+Texture::Impl::Drawable Texture::Impl::Acquire(float scale, const Seen* seen) {
     if (!SdlBackend::renderer()) return {};
-    return svg ? AcquireVector(scale) : AcquireBitmap();
+    return svg ? AcquireVector(scale, seen) : AcquireBitmap();
 }
 
 Texture::Impl::Drawable Texture::Impl::AcquireBitmap() {
@@ -298,7 +302,7 @@ Texture::Impl::Drawable Texture::Impl::AcquireBitmap() {
         }
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
     }
-    return {uploaded, width, height, opaque};
+    return {uploaded, width, height, opaque, 0, 0, width, height};
 }
 
 int Texture::Impl::RasterWidth(float scale) const {
@@ -320,25 +324,84 @@ int Texture::Impl::RasterHeight(int rasterWidth) const {
     return std::clamp(static_cast<int>(std::ceil(static_cast<float>(height) * s)), 1, kMaxRasterSide);
 }
 
-bool Texture::Impl::Rasterize(int rasterWidth, Raster& out) {
+namespace {
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Whole(const SDL_Rect& part, int w, int h) { return SameRect(part, {0, 0, w, h}); }
+
+// Parts are made on a grid, with a margin, so that art nudged by a pixel or two keeps its raster.
+constexpr int kPartGrid = 64;
+
+}  // namespace
+
+SDL_Rect Texture::Impl::PartToMake(int w, int h, const Seen* seen) const {
+    const SDL_Rect whole{0, 0, w, h};
+    if (!seen || !frame || int64_t{w} * h <= kLargeRasterPixels) return whole;
+    const double k = static_cast<double>(w) / width;
+    auto down = [](double v) { return static_cast<int>(std::floor(v / kPartGrid)) * kPartGrid; };
+    auto up = [](double v) { return static_cast<int>(std::ceil(v / kPartGrid)) * kPartGrid; };
+    const int x0 = std::max(0, down(seen->x0 * k)), y0 = std::max(0, down(seen->y0 * k));
+    const int x1 = std::min(w, up(seen->x1 * k)), y1 = std::min(h, up(seen->y1 * k));
+    if (x1 <= x0 || y1 <= y0) return whole;
+    // A part of nearly all of it is not worth its own raster.
+    if (int64_t{x1 - x0} * (y1 - y0) * 4 > int64_t{w} * h * 3) return whole;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Texture::Impl::Covers(const Raster& r, const Seen* seen) const {
+    if (Whole(r.part, r.fullWidth, r.fullHeight)) return true;
+    if (!seen) return false;
+    const double k = static_cast<double>(r.fullWidth) / width;
+    const int x0 = std::max(0, static_cast<int>(std::floor(seen->x0 * k)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(seen->y0 * k)));
+    const int x1 = std::min(r.fullWidth, static_cast<int>(std::ceil(seen->x1 * k)));
+    const int y1 = std::min(r.fullHeight, static_cast<int>(std::ceil(seen->y1 * k)));
+    return x0 >= r.part.x && y0 >= r.part.y && x1 <= r.part.x + r.part.w && y1 <= r.part.y + r.part.h;
+}
+
+TextureRasterizer::Art Texture::Impl::ArtOf(int w, const SDL_Rect& part) const {
+    if (!frame || Whole(part, w, RasterHeight(w))) return svg;
+    // The same document with its root framed on the part: sized as the part, its view box the part
+    // of the original's.
+    const ImageHeader::SvgFrame& f = *frame;
+    const double k = f.width / w;  // view box units per pixel of the whole raster
+    const std::string root = fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")",
+                                         part.w, part.h, f.x + part.x * k, f.y + part.y * k, part.w * k, part.h * k);
+    auto framed = std::make_shared<std::vector<uint8_t>>();
+    framed->reserve(svg->size() + root.size());
+    framed->insert(framed->end(), svg->begin(), svg->begin() + static_cast<ptrdiff_t>(f.rootTagEnd));
+    framed->insert(framed->end(), root.begin(), root.end());
+    framed->insert(framed->end(), svg->begin() + static_cast<ptrdiff_t>(f.rootTagEnd), svg->end());
+    return framed;
+}
+
+uint64_t Texture::Impl::HashOf(int w, const SDL_Rect& part) const {
+    if (Whole(part, w, RasterHeight(w))) return svgHash;
+    const int64_t key[] = {static_cast<int64_t>(svgHash), w, part.x, part.y, part.w, part.h};
+    return TextureRasterCache::Hash(key, sizeof key);
+}
+
+bool Texture::Impl::Rasterize(int rasterWidth, const SDL_Rect& part, Raster& out) {
     if (svgBroken) return false;
     const int w = std::clamp(rasterWidth, 1, kMaxRasterSide);
     const int h = RasterHeight(w);
     TextureRasterCache::Pixels px;
     bool fresh = false;
-    if (prefetch && prefetchWidth == w) {
+    if (prefetch && prefetchWidth == w && SameRect(prefetchPart, part)) {
         px = TextureRasterizer::Take(prefetch, &fresh);
         prefetch.reset();
     }
-    if (px.width <= 0) px = TextureRasterizer::Run(svg, svgHash, w, h, &fresh);  // not made ahead, or let go
-    return MakeRaster(w, h, std::move(px), fresh, out);
+    if (px.width <= 0)  // not made ahead, or let go
+        px = TextureRasterizer::Run(ArtOf(w, part), HashOf(w, part), part.w, part.h, &fresh);
+    return MakeRaster(w, h, part, std::move(px), fresh, out);
 }
 
-bool Texture::Impl::TakeReady(int w, TextureRasterCache::Pixels& px, bool& fresh) {
-    if (!prefetch || prefetchWidth != w) {
+bool Texture::Impl::TakeReady(int w, const SDL_Rect& part, TextureRasterCache::Pixels& px, bool& fresh) {
+    if (!prefetch || prefetchWidth != w || !SameRect(prefetchPart, part)) {
         if (prefetch) TextureRasterizer::Discard(prefetch);
-        prefetch = TextureRasterizer::Start(svg, svgHash, w, RasterHeight(w));
+        prefetch = TextureRasterizer::Start(ArtOf(w, part), HashOf(w, part), part.w, part.h);
         prefetchWidth = w;
+        prefetchPart = part;
         prefetchCacheOnly = false;
         prefetchAwaited = true;
     }
@@ -347,17 +410,25 @@ bool Texture::Impl::TakeReady(int w, TextureRasterCache::Pixels& px, bool& fresh
     const bool again = px.width <= 0 && !prefetchAwaited;  // the cache had none, or the job made ahead was let go
     prefetch.reset();
     if (!again) return true;
-    prefetch = TextureRasterizer::Start(svg, svgHash, w, RasterHeight(w));
+    prefetch = TextureRasterizer::Start(ArtOf(w, part), HashOf(w, part), part.w, part.h);
     prefetchWidth = w;
+    prefetchPart = part;
     prefetchCacheOnly = false;
     prefetchAwaited = true;
     return false;
 }
 
-bool Texture::Impl::MakeRaster(int w, int h, TextureRasterCache::Pixels px, bool fresh, Raster& out) {
+bool Texture::Impl::MakeRaster(int w, int h, const SDL_Rect& part, TextureRasterCache::Pixels px, bool fresh,
+                               Raster& out) {
     SDL_Surface* pixels = px.width > 0 ? SDL_CreateRGBSurfaceWithFormatFrom(px.argb.data(), px.width, px.height, 32,
                                                                             px.width * 4, SdlBackend::kFormat)
                                        : nullptr;
+    const bool whole = Whole(part, w, h);
+    if (!pixels && !whole) {
+        spdlog::warn("render: vector picture '{}' cannot be drawn in part; it is drawn whole", name);
+        frame.reset();
+        return false;
+    }
     if (!pixels) {
         spdlog::error("render: vector picture '{}' cannot be drawn at {}x{}", name, w, h);
         svgBroken = true;
@@ -367,10 +438,13 @@ bool Texture::Impl::MakeRaster(int w, int h, TextureRasterCache::Pixels px, bool
     SdlBackend::Made(t);
     out.width = pixels->w;
     out.height = pixels->h;
+    out.part = {whole ? 0 : part.x, whole ? 0 : part.y, pixels->w, pixels->h};
+    out.fullWidth = whole ? pixels->w : w;
+    out.fullHeight = whole ? pixels->h : h;
     out.opaque = OpaqueInterior(pixels);
     SDL_FreeSurface(pixels);
     // Only what is drawn is kept on disk; a worker writes it, so the frame does not wait for the disk.
-    if (fresh) TextureRasterizer::Keep(svgHash, w, h, std::move(px));
+    if (fresh) TextureRasterizer::Keep(HashOf(w, part), part.w, part.h, std::move(px));
     if (!t) return false;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     out.texture = t;
@@ -385,7 +459,7 @@ void Texture::Impl::DropIdleRasters(int64_t frame) {
     });
 }
 
-Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
+Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale, const Seen* seen) {
     if (rasterGeneration != SdlBackend::generation()) {
         for (Raster& r : rasters) r.texture = nullptr;  // freed with their renderer
         rasters.clear();
@@ -395,18 +469,26 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
     const int64_t frame = Time::frameCount();
     DropStalePrefetches(frame);
     const int wanted = RasterWidth(scale);
+    auto drawn = [&](Raster& r) {
+        r.lastUsedFrame = frame;
+        return Drawable{r.texture, r.width, r.height, r.opaque, r.part.x, r.part.y, r.fullWidth, r.fullHeight};
+    };
 
+    // The nearest in size of the rasters that hold the part seen, and of all of them.
     Raster* nearest = nullptr;
-    for (Raster& r : rasters)
-        if (!nearest || std::abs(r.width - wanted) < std::abs(nearest->width - wanted)) nearest = &r;
+    Raster* any = nullptr;
+    for (Raster& r : rasters) {
+        if (!any || std::abs(r.fullWidth - wanted) < std::abs(any->fullWidth - wanted)) any = &r;
+        if (Covers(r, seen) && (!nearest || std::abs(r.fullWidth - wanted) < std::abs(nearest->fullWidth - wanted)))
+            nearest = &r;
+    }
     // Within a pixel (or a percent) the raster in hand is as crisp as a new one.
     const int tolerance = std::max(1, wanted / 100);
-    if (nearest && std::abs(nearest->width - wanted) <= tolerance) {
-        nearest->lastUsedFrame = frame;
-        const Drawable drawn{nearest->texture, nearest->width, nearest->height, nearest->opaque};
+    if (nearest && std::abs(nearest->fullWidth - wanted) <= tolerance) {
+        const Drawable d = drawn(*nearest);
         // Sizes no longer drawn (the art settled at another size) let their memory go.
         if (rasters.size() > 1) DropIdleRasters(frame);
-        return drawn;
+        return d;
     }
 
     // A size counts once it was also asked for on the previous frame (animations pass through sizes).
@@ -426,16 +508,20 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
 
     if (!nearest || stable) {
         if (TakeRasterBudget(!nearest)) {
+            const int wantedHeight = RasterHeight(wanted);
+            // Art whose part at this size no longer holds what is seen moves: it is made whole.
+            const bool moved = any && !nearest && std::abs(any->fullWidth - wanted) <= tolerance;
+            const SDL_Rect part = moved ? SDL_Rect{0, 0, wanted, wantedHeight} : PartToMake(wanted, wantedHeight, seen);
             Raster made;
             bool ready = true;
             bool ok = false;
             if (framesWait || svgBroken) {
-                ok = Rasterize(wanted, made);
+                ok = Rasterize(wanted, part, made);
             } else {
                 TextureRasterCache::Pixels px;
                 bool fresh = false;
-                ready = TakeReady(wanted, px, fresh);
-                if (ready) ok = MakeRaster(wanted, RasterHeight(wanted), std::move(px), fresh, made);
+                ready = TakeReady(wanted, part, px, fresh);
+                if (ready) ok = MakeRaster(wanted, wantedHeight, part, std::move(px), fresh, made);
                 if (!ready) awaitedFrame = frame;
             }
             if (ok) {
@@ -452,13 +538,14 @@ Texture::Impl::Drawable Texture::Impl::AcquireVector(float scale) {
                 }
                 DropIdleRasters(frame);
                 rasters.push_back(made);
-                return {made.texture, made.width, made.height, made.opaque};
+                return drawn(rasters.back());
             }
         }
     }
-    if (!nearest) return {};
-    nearest->lastUsedFrame = frame;
-    return {nearest->texture, nearest->width, nearest->height, nearest->opaque};
+    // Meanwhile the nearest raster in hand (of a part: what of it is seen).
+    Raster* shown = nearest ? nearest : any;
+    if (!shown) return {};
+    return drawn(*shown);
 }
 
 }  // namespace engine

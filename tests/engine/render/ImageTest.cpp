@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureRasterCache.h"
 #include "engine/render/TextureRasterizer.h"
+
+#include <SDL2/SDL_image.h>
 
 namespace engine::test {
 namespace {
@@ -194,6 +197,71 @@ TEST_F(ImageTest, UnreadablePicturesGiveNoTexture) {
     EXPECT_EQ(Texture::LoadMemory("<svg", 4, "x.svg"), nullptr);
     EXPECT_EQ(Texture::LoadFile(TempPath("missing.png")), nullptr);
     EXPECT_FALSE(Log::CaptureStop().empty());
+}
+
+// Large art mostly off the screen is rasterized in part, and the part is drawn exactly as the whole
+// art's raster would be; once what is seen leaves the part, the art is made whole.
+TEST_F(ImageTest, LargeArtMostlyOffTheScreenIsRasterizedInPartAsTheWholeWouldBe) {
+    // Thin lines at fractional places in a view box half the document's size: a part framed a
+    // pixel off, or scaled, shows along every line.
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="1280" viewBox="0 0 640 640">)"
+                      R"(<rect width="640" height="640" fill="#203040"/>)";
+    for (int i = 0; i < 64; ++i) {
+        const std::string at = std::to_string(i * 10 + 3.3);
+        svg += R"(<rect x=")" + at + R"(" y="0" width="1.3" height="640" fill="#ff8000"/>)";
+        svg += R"(<rect x="0" y=")" + at + R"(" width="640" height="0.7" fill="#00c0ff"/>)";
+    }
+    svg += "</svg>";
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1280, 1280);
+    ASSERT_NE(drawn, nullptr);
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    ASSERT_TRUE(whole && whole->w == 1280 && whole->h == 1280);
+
+    const auto cache = std::filesystem::path(TempPath("part-cache"));
+    std::filesystem::remove_all(cache);
+    TextureRasterCache::SetFolder(cache.string());
+    auto tex = Texture::LoadMemory(svg.data(), svg.size(), "large.svg");
+    ASSERT_TRUE(tex);
+    image->SetSprite(Sprite::Create(tex));
+    RT(box)->SetSizeDelta({1280, 1280});  // drawn unscaled, from screen x -280: 720 of its 1280 columns seen
+
+    // Screen pixels unlike the whole raster's, with the art's left edge at screen x `left`.
+    auto unlike = [&](int left) {
+        const std::string shot = TempPath("part.png");
+        EXPECT_TRUE(window().SavePng(shot));
+        SDL_Surface* loaded = IMG_Load(shot.c_str());
+        SDL_Surface* screen = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
+        if (!screen) return -1;
+        int n = 0;
+        for (int y = 0; y < screen->h; ++y)
+            for (int x = std::max(0, left); x < std::min(screen->w, left + 1280); ++x) {
+                const auto* p = static_cast<const uint8_t*>(screen->pixels) + y * screen->pitch + x * 4;
+                const auto* q = static_cast<const uint8_t*>(whole->pixels) + y * whole->pitch + (x - left) * 4;
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(p[c] - q[c]) > 3) {
+                        ++n;
+                        break;
+                    }
+            }
+        SDL_FreeSurface(screen);
+        return n;
+    };
+    DrawFrame();
+    EXPECT_EQ(unlike(-280), 0);
+    TextureRasterizer::Drain();
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(cache)) kept.push_back(e.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(kept[0].find("-768x1280."), std::string::npos) << kept[0] << ": the columns seen, to a 64-pixel grid";
+
+    RT(box)->SetAnchoredPosition({200, 0});  // columns 80 to 800 seen: outside the part
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(unlike(-80), 0);
+    TextureRasterCache::SetFolder({});
+    SDL_FreeSurface(whole);
 }
 
 TEST_F(ImageTest, FramesThatDoNotWaitForRastersDrawTheArtOnceAWorkerHasMadeIt) {
