@@ -1,7 +1,9 @@
 #include "game/AdInit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/data/Format.h"
+#include "engine/platform/BannerSpace.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "presentation/UIControl.h"
 #include "presentation/Utils.h"
@@ -20,6 +22,8 @@
 #include "sdk/bus/GAEvent.h"
 #include "sdk/bus/NotificationSender.h"
 #include "sdk/bus/PubSub.h"
+#include "table/CardAnchor.h"
+#include "table/MoveRule.h"
 
 namespace VantorGame {
 
@@ -112,6 +116,28 @@ void AdInit::Start() {
     VantorSDK::InterstitalController::Instance()->onShowBanner = [] {
         if (UIControl::Instance) UIControl::Instance->ShowBanner();
     };
+}
+
+void AdInit::LateUpdate() {
+    if (engine::BannerSpace::Changes() != bannerChanges_) KeepBarsClearOfBanners();
+}
+
+void AdInit::KeepBarsClearOfBanners() {
+    bannerChanges_ = engine::BannerSpace::Changes();
+    engine::GameObject* root = uiRoot.get();
+    if (!root) return;
+    // Both bars stretch over the canvas: their rectangles lose the banners' room at the edges.
+    const float bottom = engine::BannerSpace::Bottom();
+    const float top = engine::BannerSpace::Top();
+    for (const char* name : {"uiBottom", "uiTop"}) {
+        engine::GameObject* bar = root->FindChild(name);
+        auto* rect = bar ? dynamic_cast<engine::RectTransform*>(bar->transform()) : nullptr;
+        if (!rect) continue;
+        rect->SetSizeDelta({0, -(bottom + top)});
+        rect->SetAnchoredPosition({0, (bottom - top) / 2});
+    }
+    // The columns fit themselves above the bar's new edge.
+    for (CardAnchor* column : MoveRule::Get().GetCardAnchor()) column->SetRefresh();
 }
 
 void AdInit::OnApplicationPause(bool paused) {

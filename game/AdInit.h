@@ -8,7 +8,12 @@
 // It is the one forwarder of the pause path to the mediation core. A loaded banner refreshes the
 // banner through DoShowBanner, so it never overrides the game's wish (no banner in landscape, over
 // a screen that hides it, or over a full-screen advertisement).
+//
+// While a banner shows, the bars keep out of its room (BannerSpace): the bottom bar rises above a
+// banner at the bottom, the top bar moves below one at the top, and the columns refit above the
+// bar.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,6 +44,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
 
     // The adapter of a provider name, or none ("own" is the kit's own, and in or outside bidding
@@ -53,8 +59,11 @@ private:
     void OnOpenAdsLoaded(int type);
     void OnConfigInited(VantorSDK::AdConfig* config);
 
+    void KeepBarsClearOfBanners();
+
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool networksStarted_ = false;
+    uint64_t bannerChanges_ = 0;
 };
 
 }  // namespace VantorGame

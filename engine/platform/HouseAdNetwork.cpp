@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
+#include "engine/platform/BannerSpace.h"
 #include "engine/platform/JsonLinesFile.h"
 #include "engine/platform/ServicesConfig.h"
 #include "engine/render/Text.h"
@@ -101,6 +102,7 @@ HouseAdNetwork::~HouseAdNetwork() {
     }
     workReady_.notify_all();
     if (worker_.joinable()) worker_.join();
+    BannerSpace::Free(this);
     Application* app = Application::Instance();
     if (systemId_ && app && Application::generation() == generation_) {
         app->RemoveSystem(systemId_);
@@ -212,6 +214,7 @@ bool HouseAdNetwork::Show(AdFormat format) {
                     rt->SetPivot({0.5f, atTop ? 1.0f : 0.0f});
                     rt->SetAnchoredPosition({0, 0});
                     rt->SetSizeDelta({0, kBannerHeight});
+                    BannerSpace::Take(this, atTop ? 0 : kBannerHeight, atTop ? kBannerHeight : 0);
                 }
             }
         }
@@ -323,6 +326,7 @@ void HouseAdNetwork::ClosePanel(bool completed) {
 
 void HouseAdNetwork::HideBanner() {
     if (GameObject* strip = banner_.get()) strip->SetActive(false);
+    BannerSpace::Free(this);
 }
 
 void HouseAdNetwork::Destroy(AdFormat format) {
@@ -333,6 +337,7 @@ void HouseAdNetwork::Destroy(AdFormat format) {
         if (GameObject* strip = banner_.get()) {
             GameObject::Destroy(strip);
             banner_.reset(nullptr);
+            BannerSpace::Free(this);
         }
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // Each provider gets its own client, served by the house network: a banner is a strip 50 layout
-// units high at the top or the bottom of the screen; an interstitial or a rewarded video is a
+// units high at the top or the bottom of the screen (taken in BannerSpace while it shows); an interstitial or a rewarded video is a
 // full-screen panel in a canvas above everything else, with a close button (a rewarded video counts
 // down first: closing before the end means not finished; where the settings allow it, a skip button
 // ends it early). Every strip and panel says on screen that it is a test advertisement of the house

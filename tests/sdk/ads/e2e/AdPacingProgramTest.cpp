@@ -105,6 +105,26 @@ TEST_F(AdPacingProgramTest, EveryThirdNewGameShowsALabelledHousePanel) {
     EXPECT_EQ(all.find("unit-full"), std::string::npos) << all;
 }
 
+// The banner takes the bottom of the screen: the bottom bar rises above it, on a phone and on a
+// squarer window, and returns to the edge when the banner goes (landscape has none).
+TEST_F(AdPacingProgramTest, TheBottomBarKeepsClearOfTheBanner) {
+    auto run =
+        Run("wait 6\nbounds HouseAdBanner/Strip\nbounds uiBottom/BottomBar\nresize 1000 1000\nwait 1\n"
+            "bounds Strip\nbounds BottomBar\nresize 1280 720\nwait 1\n"
+            "bounds uiBottom\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    auto boxes = run.Bounds();
+    for (const auto& [banner, bar] : {std::pair{"HouseAdBanner/Strip", "uiBottom/BottomBar"}, {"Strip", "BottomBar"}}) {
+        SCOPED_TRACE(bar);
+        ASSERT_TRUE(boxes.count(banner) && boxes.count(bar)) << run.log;
+        EXPECT_NEAR(boxes[banner].bottom, boxes[banner].height, 1);
+        EXPECT_LE(boxes[bar].bottom, boxes[banner].top + 0.5f);
+        EXPECT_GT(boxes[bar].bottom, boxes[banner].top - 2);  // no further up than the banner needs
+    }
+    ASSERT_TRUE(boxes.count("uiBottom")) << run.log;
+    EXPECT_NEAR(boxes["uiBottom"].bottom, boxes["uiBottom"].height, 1);
+}
+
 TEST_F(AdPacingProgramTest, TheGameIsReleasedOnNoFillAHangAndAClose) {
     constexpr int kFps = 60;
     struct Case {
