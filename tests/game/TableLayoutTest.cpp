@@ -148,13 +148,16 @@ TEST_F(TableLayoutRun, ALongColumnEndsAboveTheBottomBarOnASquarerScreen) {
             space->InverseTransformPoint(last->GetPosition()).y - static_cast<float>(last->height()) / 2;
         return lastBottom - barTop;
     };
-    EXPECT_EQ(column->flipCardSpace, 50);  // a 9:16 phone has room for the whole fan
+    // A 9:16 phone has room for the whole fan, less what the house banner's room above the bar takes.
+    const float phoneSpace = column->flipCardSpace;
+    EXPECT_LE(phoneSpace, 50);
+    EXPECT_GT(phoneSpace, 40);
     EXPECT_GE(gapAboveBar(), 0);
     // The same orientation on a squarer window: the columns are laid again as on a start there.
     Turn(1536, 2048);
     Seconds(1.2);
     EXPECT_EQ(UIControl::Instance->currentOrientation(), 0);
-    EXPECT_LT(column->flipCardSpace, 50);
+    EXPECT_LT(column->flipCardSpace, phoneSpace);
     EXPECT_GE(gapAboveBar(), 0) << "the column runs under the bottom bar";
 }
 
