@@ -3,7 +3,10 @@
 // positions searched per second (one core), and the deals decided (won or proved lost) per second
 // of search.
 //
-//   solver_bench [--deals=N] [--budget=N] [Google Benchmark flags]
+//   solver_bench [--deals=N] [--budget=N] [--first=N] [--verdicts=FILE] [Google Benchmark flags]
+//
+// --verdicts writes one line a deal ("draw index verdict positions"), for comparing two solvers'
+// verdicts deal by deal; --first starts the sweep at another deal index.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -31,7 +34,9 @@ double ThreadSeconds() {
 }
 
 int g_deals = 1000;
+int g_first = 0;
 uint64_t g_budget = 2'000'000;
+FILE* g_verdicts = nullptr;
 constexpr uint64_t BENCH_SEED = 1;
 constexpr uint64_t BENCH_STREAM = 99;
 
@@ -46,13 +51,16 @@ void SolveSweep(benchmark::State& state) {
         double seconds = 0;
         std::vector<double> times;
         const double cpuStart = ThreadSeconds();
-        for (int i = 0; i < g_deals; ++i) {
+        for (int i = g_first; i < g_first + g_deals; ++i) {
             DealRandom random(DealRandom::Mix(BENCH_SEED, BENCH_STREAM, static_cast<uint64_t>(i)));
             const Deal deal = Deal::Random(random);
             const SolveResult r = solver.Solve(deal.ToTable(), {draw, g_budget});
             positions += r.positions;
             seconds += r.seconds;
             times.push_back(r.seconds);
+            if (g_verdicts != nullptr)
+                std::fprintf(g_verdicts, "%d %d %d %llu\n", draw, i, static_cast<int>(r.verdict),
+                             static_cast<unsigned long long>(r.positions));
             switch (r.verdict) {
                 case SolveResult::Verdict::won: ++won; break;
                 case SolveResult::Verdict::lost: ++lost; break;
@@ -90,6 +98,14 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--deals=", 8) == 0) {
             g_deals = std::max(1, std::atoi(argv[i] + 8));
+        } else if (std::strncmp(argv[i], "--first=", 8) == 0) {
+            g_first = std::max(0, std::atoi(argv[i] + 8));
+        } else if (std::strncmp(argv[i], "--verdicts=", 11) == 0) {
+            g_verdicts = std::fopen(argv[i] + 11, "w");
+            if (g_verdicts == nullptr) {
+                std::fprintf(stderr, "solver_bench: cannot write %s\n", argv[i] + 11);
+                return 1;
+            }
         } else if (std::strncmp(argv[i], "--budget=", 9) == 0) {
             g_budget = std::strtoull(argv[i] + 9, nullptr, 10);
         } else {
@@ -100,5 +116,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (g_verdicts != nullptr) std::fclose(g_verdicts);
     return 0;
 }
