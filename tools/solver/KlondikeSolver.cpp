@@ -31,6 +31,7 @@ struct Zobrist {
     uint64_t card[Card::COUNT][HOLDERS];
     uint64_t foundation[4][14];
     uint64_t waste[MAX_TALON + 1];
+    uint64_t need[Card::COUNT][4];  // what a position waits for after a setup move
 
     Zobrist() {
         uint64_t state = 0x5EED0F0FF1E1D5ull;
@@ -41,6 +42,8 @@ struct Zobrist {
             for (int h = 1; h < 14; ++h) row[h] = DealRandom::SplitMix(state);
         }
         for (auto& v : waste) v = DealRandom::SplitMix(state);
+        for (auto& row : need)
+            for (auto& v : row) v = DealRandom::SplitMix(state);
     }
 };
 
@@ -118,10 +121,22 @@ struct KlondikeSolver::Impl {
 
     // The search keeps the line it is on as a stack of frames; each frame's new children (moves
     // whose positions were not stored yet) lie in `children` from `begin` to `end`.
+    //
+    // A move that only opens a card for what comes next (a run moved off a face-up card, a
+    // foundation card taken down, a draw-one talon card laid out) is a setup: any winning line
+    // can be reordered so that its use comes right after it, so the position between the two is
+    // not stored and the search goes on from it with the uses only (see Uses). Such a position
+    // is held by its frame with what it waits for.
+    struct Need {
+        int8_t card = -1;  // the card opened, or -1 for an ordinary position
+        uint8_t kind = 0;  // a SetupKind
+        uint8_t column = 0;
+    };
     struct Child {
         Move move;
         uint64_t hash;
         bool decided;
+        Need need;
     };
     struct Frame {
         Pos pos;
@@ -129,6 +144,8 @@ struct KlondikeSolver::Impl {
         uint32_t begin;
         uint32_t end;
         uint32_t next;
+        Need need;
+        uint64_t key;  // a waiting position's hash with what it waits for
     };
     std::vector<Frame> frames;
     std::vector<Child> children;
@@ -373,6 +390,81 @@ struct KlondikeSolver::Impl {
         return stuck != 0;
     }
 
+    // True when, even with the rules loosened, some card can never reach its foundation, so the
+    // position is lost. The loosened game: every talon card and foundation card can be had at any
+    // time, a card may go onto either card that takes it once that one is face up and nothing
+    // lies on it, and a king onto a column once some other column can be emptied. In it, a
+    // face-down card turns once the card lying on it can move away; a card moves away when it can
+    // go home or onto such a taker (not one under it in its own column); a card goes home once the
+    // card below it in its suit is home and the card lying on it can move away. Whatever a real
+    // line does, these rules allow it in the same order, so a card they never send home is never
+    // sent home in play. Worked out as the least set of cards closed under the three rules.
+    bool Stuck(const Pos& p) const {
+        constexpr uint64_t ALL = (1ull << Card::COUNT) - 1;
+        std::array<uint8_t, Card::COUNT> above;
+        std::array<uint8_t, Card::COUNT> column;
+        std::array<uint8_t, Card::COUNT> index;
+        uint64_t home = 0;
+        for (int suit = 0; suit < 4; ++suit)
+            for (int r = 1; r <= p.found[suit]; ++r) home |= 1ull << Card::Make(suit, r);
+        uint64_t open = home;  // face up at some time
+        for (uint32_t bits = p.talon; bits != 0; bits &= bits - 1) open |= 1ull << talon[std::countr_zero(bits)];
+        uint64_t inColumns = 0;
+        for (int c = 0; c < COLUMNS; ++c) {
+            for (int k = 0; k < p.len[c]; ++k) {
+                const int card = p.col[c][k];
+                above[card] = k + 1 < p.len[c] ? p.col[c][k + 1] : Card::NONE;
+                column[card] = static_cast<uint8_t>(c);
+                index[card] = static_cast<uint8_t>(k);
+                inColumns |= 1ull << card;
+            }
+        }
+        open |= p.up;
+        uint64_t away = 0;  // column cards that can move off the card under them
+        auto clear = [&](int card) { return above[card] == Card::NONE || (away >> above[card] & 1) != 0; };
+        for (bool changed = true; changed;) {
+            changed = false;
+            unsigned emptyable = 0;  // columns that are or can be emptied
+            for (int c = 0; c < COLUMNS; ++c)
+                if (p.len[c] == 0 || (away >> p.col[c][0] & 1) != 0) emptyable |= 1u << c;
+            for (uint64_t bits = open & inColumns & ~away; bits != 0; bits &= bits - 1) {
+                const int card = std::countr_zero(bits);
+                bool moves = (home >> card & 1) != 0;
+                if (!moves && Card::Rank(card) == 13) moves = (emptyable & ~(1u << column[card])) != 0;
+                if (!moves && Card::Rank(card) < 13) {
+                    const int s = Card::Suit(card);
+                    for (int taker : {card + 4 - s + (s ^ 1), card + 4 - s + (s ^ 3)}) {
+                        if ((open >> taker & 1) == 0) continue;
+                        if ((inColumns >> taker & 1) != 0) {
+                            if (column[taker] == column[card] && index[taker] < index[card]) continue;
+                            if (!clear(taker)) continue;
+                        }
+                        moves = true;
+                        break;
+                    }
+                }
+                if (moves) {
+                    away |= 1ull << card;
+                    changed = true;
+                }
+            }
+            for (uint64_t bits = open & ~home; bits != 0; bits &= bits - 1) {
+                const int card = std::countr_zero(bits);
+                if (Card::Rank(card) > 1 && (home >> (card - 4) & 1) == 0) continue;
+                if ((inColumns >> card & 1) != 0 && !clear(card)) continue;
+                home |= 1ull << card;
+                changed = true;
+            }
+            for (uint64_t bits = inColumns & ~open; bits != 0; bits &= bits - 1) {
+                const int card = std::countr_zero(bits);
+                if (!clear(card)) continue;
+                open |= 1ull << card;
+                changed = true;
+            }
+        }
+        return home != ALL;
+    }
+
     // ---- move generation ----------------------------------------------------------------
 
     // Appends the moves of `p` worth trying to `moves`, best first.
@@ -561,6 +653,45 @@ struct KlondikeSolver::Impl {
         }
     }
 
+    // ---- setups and their uses --------------------------------------------------------------
+
+    enum SetupKind : uint8_t { RUN_OFF = 1, FOUNDATION_DOWN = 2, TALON_OUT = 3 };
+
+    // What the position after `m` waits for, when `m` is a setup: a run moved off a face-up card
+    // Y waits for Y to go home or be covered (unless Y goes home on its own, as a safe move); a
+    // card taken down from a foundation waits to be covered or for the next card of its suit to
+    // come down; a talon card laid in a column in draw one (it could have stayed in the talon,
+    // where every card stays reachable) waits to be covered.
+    Need SetupOf(const Pos& p, const Move& m) const {
+        switch (m.kind) {
+            case COL_COL: {
+                if (m.c <= p.down[m.a]) return {};
+                const int y = p.col[m.a][m.c - 1];
+                if (OnFoundation(p, y) && SafeToFoundation(p, y)) return {};
+                return {static_cast<int8_t>(y), RUN_OFF, m.a};
+            }
+            case FOUND_COL: return {static_cast<int8_t>(Card::Make(m.a, p.found[m.a])), FOUNDATION_DOWN, m.b};
+            case TALON_COL:
+                if (draw != 1) return {};
+                return {static_cast<int8_t>(talon[m.a]), TALON_OUT, m.b};
+            default: return {};
+        }
+    }
+
+    // Whether `m` uses what `need` opened: lays a card on it, sends it home (a run's Y), or takes
+    // the next card of its suit down (a foundation card's).
+    static bool Uses(const Need& need, const Move& m) {
+        switch (m.kind) {
+            case COL_FOUND: return need.kind == RUN_OFF && m.a == need.column;
+            case COL_COL:
+            case TALON_COL: return m.b == need.column;
+            case FOUND_COL: return m.b == need.column || (need.kind == FOUNDATION_DOWN && m.a == Card::Suit(need.card));
+            default: return false;
+        }
+    }
+
+    uint64_t NeedKey(const Need& need) const { return keys.need[need.card][need.kind]; }
+
     // ---- set-up and the search ------------------------------------------------------------
 
     Pos Load(const Table& t) {
@@ -661,7 +792,7 @@ struct KlondikeSolver::Impl {
         frames.clear();
         children.clear();
         table.Reset();
-        frames.push_back(Frame{loaded, Move{}, 0, 0, 0});
+        frames.push_back(Frame{loaded, Move{}, 0, 0, 0, Need{}, 0});
         Autoplay(frames.back().pos, nullptr);
         table.Insert(frames.back().pos.hash);
         ++positions;
@@ -678,14 +809,20 @@ struct KlondikeSolver::Impl {
                 return;
             }
             moves.clear();
-            if (!Blocked(f.pos)) Generate(f.pos);
+            if (!Blocked(f.pos) && !Stuck(f.pos)) Generate(f.pos);
+            if (f.need.card >= 0)
+                moves.erase(
+                    std::remove_if(moves.begin(), moves.end(), [&f](const Move& m) { return !Uses(f.need, m); }),
+                    moves.end());
             const auto begin = static_cast<uint32_t>(children.size());
             int down = 0;
             for (int c = 0; c < COLUMNS; ++c) down += f.pos.down[c];
             for (const Move& m : moves) {
                 const Outcome o = ChildOutcome(f.pos, down, m);
-                table.Prefetch(o.hash);
-                children.push_back(Child{m, o.hash, o.decided});
+                const Need need = SetupOf(f.pos, m);
+                const uint64_t hash = need.card < 0 ? o.hash : o.hash ^ NeedKey(need);
+                table.Prefetch(hash);
+                children.push_back(Child{m, hash, o.decided && need.card < 0, need});
             }
             uint32_t out = begin;
             for (uint32_t i = begin; i < children.size(); ++i) {
@@ -725,7 +862,7 @@ struct KlondikeSolver::Impl {
                 cut = true;
                 continue;
             }
-            frames.push_back(Frame{f.pos, next.move, 0, 0, 0});
+            frames.push_back(Frame{f.pos, next.move, 0, 0, 0, next.need, next.hash});
             Pos& p = frames.back().pos;
             Apply(p, next.move);
             Autoplay(p, nullptr);
@@ -759,15 +896,25 @@ struct KlondikeSolver::Impl {
         // First a quick look among the more obvious moves only, talon cards first (see Generate);
         // a win found there is as good as any. Then the full search, which alone can show that
         // no win exists.
-        End end = End::exhausted;
+        End end = End::stopped;
         const uint64_t quick = options.budget / 4;
         if (quick > 0) {
             lean = true;
             end = Search(loaded, quick, options.maxDepth, positions, result.maxDepth);
             lean = false;
+            if (end != End::won && end != End::cancelled) end = End::stopped;  // no proof
         }
-        if (end != End::won && end != End::cancelled)
-            end = Search(loaded, options.budget, options.maxDepth, positions, result.maxDepth);
+        // In draw three, a table that cannot be won in draw one cannot be won at all (draw one
+        // reaches every talon card at any time, draw three only some), and the draw-one search
+        // is much the smaller: it gets a share of the budget to look for that proof first.
+        if (draw == 3 && end == End::stopped) {
+            draw = 1;
+            const uint64_t share = positions + options.budget / 4;
+            const End relaxed = Search(Load(t), share, options.maxDepth, positions, result.maxDepth);
+            draw = 3;
+            if (relaxed == End::exhausted || relaxed == End::cancelled) end = relaxed;
+        }
+        if (end == End::stopped) end = Search(loaded, options.budget, options.maxDepth, positions, result.maxDepth);
         result.positions = positions;
         if (end == End::won) {
             result.verdict = SolveResult::Verdict::won;

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 // (A table blocked by the stock's order in draw three alone is SolverRules' StockOrder.)
 
 // Undecided in both modes at 300,000 positions.
-constexpr int HARD_DEAL = 9;
+constexpr int HARD_DEAL = 61;
 
 TEST(SolverCancel, AFlagSetDuringASearchEndsItUndecided) {
     // A deal that needs far more positions than the test will let it search.
