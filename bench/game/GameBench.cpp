@@ -44,6 +44,7 @@
 #include "settings/LocalizationComponents.h"
 #include "table/CardDeck.h"
 #include "tests/support/TableSceneSetup.h"
+#include "tests/tools/solver/SolverSamples.h"
 #include "tools/solver/Deal.h"
 
 namespace {
@@ -231,8 +232,8 @@ void BM_MainScreenFrame(benchmark::State& state) {
     const bool searching = state.range(3) == 1;
     std::unique_ptr<VantorGame::WinnableWatch> watch;
     if (searching) watch = std::make_unique<VantorGame::WinnableWatch>(1'000'000'000);
-    VantorGame::Solver::DealRandom random(VantorGame::Solver::DealRandom::Mix(2024, 7, 9));
-    const VantorGame::Solver::Table hard = VantorGame::Solver::Deal::Random(random).ToTable();
+    const VantorGame::Solver::Table hard =
+        VantorGame::Solver::Testing::SampleDeal(VantorGame::Solver::Testing::HARD_SAMPLE).ToTable();
     spdlog::set_level(spdlog::level::warn);
     const fs::path dir = fs::temp_directory_path() / ("fh-bench-frame-" + std::to_string(getpid()));
     fs::remove_all(dir);

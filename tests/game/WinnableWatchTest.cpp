@@ -25,7 +25,7 @@ Solver::Table LostTable() {
         {{"10S", "KS"}, {"10H", "KH"}, {"10C", "KC"}, {"QD", "KD"}, {"QS", "JS"}, {"QH", "JH"}, {"QC", "JC"}});
 }
 // Undecided at 300,000 positions: a search of it runs until it is stopped.
-Solver::Table HardTable() { return Solver::Testing::SampleDeal(9).ToTable(); }
+Solver::Table HardTable() { return Solver::Testing::SampleDeal(Solver::Testing::HARD_SAMPLE).ToTable(); }
 
 template <class Pred>
 bool WaitFor(Pred pred) {

@@ -67,7 +67,7 @@ struct Pos {
     uint64_t hash;
 };
 
-enum Kind : uint8_t { COL_FOUND, COL_COL, TALON_FOUND, TALON_COL, FOUND_COL };
+enum Kind : uint8_t { COL_FOUND, COL_COL, TALON_FOUND, TALON_COL, FOUND_COL, NO_MOVE };
 
 // COL_FOUND: a = column. COL_COL: a = from, b = to, c = index of the run's lowest card.
 // TALON_FOUND: a = talon index. TALON_COL: a = talon index, b = column. FOUND_COL: a = suit, b = column.
@@ -124,9 +124,10 @@ struct KlondikeSolver::Impl {
     //
     // A move that only opens a card for what comes next (a run moved off a face-up card, a
     // foundation card taken down, a draw-one talon card laid out) is a setup: any winning line
-    // can be reordered so that its use comes right after it, so the position between the two is
-    // not stored and the search goes on from it with the uses only (see Uses). Such a position
-    // is held by its frame with what it waits for.
+    // can be reordered so that a use of it comes right after it (see Uses). So a setup is tried
+    // only together with each of its uses, as one step, and the position between the two is
+    // neither stored nor counted. When the use is a setup in turn, the position after it waits
+    // for its own use: it is stored with what it waits for, and only its uses are tried.
     struct Need {
         int8_t card = -1;  // the card opened, or -1 for an ordinary position
         uint8_t kind = 0;  // a SetupKind
@@ -134,19 +135,21 @@ struct KlondikeSolver::Impl {
     };
     struct Child {
         Move move;
+        Move then;  // the use of a setup `move` made with it (kind NO_MOVE otherwise)
         uint64_t hash;
         bool decided;
         Need need;
     };
     struct Frame {
         Pos pos;
-        Move move;  // the move that led here from the frame below
+        Move move;  // the move (and its use) that led here from the frame below
+        Move then;
         uint32_t begin;
         uint32_t end;
         uint32_t next;
         Need need;
-        uint64_t key;  // a waiting position's hash with what it waits for
     };
+    std::vector<Move> uses;  // scratch: the uses of one setup
     std::vector<Frame> frames;
     std::vector<Child> children;
     std::vector<Move> moves;  // scratch for Generate
@@ -280,6 +283,7 @@ struct KlondikeSolver::Impl {
                 Put(p, m.b, Card::Make(suit, h));
                 break;
             }
+            case NO_MOVE: break;
         }
     }
 
@@ -317,6 +321,18 @@ struct KlondikeSolver::Impl {
         }
     }
 
+    // Makes a search step: `m`, and the use `then` of it when given, each followed by the safe
+    // foundation moves (all recorded in `record` when given).
+    void Step(Pos& p, const Move& m, const Move& then, std::vector<Move>* record) const {
+        Apply(p, m);
+        if (record != nullptr) record->push_back(m);
+        Autoplay(p, record);
+        if (then.kind == NO_MOVE) return;
+        Apply(p, then);
+        if (record != nullptr) record->push_back(then);
+        Autoplay(p, record);
+    }
+
     // With no face-down card left and every talon card reachable (draw one, or an empty talon)
     // the game is won: the lowest card not on a foundation is always playable — a column card
     // has only lower cards above it. Finish plays that line out.
@@ -349,45 +365,6 @@ struct KlondikeSolver::Impl {
             }
             if (!moved) return;
         }
-    }
-
-    // True when some face-down cards can never be turned, so the position is lost. A column's
-    // face-down cards stay down while its lowest face-up card B stays. Take a set of columns
-    // whose lowest face-up cards are not kings, and suppose none of those cards ever moves: then
-    // B cannot leave when both cards that could take it are face down in the set's columns and a
-    // lower card of its suit is face down there too or is another such lowest card (so B never
-    // reaches its foundation). When that holds for every column of the set, the first of those
-    // cards to move could not, so none ever does. The largest such set is found by removing
-    // columns until the rest all hold.
-    bool Blocked(const Pos& p) const {
-        unsigned stuck = 0;
-        for (int c = 0; c < COLUMNS; ++c)
-            if (p.down[c] > 0 && Card::Rank(p.col[c][p.down[c]]) != 13) stuck |= 1u << c;
-        for (bool changed = true; changed && stuck != 0;) {
-            changed = false;
-            uint64_t frozen = 0;  // face-down cards of the set's columns
-            uint64_t bases = 0;   // the set's lowest face-up cards
-            for (unsigned m = stuck; m != 0; m &= m - 1) {
-                const int c = std::countr_zero(m);
-                for (int k = 0; k < p.down[c]; ++k) frozen |= 1ull << p.col[c][k];
-                bases |= 1ull << p.col[c][p.down[c]];
-            }
-            for (unsigned m = stuck; m != 0; m &= m - 1) {
-                const int c = std::countr_zero(m);
-                const int base = p.col[c][p.down[c]];
-                const int suit = Card::Suit(base);
-                bool lowerHeld = false;
-                for (int r = p.found[suit] + 1; r < Card::Rank(base) && !lowerHeld; ++r)
-                    lowerHeld = ((frozen | bases) >> Card::Make(suit, r) & 1) != 0;
-                const uint64_t takers =
-                    (1ull << (base + 4 - suit + (suit ^ 1))) | (1ull << (base + 4 - suit + (suit ^ 3)));
-                if (!lowerHeld || (takers & ~frozen) != 0) {
-                    stuck &= ~(1u << c);
-                    changed = true;
-                }
-            }
-        }
-        return stuck != 0;
     }
 
     // True when, even with the rules loosened, some card can never reach its foundation, so the
@@ -792,7 +769,7 @@ struct KlondikeSolver::Impl {
         frames.clear();
         children.clear();
         table.Reset();
-        frames.push_back(Frame{loaded, Move{}, 0, 0, 0, Need{}, 0});
+        frames.push_back(Frame{loaded, Move{}, Move{NO_MOVE, 0, 0, 0, 0}, 0, 0, 0, Need{}});
         Autoplay(frames.back().pos, nullptr);
         table.Insert(frames.back().pos.hash);
         ++positions;
@@ -809,7 +786,9 @@ struct KlondikeSolver::Impl {
                 return;
             }
             moves.clear();
-            if (!Blocked(f.pos) && !Stuck(f.pos)) Generate(f.pos);
+            // Positions are looked at for being stuck before they are stored; only the first
+            // one was not.
+            if (frames.size() > 1 || !Stuck(f.pos)) Generate(f.pos);
             if (f.need.card >= 0)
                 moves.erase(
                     std::remove_if(moves.begin(), moves.end(), [&f](const Move& m) { return !Uses(f.need, m); }),
@@ -817,16 +796,42 @@ struct KlondikeSolver::Impl {
             const auto begin = static_cast<uint32_t>(children.size());
             int down = 0;
             for (int c = 0; c < COLUMNS; ++c) down += f.pos.down[c];
-            for (const Move& m : moves) {
-                const Outcome o = ChildOutcome(f.pos, down, m);
-                const Need need = SetupOf(f.pos, m);
+            constexpr Move NONE{NO_MOVE, 0, 0, 0, 0};
+            auto add = [this](const Pos& p, int pdown, const Move& m, const Move& then) {
+                const Outcome o = ChildOutcome(p, pdown, then.kind == NO_MOVE ? m : then);
+                const Need need = SetupOf(p, then.kind == NO_MOVE ? m : then);
                 const uint64_t hash = need.card < 0 ? o.hash : o.hash ^ NeedKey(need);
                 table.Prefetch(hash);
-                children.push_back(Child{m, hash, o.decided && need.card < 0, need});
+                children.push_back(Child{m, then, hash, o.decided && need.card < 0, need});
+            };
+            const size_t count = moves.size();
+            for (size_t i = 0; i < count; ++i) {
+                const Move m = moves[i];
+                const Need need = SetupOf(f.pos, m);
+                if (need.card < 0) {
+                    add(f.pos, down, m, NONE);
+                    continue;
+                }
+                Pos opened = f.pos;
+                Apply(opened, m);
+                Autoplay(opened, nullptr);
+                const size_t mark = moves.size();
+                Generate(opened);
+                uses.assign(moves.begin() + static_cast<std::ptrdiff_t>(mark), moves.end());
+                moves.resize(mark);
+                for (const Move& u : uses)
+                    if (Uses(need, u)) add(opened, down, m, u);
             }
             uint32_t out = begin;
             for (uint32_t i = begin; i < children.size(); ++i) {
-                if (!table.Insert(children[i].hash)) continue;
+                if (table.Contains(children[i].hash)) continue;
+                if (!children[i].decided) {
+                    // A stuck position is a dead end: it is neither stored nor counted.
+                    Pos c = f.pos;
+                    Step(c, children[i].move, children[i].then, nullptr);
+                    if (Stuck(c)) continue;
+                }
+                table.Insert(children[i].hash);
                 if (++positions > budget) {
                     stopped = true;
                     break;
@@ -862,10 +867,8 @@ struct KlondikeSolver::Impl {
                 cut = true;
                 continue;
             }
-            frames.push_back(Frame{f.pos, next.move, 0, 0, 0, next.need, next.hash});
-            Pos& p = frames.back().pos;
-            Apply(p, next.move);
-            Autoplay(p, nullptr);
+            frames.push_back(Frame{f.pos, next.move, next.then, 0, 0, 0, next.need});
+            Step(frames.back().pos, next.move, next.then, nullptr);
             deepest = std::max<uint32_t>(deepest, static_cast<uint32_t>(frames.size() - 1));
             expand();
         }
@@ -876,9 +879,7 @@ struct KlondikeSolver::Impl {
         Pos p = loaded;
         Autoplay(p, &path);
         for (size_t k = 1; k < frames.size(); ++k) {
-            Apply(p, frames[k].move);
-            path.push_back(frames[k].move);
-            Autoplay(p, &path);
+            Step(p, frames[k].move, frames[k].then, &path);
         }
         Finish(p, path);
         return End::won;
@@ -1001,6 +1002,7 @@ struct KlondikeSolver::Impl {
                     out.push_back(GameMove{f, Table::COLUMN + m.b, 1});
                     break;
                 }
+                case NO_MOVE: break;
             }
         }
         return out;

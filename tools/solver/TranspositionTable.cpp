@@ -52,6 +52,16 @@ bool TranspositionTable::Insert(uint64_t hash) {
     }
 }
 
+bool TranspositionTable::Contains(uint64_t hash) const {
+    if (hash == 0) hash = 1;
+    if (!slots_) return false;
+    for (uint64_t i = Slot(hash);; i = (i + 1) & mask_) {
+        const uint64_t s = slots_[i];
+        if (s == hash) return true;
+        if (s == 0) return false;
+    }
+}
+
 void TranspositionTable::Grow() {
     const uint64_t oldSize = mask_ + 1;
     Slots old = Allocate(oldSize * 2);

@@ -14,6 +14,7 @@ public:
     void Reset();
     // True when `hash` was not there yet (it is stored now). Hash 0 is taken as 1.
     bool Insert(uint64_t hash);
+    bool Contains(uint64_t hash) const;
     // Starts loading the slot of `hash` into the cache ahead of an Insert.
     void Prefetch(uint64_t hash) const { __builtin_prefetch(&slots_[Slot(hash == 0 ? 1 : hash)]); }
     uint64_t Size() const { return count_; }

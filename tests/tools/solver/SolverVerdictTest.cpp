@@ -61,12 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // (A table blocked by the stock's order in draw three alone is SolverRules' StockOrder.)
 
-// Undecided in both modes at 300,000 positions.
-constexpr int HARD_DEAL = 61;
-
 TEST(SolverCancel, AFlagSetDuringASearchEndsItUndecided) {
     // A deal that needs far more positions than the test will let it search.
-    const Table t = Testing::SampleDeal(HARD_DEAL).ToTable();
+    const Table t = Testing::SampleDeal(Testing::HARD_SAMPLE).ToTable();
     std::atomic<bool> cancel{false};
     KlondikeSolver solver;
     SolveResult r;
@@ -79,7 +76,7 @@ TEST(SolverCancel, AFlagSetDuringASearchEndsItUndecided) {
 }
 
 TEST(SolverCancel, AFlagAlreadySetStopsAtOnceAndAClearOneChangesNothing) {
-    const Table t = Testing::SampleDeal(HARD_DEAL).ToTable();
+    const Table t = Testing::SampleDeal(Testing::HARD_SAMPLE).ToTable();
     std::atomic<bool> cancel{true};
     KlondikeSolver solver;
     const SolveResult stopped = solver.Solve(t, {1, 200'000, 8000, &cancel});
