@@ -17,6 +17,7 @@
 #include "engine/render/Text.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -103,6 +104,7 @@ HouseAdNetwork::~HouseAdNetwork() {
     workReady_.notify_all();
     if (worker_.joinable()) worker_.join();
     BannerSpace::Free(this);
+    StopBackKey();
     Application* app = Application::Instance();
     if (systemId_ && app && Application::generation() == generation_) {
         app->RemoveSystem(systemId_);
@@ -272,10 +274,27 @@ void HouseAdNetwork::OpenPanel(AdFormat format) {
         if (auto* b = skip->GetComponent<Button>()) b->onClick().AddListener([this] { Skip(); });
     }
     UpdateCountdown();
-    if (Application* app = Application::Instance(); app && !app->paused()) {
-        pausedGame_ = true;
-        app->SetPaused(true);
+    if (Application* app = Application::Instance()) {
+        // As a network's own screen does, the panel takes the back key: it closes as its close
+        // button does (a video closed before its end is not finished).
+        backKey_ = app->Service<EventSystem>().AddBackKeyListener(
+            [this] {
+                Close();
+                return true;
+            },
+            kBackKeyPriority);
+        if (!app->paused()) {
+            pausedGame_ = true;
+            app->SetPaused(true);
+        }
     }
+}
+
+void HouseAdNetwork::StopBackKey() {
+    if (backKey_ < 0) return;
+    if (Application* app = Application::Instance(); app && Application::generation() == generation_)
+        if (auto* events = app->FindService<EventSystem>()) events->RemoveBackKeyListener(backKey_);
+    backKey_ = -1;
 }
 
 void HouseAdNetwork::UpdateCountdown() {
@@ -305,6 +324,7 @@ void HouseAdNetwork::Skip() {
 }
 
 void HouseAdNetwork::ClosePanel(bool completed) {
+    StopBackKey();
     if (GameObject* panel = panel_.get()) GameObject::Destroy(panel);
     panel_.reset(nullptr);
     const AdFormat format = panelFormat_;

@@ -2,12 +2,14 @@
 #pragma once
 
 // Each provider gets its own client, served by the house network: a banner is a strip 50 layout
-// units high at the top or the bottom of the screen (taken in BannerSpace while it shows); an interstitial or a rewarded video is a
-// full-screen panel in a canvas above everything else, with a close button (a rewarded video counts
-// down first: closing before the end means not finished; where the settings allow it, a skip button
-// ends it early). Every strip and panel says on screen that it is a test advertisement of the house
-// network standing in for the provider; nothing imitates a real network. While a panel covers the
-// game the program is in its pause path, as when a network's own screen covers a phone's game.
+// units high at the top or the bottom of the screen (taken in BannerSpace while it shows); an
+// interstitial or a rewarded video is a full-screen panel in a canvas above everything else, with a
+// close button (a rewarded video counts down first: closing before the end means not finished;
+// where the settings allow it, a skip button ends it early). The back key closes a panel as its
+// close button does. Every strip and panel says on screen that it is a test advertisement of the
+// house network standing in for the provider; nothing imitates a real network. While a panel
+// covers the game the program is in its pause path, as when a network's own screen covers a
+// phone's game.
 //
 // Per provider and format, the services settings' "houseAds" member sets (defaults in brackets):
 //   "fillRate" [1]       chance that a load fills
@@ -49,6 +51,8 @@ public:
     static constexpr const char* kPanelTemplate = "Prefabs/HouseAdPanel";
     static constexpr const char* kBannerTemplate = "Prefabs/HouseAdBanner";
     static constexpr float kBannerHeight = 50;
+    // Above every dialog's: a panel covers them all.
+    static constexpr int kBackKeyPriority = 1000;
 
     struct Settings {
         double fillRate = 1;
@@ -100,6 +104,7 @@ private:
     void WorkerLoop();
     void OpenPanel(AdFormat format);
     void ClosePanel(bool completed);
+    void StopBackKey();
     void UpdateCountdown();
     Slot& slot(AdFormat format) { return slots_[static_cast<int>(format)]; }
     const Slot& slot(AdFormat format) const { return slots_[static_cast<int>(format)]; }
@@ -118,6 +123,7 @@ private:
     AdFormat panelFormat_ = AdFormat::Interstitial;
     double panelOpenedAt_ = 0;
     bool pausedGame_ = false;
+    int backKey_ = -1;
 
     std::mutex workLock_;
     std::condition_variable workReady_;

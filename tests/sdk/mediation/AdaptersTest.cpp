@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/platform/HouseAdNetwork.h"
+#include "engine/ui/EventSystem.h"
 #include "sdk/ads/AdAdmob.h"
 #include "sdk/ads/AdFacebook.h"
 #include "sdk/ads/AdUnity.h"
@@ -48,10 +49,12 @@ TEST_F(AdaptersTest, AWatchedVideoFinishesOnceBeforeItsCloseInEitherOrderAnEarly
         const char* adapter;
         const char* order;
         bool watched;
+        bool backKey = false;  // closed by the back key rather than the close button
     };
-    const Case cases[] = {{"admob", "reward_first", true},  {"admob", "close_first", true},
-                          {"admob", "reward_first", false}, {"fb", "reward_first", true},
-                          {"fb", "close_first", true},      {"fb", "close_first", false}};
+    const Case cases[] = {{"admob", "reward_first", true},       {"admob", "close_first", true},
+                          {"admob", "reward_first", false},      {"fb", "reward_first", true},
+                          {"fb", "close_first", true},           {"fb", "close_first", false},
+                          {"admob", "reward_first", true, true}, {"fb", "close_first", false, true}};
     for (const Case& c : cases) {
         TearDown();
         SetUp();
@@ -66,10 +69,17 @@ TEST_F(AdaptersTest, AWatchedVideoFinishesOnceBeforeItsCloseInEitherOrderAnEarly
         ASSERT_NE(House(adapter)->panel(), nullptr) << c.adapter;
         EXPECT_TRUE(app_->paused()) << "a panel covering the game is the pause path";
         Seconds(c.watched ? 1.2 : 0.3);
-        House(adapter)->Close();
+        if (c.backKey) {
+            app_->Service<engine::EventSystem>().PushKey(engine::Key::Escape);
+            Seconds(0.05);
+        } else {
+            House(adapter)->Close();
+        }
+        EXPECT_EQ(House(adapter)->panel(), nullptr);
         EXPECT_FALSE(app_->paused());
         Seconds(0.2);
-        const std::string what = std::string(c.adapter) + " " + c.order + (c.watched ? " watched" : " closed early");
+        const std::string what = std::string(c.adapter) + " " + c.order + (c.watched ? " watched" : " closed early") +
+                                 (c.backKey ? " by the back key" : "");
         EXPECT_EQ(rewards, c.watched ? 1 : 0) << what;
         const auto events = EventsOf(c.adapter);
         const auto finished = std::find(events.begin(), events.end(), "rewardvideo_finished");
