@@ -115,7 +115,7 @@ private:
 std::vector<VantorGame::UILoadingScene::Step> StartupSteps() {
     using namespace VantorGame;
     return {
-        {"textures", [] { TexturePool::Instance()->LoadAllTextures(); }},
+        {"textures", [] { TexturePool::Get().LoadAllTextures(); }},
         // The deal sets read their three lists a frame after they are made.
         {"deal sets", [] { SolvableData::Instance(); }},
         {"sounds", [] { AudioSourcePool::Instance(); }},
@@ -125,15 +125,15 @@ std::vector<VantorGame::UILoadingScene::Step> StartupSteps() {
         // The medal levels, the goal table with the day's code, the wands and the held goals.
         {"goals",
          [] {
-             ExpManager::Instance()->Init();
-             MissionControl::Instance()->LoadMissions();
-             DataMagicWand::Instance()->Init();
-             MissionData::Instance()->Init();
+             ExpManager::Get().Init();
+             MissionControl::Get().LoadMissions();
+             DataMagicWand::Get().Init();
+             MissionData::Get().Init();
          }},
         {"counters and calendar clock",
          [] {
              GAData::Instance();
-             NtpClient::Instance()->StartSyncTime();
+             NtpClient::Get().StartSyncTime();
          }},
     };
 }

@@ -20,9 +20,7 @@ void DataDaily::Awake() {
     showingMonth = 0;
     showingYear = 0;
     allTimeCrown = 0;
-    GameSaveData* save = GameSaveData::Instance();
-    if (!save) return;
-    const std::string text = save->Load(ALL_TIME_CROWN_KEY);
+    const std::string text = GameSaveData::Get().Load(ALL_TIME_CROWN_KEY);
     if (!text.empty()) {
         if (std::optional<int> count = engine::FromJson<int>(text); count && *count >= 0) {
             allTimeCrown = *count;
@@ -44,8 +42,7 @@ std::vector<int>* DataDaily::Month(int year, int month) {
 
     std::vector<int> scores;
     bool store = true;
-    GameSaveData* save = GameSaveData::Instance();
-    const std::string text = save ? save->Load(key) : std::string();
+    const std::string text = GameSaveData::Get().Load(key);
     if (!text.empty()) {
         if (std::optional<std::vector<int>> loaded = engine::FromJson<std::vector<int>>(text)) {
             scores = std::move(*loaded);
@@ -116,11 +113,9 @@ void DataDaily::SetTodayScore(int year, int month, int day, int score) {
 void DataDaily::StoreMonth(const std::string& key, const std::vector<int>& scores) {
     const std::string text = engine::ToJson(scores);
     Utils::DebugLog(EventDefine::DebugType::DATA_ACCESS, "DataDaily save " + key + " = " + text);
-    if (GameSaveData* save = GameSaveData::Instance()) save->Save(key, text);
+    GameSaveData::Get().Save(key, text);
 }
 
-void DataDaily::StoreCrowns() {
-    if (GameSaveData* save = GameSaveData::Instance()) save->Save(ALL_TIME_CROWN_KEY, engine::ToJson(allTimeCrown));
-}
+void DataDaily::StoreCrowns() { GameSaveData::Get().Save(ALL_TIME_CROWN_KEY, engine::ToJson(allTimeCrown)); }
 
 }  // namespace VantorGame

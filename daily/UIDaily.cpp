@@ -168,8 +168,7 @@ void UIDaily::Bind() {
 
     uiCheckToggle = parts.Component<engine::Toggle>(area + "Reminder");
     if (engine::Toggle* t = uiCheckToggle.get()) {
-        const GameSetting* setting = GameSetting::Instance();
-        t->SetIsOnWithoutNotify(setting && setting->notify == 1);
+        t->SetIsOnWithoutNotify(GameSetting::Get().notify == 1);
         t->onValueChanged().AddListener([this](bool on) { OnNotificationChange(on); });
     }
     // A tap on the screen's background (the dim or the panel) closes the medal tips.
@@ -245,19 +244,16 @@ void UIDaily::ShowMonth(int year, int month) {
         engine::Check::Recover("daily", "no month {} of {} to show; the calendar stays as it was", month, year);
         return;
     }
-    DataDaily* records = DataDaily::Instance();
-    if (records) {
-        records->showingYear = year;
-        records->showingMonth = month;
-    }
+    DataDaily& records = DataDaily::Get();
+    records.showingYear = year;
+    records.showingMonth = month;
     SetText(uiTitle, MonthName(month));
     SetText(uiTotalDays, std::to_string(ym.Days()));
 
     const engine::LocalDate today = engine::Clock::Current().LocalNow();
-    shown_ =
-        Layout(ym, today, [records, ym](int day) { return records ? records->GetScore(ym.year, ym.month, day) : 0; });
+    shown_ = Layout(ym, today, [&records, ym](int day) { return records.GetScore(ym.year, ym.month, day); });
 
-    const int solved = records ? records->GetCompleteCount(year, month) : 0;
+    const int solved = records.GetCompleteCount(year, month);
     if (engine::RectTransform* bar = uiProgress.get()) {
         const float width =
             shown_.days > 0 ? static_cast<float>(solved) / static_cast<float>(shown_.days) * kProgressWidth : 0;
@@ -265,7 +261,7 @@ void UIDaily::ShowMonth(int year, int month) {
     }
     for (int k = 0; k < 3; ++k) SetShown(uiMedalGot[k], solved >= DataDaily::MedalTarget(k, shown_.days));
     SetText(uiAllWinTimes, LocalizedText::UppercaseFirst(Utils::GetLocalizationValue_("all time") + " " +
-                                                         std::to_string(records ? records->allTimeCrown : 0)));
+                                                         std::to_string(records.allTimeCrown)));
 
     std::string crowned;
     for (int i = 0; i < kCells; ++i) {
@@ -295,7 +291,7 @@ void UIDaily::ShowMonth(int year, int month) {
         FillDayTexts(pick);
     }
 
-    if (shown_.todaysMonth && records && !records->Solved(today.year, today.month, today.day)) {
+    if (shown_.todaysMonth && !records.Solved(today.year, today.month, today.day)) {
         engine::Ref<UIDate> todayCell = dateList[shown_.todayCell];
         Utils::WaitFor(
             kTodayMarkerSeconds,
@@ -330,8 +326,7 @@ void UIDaily::FillDayTexts(UIDate* cell) {
     SetShown(uiDayStateIcon[1], true);
     SetShown(uiDayStateIcon[2], false);
     SetText(uiDayTitle, DayTitle(cell->month, cell->day));
-    DataDaily* records = DataDaily::Instance();
-    const bool solved = records && records->GetScore(cell->year, cell->month, cell->day) > 0;
+    const bool solved = DataDaily::Get().GetScore(cell->year, cell->month, cell->day) > 0;
     SetText(uiDayState, StateText(solved));
     // One play button shows: replay for a solved day, play for today, the other for a past day.
     const engine::LocalDate today = engine::Clock::Current().LocalNow();
@@ -347,27 +342,24 @@ void UIDaily::FillDayTexts(UIDate* cell) {
 void UIDaily::SetPages(bool next) {
     SetShown(uiPageNextOn, next);
     SetShown(uiPagePrvOn, !next);
-    const NtpClient* clock = NtpClient::Instance();
-    if (!clock) return;
+    const NtpClient& clock = NtpClient::Get();
     for (const auto& [ref, ym] :
-         {std::pair{uiPageButtonNext, clock->CurrentMonth()}, std::pair{uiPageButtonPrv, clock->PreviousMonth()}})
+         {std::pair{uiPageButtonNext, clock.CurrentMonth()}, std::pair{uiPageButtonPrv, clock.PreviousMonth()}})
         if (engine::Button* b = ref.get())
             if (engine::GameObject* label = b->gameObject()->FindChild("Label"))
                 if (auto* t = label->GetComponent<engine::Text>()) t->SetText(MonthName(ym.month));
 }
 
 void UIDaily::OnPageNext() {
-    const NtpClient* clock = NtpClient::Instance();
-    if (!clock) return;
+    const YearMonth month = NtpClient::Get().CurrentMonth();
     SetPages(true);
-    ShowMonth(clock->CurrentMonth().year, clock->CurrentMonth().month);
+    ShowMonth(month.year, month.month);
 }
 
 void UIDaily::OnPagePrv() {
-    const NtpClient* clock = NtpClient::Instance();
-    if (!clock) return;
+    const YearMonth month = NtpClient::Get().PreviousMonth();
     SetPages(false);
-    ShowMonth(clock->PreviousMonth().year, clock->PreviousMonth().month);
+    ShowMonth(month.year, month.month);
 }
 
 void UIDaily::HideMedalTips() {
@@ -379,8 +371,7 @@ void UIDaily::OnMedalTipClick(int medal) {
     HideMedalTips();
     const UIDate* cell = selectedDate.get();
     const YearMonth ym = cell && cell->month > 0 ? YearMonth{cell->year, cell->month} : shown_.ym;
-    DataDaily* records = DataDaily::Instance();
-    const int solved = records ? records->GetCompleteCount(ym.year, ym.month) : 0;
+    const int solved = DataDaily::Get().GetCompleteCount(ym.year, ym.month);
     const Tip tip = MedalTip(medal, solved, ym.Days());
     SetShown(uiMedalTipBox[medal], true);
     SetText(uiMedalTipBoxStatus[medal], StateText(tip.solved));
@@ -389,10 +380,10 @@ void UIDaily::OnMedalTipClick(int medal) {
 
 void UIDaily::OnNotificationChange(bool on) {
     HideMedalTips();
-    GameSetting* setting = GameSetting::Instance();
-    if (!setting || (setting->notify == 1) == on) return;
-    setting->notify = on ? 1 : 0;
-    setting->Save();
+    GameSetting& setting = GameSetting::Get();
+    if ((setting.notify == 1) == on) return;
+    setting.notify = on ? 1 : 0;
+    setting.Save();
     UmengEvent::UmengOnEvent(on ? UmengEvent::NOTIFICATION_ON : UmengEvent::NOTIFICATION_OFF);
 }
 
@@ -461,15 +452,13 @@ void UIDaily::BeforeShow() {
     const UIControl* root = UIControl::Instance;
     OnLayoutChanged(root ? root->currentOrientation() : 0);
     if (engine::Toggle* t = uiCheckToggle.get()) {
-        const GameSetting* setting = GameSetting::Instance();
-        t->SetIsOnWithoutNotify(setting && setting->notify == 1);
+        t->SetIsOnWithoutNotify(GameSetting::Get().notify == 1);
     }
-    const DataDaily* records = DataDaily::Instance();
-    const NtpClient* clock = NtpClient::Instance();
-    const YearMonth current = clock ? clock->CurrentMonth() : YearMonth{};
+    const DataDaily& records = DataDaily::Get();
+    const YearMonth current = NtpClient::Get().CurrentMonth();
     YearMonth month = current;
-    if (records && records->showingMonth != 0 && records->showingYear != 0)
-        month = YearMonth{records->showingYear, records->showingMonth};
+    if (records.showingMonth != 0 && records.showingYear != 0)
+        month = YearMonth{records.showingYear, records.showingMonth};
     SetPages(month == current);
     ShowMonth(month.year, month.month);
     if (hooks.beforeShow) hooks.beforeShow();

@@ -95,11 +95,11 @@ void AdInit::Awake() {
             if (live()) OnConfigInited(c);
         }));
     GAEvent::Instance();  // the analytics client starts with its events
-    VantorSDK::AdLogicManager::Instance()->InitAds(uiRoot.get());
+    VantorSDK::AdLogicManager::Get().InitAds(uiRoot.get());
 }
 
 void AdInit::Start() {
-    VantorSDK::InterstitalController::Instance()->Init(uiRoot.get());
+    VantorSDK::InterstitalController::Get().Init(uiRoot.get());
     NotificationSender::localize = [](const std::string& key) { return Utils::GetLocalizationValue_(key); };
     if (NotificationSender* reminder = NotificationSender::Instance()) reminder->Init();
     if (UIControl* root = UIControl::Instance) {
@@ -113,7 +113,7 @@ void AdInit::Start() {
             }
         };
     }
-    VantorSDK::InterstitalController::Instance()->onShowBanner = [] {
+    VantorSDK::InterstitalController::Get().onShowBanner = [] {
         if (UIControl::Instance) UIControl::Instance->ShowBanner();
     };
 }

@@ -14,6 +14,7 @@
 #include "game/SolvableData.h"
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
+#include "presentation/MessageDefine.h"
 #include "presentation/Utils.h"
 #include "sdk/ads/InterstitalController.h"
 #include "sdk/bus/GAData.h"
@@ -91,7 +92,7 @@ void DealFlow::StartNewGame(bool showAd) {
     const std::optional<float> chosen = options ? options->ChosenLevel() : std::nullopt;
     std::shared_ptr<CardSolvableRound> round =
         chosen ? sets.GetRoundOfLevel(*chosen) : sets.GetRoundByDp(sets.dic_roundList);
-    if (showAd) Messenger::Broadcast("TotalOpening");
+    if (showAd) Messenger::Broadcast(MessageDefine::TOTAL_OPENING);
     StartDeal(round);
     SendStart(round.get());
     if (state_.uiBars) state_.uiBars->DealinfoText(0);
@@ -101,7 +102,7 @@ void DealFlow::StartRandomGame() {
     state_.levelType = GameState::LevelType::RandomLevel;
     ReadData();
     std::shared_ptr<CardSolvableRound> round = SolvableData::Get().GetRandomRound();
-    Messenger::Broadcast("TotalOpening");
+    Messenger::Broadcast(MessageDefine::TOTAL_OPENING);
     StartDeal(round);
     SendStart(round.get());
     if (state_.uiBars) state_.uiBars->DealinfoText(1);
@@ -113,7 +114,7 @@ void DealFlow::StartDailyGame(const engine::LocalDate& dt) {
     state_.gameDateTime = dt;
     spdlog::info("fernhollow: dt.DayOfYear = {}", dt.dayOfYear);
     std::shared_ptr<CardSolvableRound> round = SolvableData::Get().GetDailyRound(dt.dayOfYear);
-    Messenger::Broadcast("TotalOpening");
+    Messenger::Broadcast(MessageDefine::TOTAL_OPENING);
     SendStart(round.get());
     StartDeal(round);
     if (state_.uiBars) state_.uiBars->DealinfoText(2);
@@ -230,7 +231,7 @@ engine::Routine DealFlow::Deal(std::shared_ptr<CardSolvableRound> round) {
         }
     }
     spdlog::info("fernhollow: dealt {}", round ? round->roundId : std::string("a shuffled deal"));
-    Messenger::Broadcast("start_game");
+    Messenger::Broadcast(MessageDefine::START_GAME);
 }
 
 void DealFlow::RestartGame() {

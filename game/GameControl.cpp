@@ -8,24 +8,18 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/SecondsScheduler.h"
-#include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "game/MainScreenBars.h"
 #include "game/SolvableData.h"
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
-#include "presentation/AudioSourcePool.h"
+#include "presentation/MessageDefine.h"
 #include "presentation/SpriteCache.h"
 #include "presentation/UIBottom.h"
 #include "presentation/UIControl.h"
-#include "presentation/UIMessageBox.h"
-#include "presentation/UIRateBox.h"
 #include "presentation/UITipQuit.h"
-#include "sdk/ads/RateController.h"
-#include "sdk/bus/GAData.h"
 #include "sdk/bus/GAEvent.h"
 #include "sdk/bus/Messenger.h"
-#include "sdk/bus/NotificationSender.h"
 #include "sdk/bus/UmengEvent.h"
 #include "settings/GameSetting.h"
 #include "stats/DataStatistics.h"
@@ -37,7 +31,6 @@
 #include "table/CardSite.h"
 #include "table/DealCardsAni.h"
 #include "table/MoveCardCtrl.h"
-#include "table/MoveHistory.h"
 #include "table/MoveRule.h"
 
 namespace VantorGame {
@@ -99,14 +92,16 @@ void GameControl::Listen() {
                                        return progress ? progress->GetLastRoundId() : -1;
                                    }},
                                   self);
-    Messenger::AddListener("ShowFinishRateMessage", BusListener<>(self, [this] { state_.showRateFinish = true; }));
-    Messenger::AddListener<bool>("ShowTableMessage", BusListener<bool>(self, [this](bool show) { ShowTable(show); }));
-    Messenger::AddListener("theme_changed", BusListener<>(self, [this] { ChangeTheme(); }));
-    Messenger::AddListener("card_back_changed", BusListener<>(self, [this] { ChangeCardBack(); }));
-    Messenger::AddListener("backdrop_changed", BusListener<>(self, [this] { ChangeBackdrop(); }));
-    Messenger::AddListener("quit_game", BusListener<>(self, [this] { SaveGameState(); }));
+    Messenger::AddListener(MessageDefine::ShowFinishRateMessage,
+                           BusListener<>(self, [this] { state_.showRateFinish = true; }));
+    Messenger::AddListener<bool>(MessageDefine::ShowTableMessage,
+                                 BusListener<bool>(self, [this](bool show) { ShowTable(show); }));
+    Messenger::AddListener(MessageDefine::THEME_CHANGED, BusListener<>(self, [this] { ChangeTheme(); }));
+    Messenger::AddListener(MessageDefine::CARD_BACK_CHANGED, BusListener<>(self, [this] { ChangeCardBack(); }));
+    Messenger::AddListener(MessageDefine::BACKDROP_CHANGED, BusListener<>(self, [this] { ChangeBackdrop(); }));
+    Messenger::AddListener(MessageDefine::QUIT_GAME, BusListener<>(self, [this] { SaveGameState(); }));
     saves_.Listen();
-    Messenger::AddListener<int>("ui_layout_changed", BusListener<int>(self, [this](int orientation) {
+    Messenger::AddListener<int>(MessageDefine::UI_LAYOUT_CHANGED, BusListener<int>(self, [this](int orientation) {
                                     state_.currentOrientation = orientation;
                                     BannerCtrl(orientation);
                                     ChangeCardSite(orientation);
@@ -154,7 +149,7 @@ void GameControl::Start() {
                 gameObject(), "first_deal");
     }
     ShowDailyBottomTip();
-    Messenger::Broadcast("layout_ready");
+    Messenger::Broadcast(MessageDefine::LAYOUT_READY);
 }
 
 void GameControl::AutoStartGame() {
@@ -181,21 +176,14 @@ void GameControl::OnApplicationPause(bool paused) {
     GAEvent& events = GAEvent::Get();
     if (paused) {
         SaveGameState();
-        SendReminder();
+        reminder_.Schedule();
         events.SendUserResources(GAEvent::LV_UNFINISH_QUIT, 0);
     } else {
-        // The player is back: the reminder of the game is not needed.
-        NotificationSender::Get().Cancel(NotificationSender::UNFINISHED_GAME);
+        reminder_.Withdraw();
         UmengEvent::UmengOnEvent(UmengEvent::THEME_USED, std::to_string(GameSetting::Get().themeId));
         events.SendUserResources(GAEvent::LV_UNFINISH_RESUME, 0);
         state_.showRateFinish = false;
     }
-}
-
-void GameControl::SendReminder() {
-    // Only a game that was saved unfinished has something to remind of.
-    if (state_.gameInit || state_.isWin) return;
-    NotificationSender::Get().Send(NotificationSender::UNFINISHED_GAME);
 }
 
 int GameControl::Orientation() const {
@@ -282,39 +270,12 @@ void GameControl::ShowCards(bool show) {
     if (state_.uiCardsContainerGo) state_.uiCardsContainerGo->SetActive(show);
 }
 
-UIMessageBox* GameControl::MessageBox() {
-    GameObject* box = gameObject()->FindChild(kMessageBox);
-    if (!box) {
-        box = engine::ScreenTemplate::Instantiate(kMessageBoxTemplate, gameObject());
-        if (!box) return nullptr;
-        box->SetName(kMessageBox);
-    }
-    box->SetAsLastSibling();  // over the screen that asks
-    return box->GetComponent<UIMessageBox>();
-}
-
 void GameControl::ShowTable(bool show) {
     if (engine::GameObject* top = gameObject()->FindChild("uiTop")) top->SetActive(show);
     if (MoveRule* rule = MoveRule::Instance())
         for (CardSlot* pile : rule->allCardSlot)
             if (pile) pile->gameObject()->SetActive(show);
     ShowCards(show);
-}
-
-void GameControl::UndoMove() {
-    if (state_.autoPlaying || state_.isWin) return;
-    std::optional<Move> move = MoveHistory::Get().Pop();
-    if (!move) return;
-    AudioSourcePool::Get().PlaySound(kUndoSound);
-    MoveRule& rule = MoveRule::Get();
-    if (move->to < 0 || move->to >= static_cast<int>(rule.allCardSlot.size())) {
-        spdlog::error("fernhollow: undo of a move to pile {} that does not exist", move->to);
-        return;
-    }
-    rule.allCardSlot[move->to]->ReverseMove(*move);
-    if (move->score > 0) Stats::Get().MinusScore(move->score);
-    if (move->to >= 0 && move->to <= 3) Messenger::Broadcast<int>("CollectingCard", -1);
-    GAData::Get().AddStyleCount();
 }
 
 void GameControl::SaveGameState() {
@@ -327,20 +288,8 @@ void GameControl::SaveGameState() {
 
 bool GameControl::OnEscapeKeyDown() {
     SaveGameState();
-    SendReminder();
+    reminder_.Schedule();
     UITipQuit::Prompt(gameObject());
-    return true;
-}
-
-bool GameControl::ShowRate() {
-    if (!VantorSDK::RateController::Get().IsShowRate()) return false;
-    constexpr const char* kRateBox = "uiRateBox";
-    engine::GameObject* found = gameObject()->FindChild(kRateBox);
-    UIRateBox* box = found ? found->GetComponent<UIRateBox>() : nullptr;
-    if (!box && (box = UIDialog::Create<UIRateBox>(gameObject()))) box->gameObject()->SetName(kRateBox);
-    if (!box) return false;
-    box->SetType(UIRateBox::RateType::game_win);
-    box->Show(true);
     return true;
 }
 

@@ -18,10 +18,13 @@
 #include "game/DailyEntry.h"
 #include "game/DealFlow.h"
 #include "game/GameEnd.h"
+#include "game/GameReminder.h"
 #include "game/GameState.h"
 #include "game/HintGuide.h"
+#include "game/MoveUndo.h"
 #include "game/SavedGameStore.h"
 #include "game/TableArrangement.h"
+#include "game/TableDialogs.h"
 #include "game/TableLooks.h"
 #include "table/TableHost.h"
 
@@ -38,7 +41,7 @@ public:
     using GameType = GameState::GameType;
     using LevelType = GameState::LevelType;
 
-    static constexpr const char* kUndoSound = "undo.wav";
+    static constexpr const char* kUndoSound = MoveUndo::kUndoSound;
     static constexpr double kFirstDealDelay = 1.2;
     // Without the victory screen's template, the next deal follows a win after this many seconds.
     static constexpr double kNextDealAfterWin = 3.0;
@@ -47,8 +50,6 @@ public:
     // The calendar's template, made under the controller's object when it first opens, and its name there.
     static constexpr const char* kCalendarTemplate = "UIDaily";
     static constexpr const char* kCalendar = "uiDaily";
-    static constexpr const char* kMessageBoxTemplate = "Prefabs/UIMessageBox";
-    static constexpr const char* kMessageBox = "uiMessageBox";
     static constexpr int kIdleHintSeconds = HintGuide::kIdleHintSeconds;
     static constexpr double kRelayFirst = TableArrangement::kRelayFirst;
     static constexpr double kRelaySecond = TableArrangement::kRelaySecond;
@@ -110,12 +111,12 @@ public:
     UIDaily* Calendar() { return daily_.Calendar(); }
     // The same deal again from the restart snapshot; not while the game is won.
     void RestartGame() { deals_.RestartGame(); }
-    void UndoMove();
+    void UndoMove() { undo_.UndoMove(); }
     void ShowHint() { hints_.DoShowHint(false); }
     void ShowCards(bool show);
     // The question box over every screen, made under the controller's object on first use;
     // nullptr (logged) without its template.
-    UIMessageBox* MessageBox();
+    UIMessageBox* MessageBox() { return dialogs_.MessageBox(); }
     // "ShowTableMessage": the top bar and the table (its piles and cards) hide or show.
     void ShowTable(bool show);
     // The table's layout (TableArrangement).
@@ -140,7 +141,7 @@ public:
     // The back key: saves the game and schedules its reminder; true (the key is taken).
     bool OnEscapeKeyDown();
     // The rating box after a win, when the kit's rating rules allow one now; true when shown.
-    bool ShowRate();
+    bool ShowRate() { return dialogs_.ShowRate(); }
 
     // Win, automatic completion and hints.
     bool CheckGameWin() override { return end_.CheckGameWin(); }
@@ -178,8 +179,6 @@ public:
     std::string LevelIdText() const { return deals_.LevelIdText(); }
 
 private:
-    // Schedules the reminder of an unfinished game on the table.
-    void SendReminder();
     void AutoStartGame();
     void Listen();
     void HookScreenRoot();
@@ -193,6 +192,9 @@ private:
     GameEnd end_{*this, state_};
     HintGuide hints_{*this, state_};
     DailyEntry daily_{*this, state_};
+    MoveUndo undo_{state_};
+    TableDialogs dialogs_{*this};
+    GameReminder reminder_{state_};
     bool buildOnStart_ = true;
     bool startGames_ = false;
     bool built_ = false;

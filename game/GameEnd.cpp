@@ -16,6 +16,7 @@
 #include "game/SolvableData.h"
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
+#include "presentation/MessageDefine.h"
 #include "presentation/UIControl.h"
 #include "presentation/UIMessageBox.h"
 #include "sdk/bus/GAEvent.h"
@@ -46,11 +47,11 @@ bool GameEnd::CheckGameWin() {
     }
     state_.isWin = true;
     state_.autoPlaying = false;
-    Messenger::Broadcast("finish_game");
+    Messenger::Broadcast(MessageDefine::FINISH_GAME);
     if (state_.uiAutoComplete && state_.uiAutoComplete->IsShow()) state_.uiAutoComplete->Show(false, nullptr);
     const int id = ctrl_.LevelId();
-    UmengEvent::UmengOnEvent(DealFlow::ByKind(id, UmengEvent::GAME_SUCESS_NORMAL, UmengEvent::GAME_SUCESS_DAILY,
-                                              UmengEvent::GAME_SUCESS_RANDOM),
+    UmengEvent::UmengOnEvent(DealFlow::ByKind(id, UmengEvent::GAME_SUCCESS_NORMAL, UmengEvent::GAME_SUCCESS_DAILY,
+                                              UmengEvent::GAME_SUCCESS_RANDOM),
                              ctrl_.LevelIdText());
     const auto complete = engine::AnalyticsClient::ProgressionStatus::Complete;
     if (const CardSolvableRound* round = state_.currentRound.get()) {

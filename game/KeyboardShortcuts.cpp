@@ -54,7 +54,7 @@ void KeyboardShortcuts::Update() {
         else
             ctrl->ShowHint();
     } else if (draw) {
-        if (CardDeck* stock = MoveRule::Instance()->GetCardDeck()) {
+        if (CardDeck* stock = MoveRule::Get().GetCardDeck()) {
             if (stock->Count() > 0)
                 stock->OnTapCard(stock->GetTopCard());
             else

@@ -20,20 +20,20 @@ bool LineHint::Show(GameControl& ctrl, bool autoHint) {
     if (!line || line->empty()) return false;
     const Solver::GameMove& m = line->front();
     if (!MovePlayer::Allowed(m.from, m.to, m.count)) return false;
-    MoveRule* rule = MoveRule::Instance();
-    CardSlot* source = rule->allCardSlot[static_cast<size_t>(m.from)];
+    const MoveRule& rule = MoveRule::Get();
+    CardSlot* source = rule.allCardSlot[static_cast<size_t>(m.from)];
     spdlog::info("fernhollow: the hint shows the winning line's next move {}", m.ToString());
-    if (m.from == MoveRule::Instance()->deckIndex || m.to == MoveRule::Instance()->deckIndex) {
-        CardSlot* stock = rule->allCardSlot[static_cast<size_t>(rule->deckIndex)];
+    if (m.from == rule.deckIndex || m.to == rule.deckIndex) {
+        CardSlot* stock = rule.allCardSlot[static_cast<size_t>(rule.deckIndex)];
         const CardBase* top = stock->GetTopCard();
-        if (!top) top = rule->allCardSlot[static_cast<size_t>(rule->drawIndex)]->GetTopCard();
+        if (!top) top = rule.allCardSlot[static_cast<size_t>(rule.drawIndex)]->GetTopCard();
         if (!top) return false;
         ctrl.PlayShiningHintAni(static_cast<float>(top->width()), static_cast<float>(top->height()),
                                 stock->GetPosition());
         return true;
     }
     std::vector<CardBase*> cards(source->cardStack.end() - m.count, source->cardStack.end());
-    ctrl.PlayShowHintAni(cards, rule->allCardSlot[static_cast<size_t>(m.to)], false);
+    ctrl.PlayShowHintAni(cards, rule.allCardSlot[static_cast<size_t>(m.to)], false);
     return true;
 }
 

@@ -92,7 +92,7 @@ void MainScreenBars::Bind() {
         };
         h.showHint = [] { OnControl([](GameControl& c) { c.ShowHint(); }); };
         h.undoMove = [] { OnControl([](GameControl& c) { c.UndoMove(); }); };
-        h.canUndo = [] { return MoveHistory::Instance() && MoveHistory::Instance()->Count() > 0; };
+        h.canUndo = [] { return MoveHistory::Get().Count() > 0; };
         h.openDaily = [] { OpenDaily(); };
         h.selfAdMayShow = [] {
             VantorSDK::AdSdk* sdk = VantorSDK::AdSdk::Instance();

@@ -13,7 +13,7 @@ namespace VantorGame {
 void RedoStack::Start() {
     current_ = this;
     Messenger::AddListener(MessageDefine::MOVE_UNDONE, BusListener<>(this, [this] {
-                               if (const Move* last = MoveHistory::Instance()->Last()) undone_.push_back(*last);
+                               if (const Move* last = MoveHistory::Get().Last()) undone_.push_back(*last);
                            }));
     Messenger::AddListener<int, int, bool, int*>(MessageDefine::MOVE_RECORDED,
                                                  BusListener<int, int, bool, int*>(this, [this](int, int, bool, int*) {

@@ -178,7 +178,7 @@ engine::Routine SavedGameStore::Restore(std::vector<std::string> texts, std::str
                  state_.gameType == GameState::GameType::daily
                      ? "daily challenge of " + SavedGame::FormatDate(state_.gameDateTime)
                      : std::string("normal"));
-    Messenger::Broadcast("start_game");
+    Messenger::Broadcast(MessageDefine::START_GAME);
     DealFlow::ResetGameCounters();
 }
 

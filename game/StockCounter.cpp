@@ -23,7 +23,7 @@ void StockCounter::LateUpdate() {
     if (!text_ || !holder_) return;
     const PlayOptions* options = PlayOptions::Instance();
     const GameControl* ctrl = GameControl::gameControl();
-    CardDeck* stock = MoveRule::Instance() ? MoveRule::Instance()->GetCardDeck() : nullptr;
+    CardDeck* stock = MoveRule::Get().GetCardDeck();
     const bool shown = options && options->stockCount == 1 && ctrl && !ctrl->gameInit() && stock;
     engine::GameObject* holder = holder_;
     if (holder->activeSelf() != shown) holder->SetActive(shown);

@@ -2,6 +2,7 @@
 
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
+#include "table/PileIndex.h"
 #include "tools/solver/Card.h"
 
 namespace VantorGame {
@@ -38,7 +39,7 @@ std::optional<Solver::Table> TableSnapshot::ToSolverTable() const {
     for (const auto& pile : piles)
         for (const CardData& c : pile)
             if (!valid(c)) return std::nullopt;
-    if (!piles[4].empty()) return std::nullopt;
+    if (!piles[PileIndex::kSpare].empty()) return std::nullopt;
 
     Solver::Table t;
     for (int f = 0; f < 4; ++f)

@@ -117,7 +117,7 @@ void UIThemeItem::OnItemClick(bool on) {
     }
     if (!on || !t || !t->isOn() || isLock) return;
     UmengEvent::UmengOnEvent(UmengEvent::GAME_THEME_SWITCHTO, std::to_string(themeId_));
-    GAEvent::Get().SendCustom(GAEvent::COUNT_CHENG_SKIN, themeId_);
+    GAEvent::Get().SendCustom(GAEvent::COUNT_CHANGE_SKIN, themeId_);
     if (engine::GameObject* list = gameObject()->parent())
         for (engine::GameObject* o = list; o; o = o->parent())
             if (auto* dialog = o->GetComponent<UIDialog>()) {

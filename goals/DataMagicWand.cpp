@@ -15,8 +15,7 @@ void DataMagicWand::Awake() { saver_ = {}; }
 
 void DataMagicWand::Init() {
     saver_ = {};
-    GameSaveData* save = GameSaveData::Instance();
-    const std::string text = save ? save->Load(SAVE_KEY) : std::string();
+    const std::string text = GameSaveData::Get().Load(SAVE_KEY);
     if (!text.empty()) {
         const auto loaded = engine::FromJson<MagicWandSaver>(text);
         if (loaded && loaded->count >= 0 && loaded->fetchTimesToday >= 0 && loaded->lastFetchTime >= 0)
@@ -73,12 +72,8 @@ void DataMagicWand::Announce(int num) {
     }
 }
 
-void DataMagicWand::Store() {
-    if (GameSaveData* save = GameSaveData::Instance()) save->Save(SAVE_KEY, saver_);
-}
+void DataMagicWand::Store() { GameSaveData::Get().Save(SAVE_KEY, saver_); }
 
-void DataMagicWand::Stage() {
-    if (GameSaveData* save = GameSaveData::Instance()) save->Stage(SAVE_KEY, saver_);
-}
+void DataMagicWand::Stage() { GameSaveData::Get().Stage(SAVE_KEY, saver_); }
 
 }  // namespace VantorGame

@@ -20,11 +20,11 @@ void ExpManager::Init() {
         spdlog::error("fernhollow: experience table {} is missing; no medal is shown", kTable);
     else
         Load(*text);
-    DataStatistics* stats = DataStatistics::Instance();
+    DataStatistics& stats = DataStatistics::Get();
     const int top = TopLevel();
-    if (!stats || top < 1) return;
-    const int lv = stats->GetMissionLevel();
-    const int stars = stats->GetMissionExp();
+    if (top < 1) return;
+    const int lv = stats.GetMissionLevel();
+    const int stars = stats.GetMissionExp();
     if (lv < 1 || lv > top || stars < 0) {
         const int fixedLv = std::clamp(lv, 1, top);
         const int fixedStars = std::max(0, stars);
@@ -32,8 +32,8 @@ void ExpManager::Init() {
             "fernhollow: the stored medal level {} with {} stars is outside the table (levels 1..{}); {} with {} is "
             "used",
             lv, stars, top, fixedLv, fixedStars);
-        stats->SetMissionLevel(fixedLv);
-        stats->SetMissionExp(fixedStars);
+        stats.SetMissionLevel(fixedLv);
+        stats.SetMissionExp(fixedStars);
     }
 }
 
@@ -107,13 +107,11 @@ ExpManager::Gain ExpManager::Plan(int level, int stars, int value) const {
 }
 
 ExpManager::Gain ExpManager::AddStars(int value, bool commit) {
-    DataStatistics* stats = DataStatistics::Instance();
-    if (!stats) return {};
-    const Gain gain = Plan(stats->GetMissionLevel(), stats->GetMissionExp(), value);
-    if (gain.level != stats->GetMissionLevel() || gain.stars != stats->GetMissionExp()) {
-        stats->StageMissionLevelExp(gain.level, gain.stars);
-        if (commit)
-            if (GameSaveData* save = GameSaveData::Instance()) save->Commit();
+    DataStatistics& stats = DataStatistics::Get();
+    const Gain gain = Plan(stats.GetMissionLevel(), stats.GetMissionExp(), value);
+    if (gain.level != stats.GetMissionLevel() || gain.stars != stats.GetMissionExp()) {
+        stats.StageMissionLevelExp(gain.level, gain.stars);
+        if (commit) GameSaveData::Get().Commit();
     }
     return gain;
 }

@@ -34,9 +34,7 @@ void GoalsItem::Bind() {
 }
 
 const MissionSetting* GoalsItem::Goal() const {
-    MissionManager* manager = MissionManager::Instance();
-    if (!manager) return nullptr;
-    const auto& held = manager->userMissions();
+    const auto& held = MissionManager::Get().userMissions();
     return index < held.size() ? &held[index] : nullptr;
 }
 

@@ -85,17 +85,15 @@ bool MissionControl::RefreshDue() {
     const engine::Clock& clock = engine::Clock::Current();
     const engine::LocalDate now = clock.LocalNow();
     if (now.hour * 3600 + now.minute * 60 + now.second <= kUpdateSecondOfDay) return false;
-    DataStatistics* stats = DataStatistics::Instance();
-    return stats && stats->UpdateTime();
+    return DataStatistics::Get().UpdateTime();
 }
 
 void MissionControl::AdvanceCode() {
-    DataStatistics* stats = DataStatistics::Instance();
-    if (!stats) return;
-    if (stats->GetMissionCode() != 0 && !RefreshDue()) return;
-    if (stats->GetMissionCode() < maxCode_) {
-        stats->SetMissionCode(1, maxCode_);
-        spdlog::info("fernhollow: goal code is now {}", stats->GetMissionCode());
+    DataStatistics& stats = DataStatistics::Get();
+    if (stats.GetMissionCode() != 0 && !RefreshDue()) return;
+    if (stats.GetMissionCode() < maxCode_) {
+        stats.SetMissionCode(1, maxCode_);
+        spdlog::info("fernhollow: goal code is now {}", stats.GetMissionCode());
     }
 }
 

@@ -16,8 +16,7 @@ void MissionData::Awake() {
 void MissionData::Init() {
     save_ = {};
     due_ = false;
-    GameSaveData* store = GameSaveData::Instance();
-    const std::string text = store ? store->Load(userMission) : std::string();
+    const std::string text = GameSaveData::Get().Load(userMission);
     if (!text.empty()) {
         if (auto loaded = engine::FromJson<DataUserMissionSave>(text)) {
             save_ = std::move(*loaded);
@@ -26,10 +25,10 @@ void MissionData::Init() {
             due_ = true;
         }
     }
-    MissionControl* table = MissionControl::Instance();
+    const MissionControl& table = MissionControl::Get();
     std::vector<MissionSetting> kept;
     for (MissionSetting& held : save_.missions) {
-        const Mission* row = table ? table->Find(held.data.id) : nullptr;
+        const Mission* row = table.Find(held.data.id);
         if (!row) {
             spdlog::warn("fernhollow: held goal '{}' is no longer in the goal table; it is dropped", held.data.id);
             due_ = true;
@@ -47,12 +46,8 @@ void MissionData::Init() {
     Store();
 }
 
-void MissionData::Store() {
-    if (GameSaveData* store = GameSaveData::Instance()) store->Save(userMission, save_);
-}
+void MissionData::Store() { GameSaveData::Get().Save(userMission, save_); }
 
-void MissionData::Stage() {
-    if (GameSaveData* store = GameSaveData::Instance()) store->Stage(userMission, save_);
-}
+void MissionData::Stage() { GameSaveData::Get().Stage(userMission, save_); }
 
 }  // namespace VantorGame

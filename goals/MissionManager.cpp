@@ -50,47 +50,40 @@ void MissionManager::OnDestroy() {
     engine::Singleton<MissionManager>::OnDestroy();
 }
 
-std::vector<MissionSetting>& MissionManager::userMissions() {
-    return MissionData::Instance()->GetUserMission().missions;
-}
+std::vector<MissionSetting>& MissionManager::userMissions() { return MissionData::Get().GetUserMission().missions; }
 
 void MissionManager::Init() {
     inited = true;
-    MissionData* data = MissionData::Instance();
-    DataStatistics* stats = DataStatistics::Instance();
-    if (!data || !stats) return;
-    const auto& held = data->GetUserMission().missions;
-    const int code = stats->GetMissionCode();
+    MissionData& data = MissionData::Get();
+    const auto& held = data.GetUserMission().missions;
+    const int code = DataStatistics::Get().GetMissionCode();
     const bool otherCode =
         std::any_of(held.begin(), held.end(), [code](const MissionSetting& m) { return m.data.codeNum != code; });
-    if (held.empty() || otherCode || data->DueForAllotment() || MissionControl::RefreshDue()) Allot();
+    if (held.empty() || otherCode || data.DueForAllotment() || MissionControl::RefreshDue()) Allot();
 }
 
 void MissionManager::Allot() {
-    MissionData* data = MissionData::Instance();
-    DataStatistics* stats = DataStatistics::Instance();
-    MissionControl* table = MissionControl::Instance();
-    if (!data || !stats || !table) return;
-    auto& held = data->GetUserMission().missions;
+    MissionData& data = MissionData::Get();
+    DataStatistics& stats = DataStatistics::Get();
+    auto& held = data.GetUserMission().missions;
     held.clear();
     std::string ids;
-    for (const auto& group : table->Groups(stats->GetMissionCode())) {
+    for (const auto& group : MissionControl::Get().Groups(stats.GetMissionCode())) {
         if (group.empty()) continue;
         const Mission* row =
             group[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(group.size())))];
         held.push_back(MissionSetting{*row, 0.0f, false, false});
         ids += (ids.empty() ? "" : " ") + row->id;
     }
-    data->ClearDue();
-    stats->SetMissionLastTime(DataStatistics::TodayStamp());
-    data->Store();
-    spdlog::info("fernhollow: goals of code {} allotted: [{}]", stats->GetMissionCode(), ids);
+    data.ClearDue();
+    stats.SetMissionLastTime(DataStatistics::TodayStamp());
+    data.Store();
+    spdlog::info("fernhollow: goals of code {} allotted: [{}]", stats.GetMissionCode(), ids);
 }
 
 void MissionManager::Advance(MissionType type, int argument) {
-    MissionData* data = MissionData::Instance();
-    if (!data) return;
-    auto& held = data->GetUserMission().missions;
+    MissionData& data = MissionData::Get();
+    auto& held = data.GetUserMission().missions;
     const auto it = std::find_if(held.begin(), held.end(),
                                  [type](const MissionSetting& m) { return m.data.type == type && !m.isCompleted; });
     if (it == held.end()) return;
@@ -110,7 +103,7 @@ void MissionManager::Advance(MissionType type, int argument) {
     const float base = static_cast<float>(goal.data.baseNum);
     goal.progress = std::clamp(goal.progress + delta, 0.0f, base);
     if (goal.progress >= base) Complete(goal);
-    data->Store();
+    data.Store();
 }
 
 void MissionManager::Complete(MissionSetting& goal) {
@@ -120,28 +113,24 @@ void MissionManager::Complete(MissionSetting& goal) {
     } catch (const std::exception& e) {
         spdlog::error("fernhollow: {} could not be sent: {}", MissionDefine::GOAL_ANIM, e.what());
     }
-    GAEvent* ga = GAEvent::Instance();
-    if (!ga) return;
-    ga->SendCustom(GAEvent::QUEST_DAILY_COMPLETED, goal.data.IdNumber());
+    GAEvent& ga = GAEvent::Get();
+    ga.SendCustom(GAEvent::QUEST_DAILY_COMPLETED, goal.data.IdNumber());
     const auto& held = userMissions();
     const int done = static_cast<int>(
         std::count_if(held.begin(), held.end(), [](const MissionSetting& m) { return m.isCompleted; }));
-    if (done > 0) ga->SendCustom(GAEvent::COUNT_QUEST_TODAY, done);
+    if (done > 0) ga.SendCustom(GAEvent::COUNT_QUEST_TODAY, done);
 }
 
 std::optional<ExpManager::Gain> MissionManager::GetRecord(size_t index) {
-    MissionData* data = MissionData::Instance();
-    if (!data) return std::nullopt;
-    auto& held = data->GetUserMission().missions;
+    MissionData& data = MissionData::Get();
+    auto& held = data.GetUserMission().missions;
     if (index >= held.size() || !held[index].isCompleted || held[index].isClosing) return std::nullopt;
     MissionSetting& goal = held[index];
     goal.isClosing = true;
-    data->Stage();
-    std::optional<ExpManager::Gain> gain;
-    if (ExpManager* exp = ExpManager::Instance()) gain = exp->AddStars(goal.data.rewardValue, false);
-    if (GameSaveData* save = GameSaveData::Instance()) save->Commit();
-    if (GAEvent* ga = GAEvent::Instance()) ga->SendCustom(GAEvent::QUEST_DAILY_REWARDED, goal.data.IdNumber());
-    if (!gain) gain = ExpManager::Gain{};
+    data.Stage();
+    const ExpManager::Gain gain = ExpManager::Get().AddStars(goal.data.rewardValue, false);
+    GameSaveData::Get().Commit();
+    GAEvent::Get().SendCustom(GAEvent::QUEST_DAILY_REWARDED, goal.data.IdNumber());
     return gain;
 }
 

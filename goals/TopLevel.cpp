@@ -51,8 +51,7 @@ void TopLevel::OnLayoutChanged(int layout) {
     if (!rect) return;
     // Landscape: under the figures' column, which stands across from the side bar (at the screen's
     // left edge for a right-handed player, at its right edge for a left-handed one).
-    const GameSetting* setting = GameSetting::Instance();
-    const bool left = setting && setting->leftHanded != 0;
+    const bool left = GameSetting::Get().leftHanded != 0;
     const engine::Vector2 anchor = layout == 0 ? engine::Vector2{0.5f, 0}
                                    : left      ? engine::Vector2{1, 1}
                                                : engine::Vector2{0, 1};
@@ -65,9 +64,8 @@ void TopLevel::OnLayoutChanged(int layout) {
 }
 
 void TopLevel::UpdateMedal() {
-    const DataStatistics* stats = DataStatistics::Instance();
-    if (!stats) return;
-    UIMedal::ShowLevel(stats->GetMissionLevel(), stats->GetMissionExp(), medal_Img.get(), expBar.get(), kBarWidth,
+    const DataStatistics& stats = DataStatistics::Get();
+    UIMedal::ShowLevel(stats.GetMissionLevel(), stats.GetMissionExp(), medal_Img.get(), expBar.get(), kBarWidth,
                        kBarHeight, LevelText.get(), nullptr);
 }
 

@@ -19,9 +19,7 @@ namespace VantorGame {
 
 namespace {
 
-void Send(const char* key, int value) {
-    if (GAEvent* ga = GAEvent::Instance()) ga->SendUserResources(key, value);
-}
+void Send(const char* key, int value) { GAEvent::Get().SendUserResources(key, value); }
 
 }  // namespace
 
@@ -46,10 +44,9 @@ void UIFetchMagicWand::BeforeShow() {
 void UIFetchMagicWand::AfterClose() { Send(GAEvent::RV_WAND_CLOSE, 0); }
 
 void UIFetchMagicWand::FillView() {
-    DataMagicWand* data = DataMagicWand::Instance();
-    if (!data) return;
-    data->Check();
-    const int left = data->GetTimes();
+    DataMagicWand& data = DataMagicWand::Get();
+    data.Check();
+    const int left = data.GetTimes();
     if (engine::GameObject* o = uiEnabled.get()) o->SetActive(left > 0);
     if (engine::GameObject* o = uiDisabled.get()) o->SetActive(left <= 0);
     if (engine::Text* t = uiTimes.get())
@@ -59,10 +56,10 @@ void UIFetchMagicWand::FillView() {
 
 void UIFetchMagicWand::OnWatch() {
     Send(GAEvent::RV_WAND_CLICK, 0);
-    DataMagicWand* data = DataMagicWand::Instance();
-    if (!data || waiting_) return;
-    data->Check();
-    if (data->GetTimes() <= 0) {
+    if (waiting_) return;
+    DataMagicWand& data = DataMagicWand::Get();
+    data.Check();
+    if (data.GetTimes() <= 0) {
         FillView();
         return;
     }
@@ -86,13 +83,11 @@ void UIFetchMagicWand::OnVideoDone(bool watched) {
         spdlog::info("fernhollow: the wand's video was closed before its end; no wand is given");
         return;
     }
-    DataMagicWand* data = DataMagicWand::Instance();
-    const int leftBefore = data ? data->GetTimes() : 0;
-    if (DataStatistics* stats = DataStatistics::Instance()) {
-        stats->AddMagicWandViaVideoTimes(false);
-        UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_WATCH_VIDEO_FINISHED,
-                                 std::to_string(stats->GetVideoTimesToday(false)));
-    }
+    const int leftBefore = DataMagicWand::Get().GetTimes();
+    DataStatistics& stats = DataStatistics::Get();
+    stats.AddMagicWandViaVideoTimes(false);
+    UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_WATCH_VIDEO_FINISHED,
+                             std::to_string(stats.GetVideoTimesToday(false)));
     UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_WATCH_VIDEO_TIMES, std::to_string(leftBefore));
     if (hooks.openReward) hooks.openReward();
     try {
@@ -100,7 +95,7 @@ void UIFetchMagicWand::OnVideoDone(bool watched) {
     } catch (const std::exception& e) {
         spdlog::error("fernhollow: {} could not be sent: {}", MissionDefine::VIDEOABS, e.what());
     }
-    if (data) data->Fetch(1);
+    DataMagicWand::Get().Fetch(1);
     Send(GAEvent::RV_WAND_FINISHED, 0);
     Send(GAEvent::RS_WAND_SOURCE_ADS, 1);
     Close(true);

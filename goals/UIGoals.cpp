@@ -69,10 +69,10 @@ void UIGoals::OnLayoutChanged(int layout) {
 
 void UIGoals::RefreshRows() {
     Bind();
-    MissionManager* manager = MissionManager::Instance();
+    MissionManager& manager = MissionManager::Get();
     engine::GameObject* box = ParentBox.get();
-    if (!manager || !box) return;
-    const size_t held = manager->userMissions().size();
+    if (!box) return;
+    const size_t held = manager.userMissions().size();
     if (items.size() != held) {
         for (auto& item : items)
             if (GoalsItem* row = item.get()) engine::GameObject::Destroy(row->gameObject());
@@ -110,9 +110,9 @@ void UIGoals::BeforeShow() {
 }
 
 void UIGoals::OnGo(size_t index) {
-    MissionManager* manager = MissionManager::Instance();
-    if (!manager || index >= manager->userMissions().size()) return;
-    const bool dailyGoal = manager->userMissions()[index].data.gameType == Mission::GameType::daily;
+    MissionManager& manager = MissionManager::Get();
+    if (index >= manager.userMissions().size()) return;
+    const bool dailyGoal = manager.userMissions()[index].data.gameType == Mission::GameType::daily;
     OnClose();
     if (dailyGoal) {
         if (hooks.openCalendar) hooks.openCalendar();
@@ -122,10 +122,10 @@ void UIGoals::OnGo(size_t index) {
 }
 
 void UIGoals::OnCollect(size_t index) {
-    MissionManager* manager = MissionManager::Instance();
-    if (!manager || index >= manager->userMissions().size()) return;
+    MissionManager& manager = MissionManager::Get();
+    if (index >= manager.userMissions().size()) return;
     GoalsItem* row = index < items.size() ? items[index].get() : nullptr;
-    const auto gain = manager->GetRecord(index);
+    const auto gain = manager.GetRecord(index);
     if (row) row->Fill();
     if (!gain) return;
     UIMedal* medal = uIMedal.get();
@@ -139,9 +139,9 @@ void UIGoals::OnClose() {
 }
 
 void UIGoals::BeforeClose() {
-    MissionManager* manager = MissionManager::Instance();
-    const bool waiting = manager && std::any_of(manager->userMissions().begin(), manager->userMissions().end(),
-                                                [](const MissionSetting& m) { return m.isCompleted && !m.isClosing; });
+    const auto& held = MissionManager::Get().userMissions();
+    const bool waiting =
+        std::any_of(held.begin(), held.end(), [](const MissionSetting& m) { return m.isCompleted && !m.isClosing; });
     if (!waiting) {
         try {
             Messenger::Broadcast<std::string, std::string>(MissionDefine::GOAL_ANIM, "GoalsTipOff", "Idle1");

@@ -22,6 +22,7 @@
 #include "table/MoveCardCtrl.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
+#include "table/PileIndex.h"
 
 namespace VantorGame {
 
@@ -79,9 +80,8 @@ bool UIMagicWand::IsEnabled() const {
 }
 
 std::optional<UIMagicWand::Booked> UIMagicWand::BookUse() {
-    MoveRule* rule = MoveRule::Instance();
     CardSlot* site = nullptr;
-    CardBase* card = rule ? rule->FindMagicCard(site) : nullptr;
+    CardBase* card = MoveRule::Get().FindMagicCard(site);
     CardSlot* from = card ? card->GetSourceSlot() : nullptr;
     if (!card || !site || !from) return std::nullopt;
     auto& stack = from->cardStack;
@@ -91,12 +91,12 @@ std::optional<UIMagicWand::Booked> UIMagicWand::BookUse() {
     Booked b{card, from, site, static_cast<int>(at - stack.begin()), card->flip, false};
     stack.erase(at);
     if (!b.wasFaceUp) card->Flip(true, true);
-    if (from->anchorIndex >= 7 && from->anchorIndex <= 13)
+    if (PileIndex::IsColumn(from->anchorIndex))
         if (CardBase* top = from->GetTopCard(); top && !top->flip) {
             from->FlipTopCard(true);
             b.flipped = true;
         }
-    MoveHistory::Instance()->Add(
+    MoveHistory::Get().Add(
         Move::CreateMove(from->anchorIndex, site->anchorIndex, 1, b.flipped, 0, false, b.stackIndex, b.wasFaceUp));
     // The card joins the foundation now; its picture stays where it was until the flight.
     site->AddCards({card}, -1);
@@ -106,31 +106,30 @@ std::optional<UIMagicWand::Booked> UIMagicWand::BookUse() {
 
 void UIMagicWand::UseItem() {
     if (!IsEnabled()) return;
-    DataMagicWand* data = DataMagicWand::Instance();
-    if (!data || data->GetCount() <= 0) return;
+    DataMagicWand& data = DataMagicWand::Get();
+    if (data.GetCount() <= 0) return;
     std::optional<Booked> booked = BookUse();
     if (!booked) {
         spdlog::warn("fernhollow: the magic wand finds no card to bring to a foundation; no wand is spent");
         return;
     }
     ++expendCount;
-    GAEvent* ga = GAEvent::Instance();
-    if (ga)
-        ga->SendUserResources(expendCount == 1   ? GAEvent::RS_WAND_SINK_TIMES_1
-                              : expendCount == 2 ? GAEvent::RS_WAND_SINK_TIMES_2
-                                                 : GAEvent::RS_WAND_SINK_TIMES_3,
-                              0);
+    GAEvent& ga = GAEvent::Get();
+    ga.SendUserResources(expendCount == 1   ? GAEvent::RS_WAND_SINK_TIMES_1
+                         : expendCount == 2 ? GAEvent::RS_WAND_SINK_TIMES_2
+                                            : GAEvent::RS_WAND_SINK_TIMES_3,
+                         0);
     // The spent wand and the saved game with the move go to the store in one commit.
-    data->StageCount(-1);
+    data.StageCount(-1);
     if (hooks.saveGame) hooks.saveGame();
-    if (GameSaveData* save = GameSaveData::Instance(); save && !save->Commit())
+    if (!GameSaveData::Get().Commit())
         spdlog::error("fernhollow: the magic wand's use could not be stored; it is written with the next save");
-    if (data->GetCount() == 0) UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_NUM_0);
+    if (data.GetCount() == 0) UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_NUM_0);
     UmengEvent::UmengOnEvent(UmengEvent::MAGIC_WAND_USED, hooks.roundId ? hooks.roundId() : std::string());
-    if (ga) ga->SendUserResources(GAEvent::RS_WAND_SINK_GAME, 1);
+    ga.SendUserResources(GAEvent::RS_WAND_SINK_GAME, 1);
     spdlog::info("fernhollow: magic wand brings {}{} from pile {} (place {}) to pile {}; {} wands left",
                  "DHSC"[static_cast<int>(booked->card->suit) & 3], booked -> card -> rank,
-                 booked -> from -> anchorIndex, booked -> stackIndex, booked -> to -> anchorIndex, data -> GetCount());
+                 booked -> from -> anchorIndex, booked -> stackIndex, booked -> to -> anchorIndex, data.GetCount());
     PlayOut(*booked);
 }
 

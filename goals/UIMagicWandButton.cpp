@@ -45,14 +45,11 @@ void UIMagicWandButton::Bind() {
 void UIMagicWandButton::Update() {
     if (engine::Time::time() - startTime < animDuration) return;
     startTime = engine::Time::time();
-    const DataMagicWand* data = DataMagicWand::Instance();
-    if (engine::Animator* a = anim.get()) a->Play(data && data->GetCount() <= 0 ? "animAdd" : "animTips");
+    if (engine::Animator* a = anim.get()) a->Play(DataMagicWand::Get().GetCount() <= 0 ? "animAdd" : "animTips");
 }
 
 void UIMagicWandButton::OnClick() {
-    const DataMagicWand* data = DataMagicWand::Instance();
-    if (!data) return;
-    if (data->GetCount() <= 0) {
+    if (DataMagicWand::Get().GetCount() <= 0) {
         if (openFetch) openFetch();
         return;
     }
@@ -60,8 +57,7 @@ void UIMagicWandButton::OnClick() {
 }
 
 void UIMagicWandButton::ShowCount() {
-    const DataMagicWand* data = DataMagicWand::Instance();
-    const int count = data ? data->GetCount() : 0;
+    const int count = DataMagicWand::Get().GetCount();
     if (engine::Text* t = uiCountText.get()) t->SetText(count <= 0 ? "+" : std::to_string(count));
 }
 

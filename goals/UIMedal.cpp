@@ -41,10 +41,8 @@ engine::TweenHandle GrowBar(engine::RectTransform* bar, float to, double seconds
 }
 
 engine::Routine Play(UIMedal* self, engine::Vector3 start, ExpManager::Gain gain) {
-    engine::GameObject* star = nullptr;
-    EffectPool* pool = EffectPool::Instance();
     engine::GameObject* medal = self->medal_Img.get() ? self->medal_Img.get()->gameObject() : nullptr;
-    if (pool) star = pool->PopEffect(EffectPool::STAR);
+    engine::GameObject* star = EffectPool::Get().PopEffect(EffectPool::STAR);
     if (star) {
         // On the interface's effect layer: the canvas the view is drawn in, above the panel.
         engine::GameObject* canvas = self->gameObject();
@@ -114,12 +112,10 @@ float UIMedal::BarWidth(int stars, int need, float fullWidth) {
 
 void UIMedal::ShowLevel(int level, int stars, engine::Image* medal, engine::RectTransform* bar, float fullWidth,
                         float height, engine::Text* levelText, engine::Text* progress) {
-    const ExpManager* exp = ExpManager::Instance();
-    const ExpObjectCsv* row = exp ? exp->GetExpData(level) : nullptr;
+    const ExpObjectCsv* row = ExpManager::Get().GetExpData(level);
     if (!row) return;
     if (medal)
-        if (const SpriteCache* cache = SpriteCache::Instance())
-            if (auto sprite = cache->GetSprite(ExpManager::MedalSprite(row->medal))) medal->SetSprite(sprite);
+        if (auto sprite = SpriteCache::Get().GetSprite(ExpManager::MedalSprite(row->medal))) medal->SetSprite(sprite);
     SetWidth(bar, BarWidth(stars, row->expValue, fullWidth), height);
     if (levelText) levelText->SetText(std::to_string(level));
     if (progress) progress->SetText(Progress(std::min(stars, row->expValue), row->expValue));
@@ -127,9 +123,8 @@ void UIMedal::ShowLevel(int level, int stars, engine::Image* medal, engine::Rect
 
 void UIMedal::UpdateMedal() {
     if (!gameObject()->activeInHierarchy() || playing_) return;
-    const DataStatistics* stats = DataStatistics::Instance();
-    if (!stats) return;
-    ShowLevel(stats->GetMissionLevel(), stats->GetMissionExp(), medal_Img.get(), expBar.get(), kBarWidth, kBarHeight,
+    const DataStatistics& stats = DataStatistics::Get();
+    ShowLevel(stats.GetMissionLevel(), stats.GetMissionExp(), medal_Img.get(), expBar.get(), kBarWidth, kBarHeight,
               LevelText.get(), expProgress_Text.get());
 }
 

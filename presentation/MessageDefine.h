@@ -29,6 +29,19 @@ struct MessageDefine {
     // source's new top card, and where the points it earned are added), and an undo.
     static constexpr const char* MOVE_RECORDED = "move_recorded";
     static constexpr const char* MOVE_UNDONE = "move_undone";
+    // The events that advance the daily goals, from the table, the controller, the statistics and
+    // the victory screen.
+    static constexpr const char* WINNING_STREAK = "WinningSteak";
+    static constexpr const char* COLLECTING_CARD = "CollectingCard";  // int +1 or -1
+    static constexpr const char* DAILY_CHALLENGE = "DailyChallenge";
+    static constexpr const char* ORDINARY_VICTORY = "OrdinaryCumulativeVictory";
+    static constexpr const char* TIME_LIMIT_VICTORY = "TimeLimitAccumulatesVictories";  // int seconds
+    static constexpr const char* VIDEO_ADS = "VideoAds";
+    static constexpr const char* TOTAL_OPENING = "TotalOpening";
+    static constexpr const char* STEP_LIMIT_VICTORY = "LimitingStepTotalVictory";  // int moves
+    static constexpr const char* THREE_CARD_VICTORY = "3CardTotalVictory";
+    // The goals button's animation: two triggers.
+    static constexpr const char* GOAL_ANIM = "uibuttonGoalanim";
 };
 
 }  // namespace VantorGame

@@ -117,7 +117,7 @@ void UIBottom::Awake() {
                                     SetLayout();
                                 }));
     Messenger::AddListener<std::string, std::string>(
-        "uibuttonGoalanim",
+        MessageDefine::GOAL_ANIM,
         BusListener<std::string, std::string>(self, [this](std::string a, std::string b) { PlayAnim(a, b); }));
     // The victory screen's awards reach the calendar only while the bar is shown.
     Messenger::AddListener<engine::LocalDate, bool>(
@@ -161,7 +161,7 @@ void UIBottom::OnDestroy() {
     Messenger::RemoveListener(MessageDefine::FINISH_GAME, none);
     Messenger::RemoveListener(MessageDefine::SelfAdIconRefresh, none);
     Messenger::RemoveListener<int>(MessageDefine::UI_LAYOUT_CHANGED, BusListener<int>(gameObject(), {}));
-    Messenger::RemoveListener<std::string, std::string>("uibuttonGoalanim",
+    Messenger::RemoveListener<std::string, std::string>(MessageDefine::GOAL_ANIM,
                                                         BusListener<std::string, std::string>(gameObject(), {}));
     Messenger::RemoveListener<engine::LocalDate, bool>(MessageDefine::ShowDailyWinCrownAniMessage,
                                                        BusListener<engine::LocalDate, bool>(gameObject(), {}));

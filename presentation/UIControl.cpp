@@ -14,6 +14,7 @@
 #include "engine/storage/Resources.h"
 #include "presentation/DeviceEvent.h"
 #include "presentation/EffectPool.h"
+#include "presentation/MessageDefine.h"
 #include "presentation/Orientation.h"
 #include "presentation/UIDialog.h"
 #include "sdk/bus/Messenger.h"
@@ -255,6 +256,6 @@ void UIControl::SetReference(bool landscape) {
     pendingWidth_ = pendingHeight_ = 0;
 }
 
-void UIControl::Announce(int layout) { Messenger::Broadcast<int>("ui_layout_changed", layout); }
+void UIControl::Announce(int layout) { Messenger::Broadcast<int>(MessageDefine::UI_LAYOUT_CHANGED, layout); }
 
 }  // namespace VantorGame

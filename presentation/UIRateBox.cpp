@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "presentation/MessageDefine.h"
 #include "sdk/ads/RateController.h"
 #include "sdk/bus/Messenger.h"
 
@@ -40,7 +41,7 @@ void UIRateBox::OnStarClick(bool on, int star) {
         if (auto* o = uiStarList[i].get()) o->SetActive(static_cast<int>(i) < star);
     // A low rating would ask the controller for a message here; in this game that message shows nothing.
     if (auto* rate = VantorSDK::RateController::Instance()) rate->Rate(star);
-    Messenger::Broadcast("ShowFinishRateMessage");
+    Messenger::Broadcast(MessageDefine::ShowFinishRateMessage);
     Close(true);
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/UIRateTipBox.h"
 
 #include "engine/ui/Button.h"
+#include "presentation/MessageDefine.h"
 #include "sdk/ads/RateController.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
@@ -30,7 +31,7 @@ void UIRateTipBox::OnRateBtn() {
         setting->Save();
     }
     if (auto* rate = VantorSDK::RateController::Instance()) rate->ShowRate();
-    Messenger::Broadcast("ShowFinishRateMessage");
+    Messenger::Broadcast(MessageDefine::ShowFinishRateMessage);
     Close(true);
 }
 

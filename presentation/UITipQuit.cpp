@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "presentation/MessageDefine.h"
 #include "sdk/bus/Messenger.h"
 
 namespace VantorGame {
@@ -24,7 +25,7 @@ void UITipQuit::Start() {
 }
 
 void UITipQuit::QuitGame() {
-    Messenger::Broadcast("quit_game");
+    Messenger::Broadcast(MessageDefine::QUIT_GAME);
     Close(true);
     if (engine::Application* app = engine::Application::Instance()) app->Quit();
 }

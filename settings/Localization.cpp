@@ -44,9 +44,9 @@ std::string Localization::ShownLanguage() {
 
 void Localization::ChooseLanguage() {
     engine::LocalizationTable& table = Table();
-    GameSetting* setting = GameSetting::Instance();
-    if (setting && !setting->language.empty()) {
-        table.SetCurrentLanguage(setting->language);
+    const GameSetting& setting = GameSetting::Get();
+    if (!setting.language.empty()) {
+        table.SetCurrentLanguage(setting.language);
         return;
     }
     const std::string system = engine::SystemLanguage::Current().Name();
@@ -61,9 +61,9 @@ void Localization::ChooseLanguage() {
 }
 
 bool Localization::ChangeLanguage(const std::string& name) {
-    GameSetting* setting = GameSetting::Instance();
-    if (setting && !setting->language.empty() && setting->language == name) return false;
-    if (setting) setting->SetLanguage(name);
+    GameSetting& setting = GameSetting::Get();
+    if (!setting.language.empty() && setting.language == name) return false;
+    setting.SetLanguage(name);
     Table().SetCurrentLanguage(name);
     Messenger::Broadcast(LANGUAGE_CHANGED);
     return true;

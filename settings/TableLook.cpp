@@ -36,11 +36,10 @@ bool Mark(const char* key, bool on) {
 
 void Choose(const char* key, const std::string& name, void (GameSetting::*set)(const std::string&),
             std::string GameSetting::*field) {
-    GameSetting* setting = GameSetting::Instance();
-    if (!setting) return;
+    GameSetting& setting = GameSetting::Get();
     const bool marked = Mark(key, true);
-    const bool changed = setting->*field != name;
-    (setting->*set)(name);  // saves (and flushes the mark with it) when the name changed
+    const bool changed = setting.*field != name;
+    (setting.*set)(name);  // saves (and flushes the mark with it) when the name changed
     if (marked && !changed) engine::PlayerPrefs::Instance().Save();
 }
 
@@ -50,10 +49,9 @@ bool TableLook::CardBackChosen() { return Chosen(kCardbackChosen); }
 bool TableLook::BackdropChosen() { return Chosen(kBackdropChosen); }
 
 std::string TableLook::CardBack(const Theme* theme, const std::function<bool(const std::string&)>& exists) {
-    const GameSetting* setting = GameSetting::Instance();
     const std::string themeBack = theme ? engine::Format(kThemeBack, theme->pokerBack) : std::string();
-    if (!setting || !CardBackChosen()) return themeBack;
-    const std::string& chosen = setting->cardback;
+    if (!CardBackChosen()) return themeBack;
+    const std::string& chosen = GameSetting::Get().cardback;
     if (!exists || exists(chosen)) return chosen;
     static std::set<std::string> told;
     if (told.insert(chosen).second)
@@ -62,8 +60,7 @@ std::string TableLook::CardBack(const Theme* theme, const std::function<bool(con
 }
 
 std::string TableLook::Backdrop(const Theme* theme) {
-    const GameSetting* setting = GameSetting::Instance();
-    if (setting && BackdropChosen()) return setting->backdrop;
+    if (BackdropChosen()) return GameSetting::Get().backdrop;
     return theme ? theme->background : std::string();
 }
 
@@ -108,17 +105,14 @@ void TableLook::ShowBackdrop(engine::Image& image, const Theme* theme) {
         if (!ShowBuiltIn(image, chosen)) ShowThemeInstead(image, chosen, "no such picture", themeBackdrop);
         return;
     }
-    DataBackdrop* data = DataBackdrop::Instance();
-    if (!data) return;
     engine::Ref<engine::Image> target(&image);
-    data->RequestPicture(
+    DataBackdrop::Get().RequestPicture(
         chosen, 0, image.gameObject(),
         [target, chosen, themeBackdrop](std::shared_ptr<engine::Texture> texture, const std::string& error) {
             engine::Image* shown = target.get();
             if (!shown) return;
             // A later choice may have replaced this one while the picture was read.
-            const GameSetting* setting = GameSetting::Instance();
-            if (!setting || !BackdropChosen() || setting->backdrop != chosen) return;
+            if (!BackdropChosen() || GameSetting::Get().backdrop != chosen) return;
             if (auto sprite = SquareSprite(std::move(texture))) {
                 shown->SetSprite(std::move(sprite));
                 spdlog::info("looks: the table shows the player's picture '{}'", chosen);
@@ -137,18 +131,17 @@ void TableLook::ChooseBackdrop(const std::string& name) {
 }
 
 void TableLook::FollowTheme() {
-    GameSetting* setting = GameSetting::Instance();
-    if (!setting) return;
+    GameSetting& setting = GameSetting::Get();
     const GameSetting defaults;
     // Both marks are cleared, whatever the first one was.
     const bool backMarked = Mark(kCardbackChosen, false);
     const bool backdropMarked = Mark(kBackdropChosen, false);
     const bool marks = backMarked || backdropMarked;
-    const bool names = setting->cardback != defaults.cardback || setting->backdrop != defaults.backdrop;
+    const bool names = setting.cardback != defaults.cardback || setting.backdrop != defaults.backdrop;
     if (!marks && !names) return;
-    setting->cardback = defaults.cardback;
-    setting->backdrop = defaults.backdrop;
-    setting->Save();
+    setting.cardback = defaults.cardback;
+    setting.backdrop = defaults.backdrop;
+    setting.Save();
 }
 
 }  // namespace VantorGame

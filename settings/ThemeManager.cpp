@@ -11,7 +11,7 @@ namespace VantorGame {
 void ThemeManager::Awake() {
     themes_.clear();
     LoadThemes();
-    if (GameSetting* s = GameSetting::Instance()) curThemeId = s->themeId;
+    curThemeId = GameSetting::Get().themeId;
 }
 
 void ThemeManager::LoadThemes() {
@@ -47,13 +47,10 @@ void ThemeManager::SetTheme(int id) {
     SaveTheme();
 }
 
-void ThemeManager::SaveTheme() {
-    if (GameSetting* s = GameSetting::Instance()) s->SetTheme(curThemeId);
-}
+void ThemeManager::SaveTheme() { GameSetting::Get().SetTheme(curThemeId); }
 
 const Theme* ThemeManager::GetCurrentTheme() const {
-    GameSetting* s = GameSetting::Instance();
-    const int id = s ? s->themeId : curThemeId;
+    const int id = GameSetting::Get().themeId;
     for (const Theme& t : themes_)
         if (t.id == id) return &t;
     return nullptr;

@@ -19,10 +19,7 @@ namespace VantorGame {
 namespace {
 
 // Games won over both draw modes of the lifetime statistics.
-int LifetimeWins() {
-    TotalStats* stats = TotalStats::Instance();
-    return stats ? std::max(0, stats->GetTotalStats().gameWon) : 0;
-}
+int LifetimeWins() { return std::max(0, TotalStats::Get().GetTotalStats().gameWon); }
 
 void Info(const std::string& text) { Utils::DebugLog(EventDefine::DebugType::DATA_INFO, text); }
 
@@ -61,23 +58,21 @@ void DataStatistics::OnDestroy() {
 void DataStatistics::InitData() {
     std::optional<DataStatisticsSave> loaded;
     int storedVersion = VERSION;
-    if (GameSaveData* save = GameSaveData::Instance()) {
-        const std::string text = save->Load(keyData);
-        if (!text.empty()) {
-            try {
-                std::string why;
-                const auto parsed = engine::JsonText::Parse(text, &why);
-                if (!parsed) throw std::runtime_error("the stored record is " + why);
-                const engine::Json& j = *parsed;
-                DataStatisticsSave record;
-                if (!j.is_object() || !engine::FromJsonValue(j, record))
-                    throw std::runtime_error("the stored record is not a JSON object");
-                // The first layout had no version member.
-                storedVersion = j.contains("version") ? record.version : 0;
-                loaded = record;
-            } catch (const std::exception& e) {
-                spdlog::error("fernhollow: InitData exception = {}", e.what());
-            }
+    const std::string text = GameSaveData::Get().Load(keyData);
+    if (!text.empty()) {
+        try {
+            std::string why;
+            const auto parsed = engine::JsonText::Parse(text, &why);
+            if (!parsed) throw std::runtime_error("the stored record is " + why);
+            const engine::Json& j = *parsed;
+            DataStatisticsSave record;
+            if (!j.is_object() || !engine::FromJsonValue(j, record))
+                throw std::runtime_error("the stored record is not a JSON object");
+            // The first layout had no version member.
+            storedVersion = j.contains("version") ? record.version : 0;
+            loaded = record;
+        } catch (const std::exception& e) {
+            spdlog::error("fernhollow: InitData exception = {}", e.what());
         }
     }
 
@@ -128,9 +123,7 @@ void DataStatistics::Upgrade(int storedVersion) {
     d.version = VERSION;
 }
 
-void DataStatistics::Store() {
-    if (GameSaveData* save = GameSaveData::Instance()) save->Save(keyData, dataSave);
-}
+void DataStatistics::Store() { GameSaveData::Get().Save(keyData, dataSave); }
 
 void DataStatistics::StartGame() {
     ++dataSave.playtimes;
@@ -240,7 +233,7 @@ void DataStatistics::SetMissionExp(int e) {
 void DataStatistics::StageMissionLevelExp(int l, int e) {
     dataSave.LV = l;
     dataSave.starExp = e;
-    if (GameSaveData* save = GameSaveData::Instance()) save->Stage(keyData, dataSave);
+    GameSaveData::Get().Stage(keyData, dataSave);
 }
 
 void DataStatistics::AddMagicWandViaVideoTimes(bool fromGift) {

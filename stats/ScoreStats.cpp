@@ -16,9 +16,7 @@ using List = std::vector<ScoreData>;
 // nothing and sets unreadable.
 std::optional<List> ReadList(const char* key, bool& unreadable) {
     unreadable = false;
-    GameSaveData* save = GameSaveData::Instance();
-    if (!save) return std::nullopt;
-    const std::string text = save->Load(key);
+    const std::string text = GameSaveData::Get().Load(key);
     if (text.empty()) return std::nullopt;
     std::optional<List> list = engine::FromJson<List>(text);
     if (!list) {
@@ -28,9 +26,7 @@ std::optional<List> ReadList(const char* key, bool& unreadable) {
     return list;
 }
 
-void WriteList(const char* key, const List& list) {
-    if (GameSaveData* save = GameSaveData::Instance()) save->Save(key, list);
-}
+void WriteList(const char* key, const List& list) { GameSaveData::Get().Save(key, list); }
 
 List HighestFirst(List list) {
     std::stable_sort(list.begin(), list.end(),

@@ -8,12 +8,9 @@
 #include "presentation/MessageDefine.h"
 #include "sdk/bus/Messenger.h"
 #include "stats/StatsData.h"
+#include "table/PileIndex.h"
 
 namespace VantorGame {
-
-namespace {
-bool IsSite(int index) { return index >= 0 && index <= 3; }
-}  // namespace
 
 void Stats::Awake() {
     Messenger::AddListener<int, int, bool, int*>(
@@ -34,10 +31,10 @@ void Stats::OnDestroy() {
 
 int Stats::ScoreMove(int from, int to, bool flip) {
     int points = 0;
-    if (IsSite(to)) points += Move2Site();
-    if (IsSite(from)) points += MoveOutSite();
+    if (PileIndex::IsSite(to)) points += Move2Site();
+    if (PileIndex::IsSite(from)) points += MoveOutSite();
     if (flip) points += FlipCard();
-    if (from == 5) points += DrawCard();
+    if (from == PileIndex::kWaste) points += DrawCard();
     return points;
 }
 

@@ -39,7 +39,7 @@ public:
     void MinusScore(int s);
     void SetWin();
     // The points of a recorded move, in this order: onto a foundation, off one, a turned card, from
-    // the waste (pile 5); the score changes at once.
+    // the waste; the score changes at once.
     int ScoreMove(int from, int to, bool flip);
     std::string ToJsonString() const;
     void FromJsonString(const std::string& text);

@@ -39,9 +39,8 @@ void TotalStats::Awake() {
 }
 
 TotalStats::Stats TotalStats::Read(const char* key) {
-    GameSaveData* save = GameSaveData::Instance();
-    if (!save) return Stats{};
-    const std::string text = save->Load(key);
+    GameSaveData& save = GameSaveData::Get();
+    const std::string text = save.Load(key);
     std::optional<Stats> loaded;
     if (!text.empty()) {
         loaded = engine::FromJson<Stats>(text);
@@ -53,13 +52,11 @@ TotalStats::Stats TotalStats::Read(const char* key) {
         return *loaded;
     }
     const Stats fresh;
-    save->Save(key, fresh);
+    save.Save(key, fresh);
     return fresh;
 }
 
-void TotalStats::Store(int mode) const {
-    if (GameSaveData* save = GameSaveData::Instance()) save->Save(KeyOf(mode), Of(mode));
-}
+void TotalStats::Store(int mode) const { GameSaveData::Get().Save(KeyOf(mode), Of(mode)); }
 
 TotalStats::Stats TotalStats::GetTotalStats() const {
     const Stats& a = draw1ModelStats;
@@ -100,7 +97,7 @@ bool TotalStats::IsNewBestTime(int mode, int time) const {
 void TotalStats::SetGameStats(int mode, bool result, int score, int moves, int time) {
     Stats& s = Of(mode);
     s.gamePlayed = SaturatingAdd(s.gamePlayed, 1);
-    if (DataStatistics* progress = DataStatistics::Instance()) progress->StartGame();
+    DataStatistics::Get().StartGame();
 
     if (result) {
         s.gameWon = SaturatingAdd(s.gameWon, 1);

@@ -78,7 +78,7 @@ void UIGameWin::Bind() {
     if (Text(uiTime)) uiTime->SetText("00:00");
     if (Text(uiMoves)) uiMoves->SetText("0");
     playingAni = false;
-    if (DataStatistics* progress = DataStatistics::Instance()) progress->onShowProgress = [this] { showProgress(); };
+    DataStatistics::Get().onShowProgress = [this] { showProgress(); };
 }
 
 void UIGameWin::OnDestroy() {
@@ -99,7 +99,7 @@ void UIGameWin::Show(bool show) {
     Call(hooks.hideBanner);
     UIDialog::Show(false);
     PlayAnim(kSpringIn);
-    if (AudioSourcePool* sounds = AudioSourcePool::Instance()) sounds->PlaySound(kSound);
+    AudioSourcePool::Get().PlaySound(kSound);
 }
 
 bool UIGameWin::IsShow() const { return gameObject()->activeSelf(); }
@@ -138,10 +138,7 @@ UIGameWin::Award UIGameWin::ChooseAward(bool daily, bool solvedBefore, int solve
 
 void UIGameWin::showProgress() {
     Bind();
-    const ThemeManager* themes = ThemeManager::Instance();
-    const DataStatistics* progress = DataStatistics::Instance();
-    if (!themes || !progress) return;
-    const Progress p = ThemeProgress(themes->themes(), progress->winTimes());
+    const Progress p = ThemeProgress(ThemeManager::Get().themes(), DataStatistics::Get().winTimes());
     const int done = std::max(0, p.done);
     if (p.left <= 0)
         SetBar(0, 0);
@@ -169,33 +166,27 @@ void UIGameWin::SetData() {
     SetActive(rateObj, false);
     StartProgress();
     // 3.-5. Analytics of the game.
-    DataStatistics* progress = DataStatistics::Instance();
-    GAEvent* events = GAEvent::Instance();
-    if (events && progress) events->SetTag(progress->winTimes());
-    Stats* stats = Stats::Instance();
-    stats->Pause();
-    stats->SetWin();
-    const int score = stats->score;
-    const int moves = stats->moves;
-    const int seconds = stats->timeElapse;
-    if (events) {
-        const GAData* counts = GAData::Instance();
-        events->SendUserResources(GAEvent::LV_DRAW, counts ? counts->DrawCount : 0);
-        events->SendUserResources(GAEvent::LV_PLAY_STYLE_BACK_FROM_SITE, counts ? counts->styleCount : 0);
-    }
+    GAEvent& events = GAEvent::Get();
+    events.SetTag(DataStatistics::Get().winTimes());
+    Stats& stats = Stats::Get();
+    stats.Pause();
+    stats.SetWin();
+    const int score = stats.score;
+    const int moves = stats.moves;
+    const int seconds = stats.timeElapse;
+    const GAData& counts = GAData::Get();
+    events.SendUserResources(GAEvent::LV_DRAW, counts.DrawCount);
+    events.SendUserResources(GAEvent::LV_PLAY_STYLE_BACK_FROM_SITE, counts.styleCount);
     // 6. Best checks before the game is counted.
-    const GameSetting* setting = GameSetting::Instance();
-    const int mode = setting ? setting->cardMode : 1;
-    TotalStats* total = TotalStats::Instance();
+    const int mode = GameSetting::Get().cardMode;
+    TotalStats& total = TotalStats::Get();
     bool newBest = false;
-    if (total) {
-        newBest |= total->IsNewBestMoves(mode, moves);
-        newBest |= total->IsNewBestScore(mode, score);
-        newBest |= total->IsNewBestTime(mode, seconds);
-    }
+    newBest |= total.IsNewBestMoves(mode, moves);
+    newBest |= total.IsNewBestScore(mode, score);
+    newBest |= total.IsNewBestTime(mode, seconds);
     // 7. The day's month before the result is stored. Only a daily challenge reads it, so a normal
     // game leaves the daily records untouched.
-    DataDaily* records = daily ? DataDaily::Instance() : nullptr;
+    DataDaily* records = daily ? &DataDaily::Get() : nullptr;
     bool topScore = false, solvedBefore = false;
     int solvedDays = 0, daysInMonth = 0;
     if (records) {
@@ -206,7 +197,7 @@ void UIGameWin::SetData() {
     }
     // 8. Figures.
     if (Text(uiScore)) uiScore->SetText(std::to_string(score));
-    if (Text(uiTime)) uiTime->SetText(stats->time());
+    if (Text(uiTime)) uiTime->SetText(stats.time());
     if (Text(uiMoves)) uiMoves->SetText(std::to_string(moves));
     if (Text(Mode_Text)) Mode_Text->SetText(Utils::GetLocalizationValue(mode == 1 ? "DRAW 1 MODEL" : "DRAW 3 MODEL"));
     // 9. The deal's name.
@@ -232,25 +223,23 @@ void UIGameWin::SetData() {
         }
     }
     // 10.-11. The seven-day window.
-    ScoreStats* window = ScoreStats::Instance();
-    const int before = window ? window->Count7DaysWon() : 0;
-    if (events) events->SendUserResources(GAEvent::LV_STEP, moves);
-    if (window) window->SetTodayScore(score, moves, seconds);
+    ScoreStats& window = ScoreStats::Get();
+    const int before = window.Count7DaysWon();
+    events.SendUserResources(GAEvent::LV_STEP, moves);
+    window.SetTodayScore(score, moves, seconds);
     // 12.-14. Daily records, goal messages, lifetime statistics.
     if (records) {
         records->SetTodayScore(date.year, date.month, date.day, score);
-        Messenger::Broadcast("DailyChallenge");
+        Messenger::Broadcast(MessageDefine::DAILY_CHALLENGE);
     }
-    Messenger::Broadcast<int>("TimeLimitAccumulatesVictories", seconds);
-    Messenger::Broadcast<int>("LimitingStepTotalVictory", moves);
-    if (total) {
-        total->SetGameStats(mode, true, score, moves, seconds);
-        if (mode != 1) Messenger::Broadcast("3CardTotalVictory");
-        // 15. The best score of all time, this game included.
-        if (Text(uiRecord)) uiRecord->SetText(std::to_string(total->GetTotalStats().bestScore));
-    }
+    Messenger::Broadcast<int>(MessageDefine::TIME_LIMIT_VICTORY, seconds);
+    Messenger::Broadcast<int>(MessageDefine::STEP_LIMIT_VICTORY, moves);
+    total.SetGameStats(mode, true, score, moves, seconds);
+    if (mode != 1) Messenger::Broadcast(MessageDefine::THREE_CARD_VICTORY);
+    // 15. The best score of all time, this game included.
+    if (Text(uiRecord)) uiRecord->SetText(std::to_string(total.GetTotalStats().bestScore));
     // 16.
-    const int after = window ? window->Count7DaysWon() : 0;
+    const int after = window.Count7DaysWon();
     spdlog::info("fernhollow: currentStatus = {}, lastStatus = {}", after, before);
     // 17. What confirm plays.
     award = ChooseAward(daily, solvedBefore, solvedDays, daysInMonth, topScore, after > before);
@@ -279,21 +268,20 @@ void UIGameWin::SetData() {
     // 19.
     Call(hooks.hideCards);
     Call(hooks.refreshDailyTip);
-    Messenger::Broadcast("OrdinaryCumulativeVictory");
+    Messenger::Broadcast(MessageDefine::ORDINARY_VICTORY);
 }
 
 void UIGameWin::StartProgress() {
     engine::SecondsScheduler::StopTag("victory_progress");
     SetActive(checkObj, false);
-    const ThemeManager* themes = ThemeManager::Instance();
-    const DataStatistics* progress = DataStatistics::Instance();
-    const int wins = progress ? progress->winTimes() : 0;
-    const Progress p = themes ? ThemeProgress(themes->themes(), wins) : Progress{};
+    const ThemeManager& themes = ThemeManager::Get();
+    const int wins = DataStatistics::Get().winTimes();
+    const Progress p = ThemeProgress(themes.themes(), wins);
     const int done = std::max(0, p.done);
     const int span = done + p.left;
     const Theme* next = nullptr;
-    if (themes && p.left >= 0 && span > 0)
-        for (const Theme& t : themes->themes())
+    if (p.left >= 0 && span > 0)
+        for (const Theme& t : themes.themes())
             if (t.deal == wins + p.left) {
                 next = &t;
                 break;
@@ -308,8 +296,7 @@ void UIGameWin::StartProgress() {
     SetActive(rateObj, true);
     themeId = next->id;
     if (auto* card = item.get()) {
-        SpriteCache* cache = SpriteCache::Instance();
-        if (auto sprite = cache ? cache->GetSprite(next->pokerBack + "_back") : nullptr) card->SetSprite(sprite);
+        if (auto sprite = SpriteCache::Get().GetSprite(next->pokerBack + "_back")) card->SetSprite(sprite);
     }
     SetBar(0, span);
     const bool unlocks = done == span;
@@ -365,7 +352,7 @@ void UIGameWin::CollectClicck() {
     PlayAnim("CollectOut");
     SetActive(checkObj, true);
     if (auto* collect = uiCollectBtn.get()) collect->onClick().RemoveAllListeners();
-    if (ThemeManager* themes = ThemeManager::Instance()) themes->SetTheme(themeId);
+    ThemeManager::Get().SetTheme(themeId);
     Messenger::Broadcast(MessageDefine::THEME_CHANGED);
 }
 

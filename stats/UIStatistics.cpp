@@ -37,9 +37,8 @@ std::array<std::string, UIStatistics::kRowCount> UIStatistics::Figures(const Mod
 
 void UIStatistics::Fill() {
     Bind();
-    const TotalStats* total = TotalStats::Instance();
-    if (!total) return;
-    const ModeStats columns[kColumnCount] = {total->GetTotalStats(), total->GetDraw1Stats(), total->GetDraw3Stats()};
+    const TotalStats& total = TotalStats::Get();
+    const ModeStats columns[kColumnCount] = {total.GetTotalStats(), total.GetDraw1Stats(), total.GetDraw3Stats()};
     for (int c = 0; c < kColumnCount; ++c) {
         const auto figures = Figures(columns[c]);
         for (int r = 0; r < kRowCount; ++r)
@@ -49,7 +48,7 @@ void UIStatistics::Fill() {
 
 void UIStatistics::BeforeShow() {
     Fill();
-    if (GAEvent* events = GAEvent::Instance()) events->SendSimple(GAEvent::COUNT_START_OPEN);
+    GAEvent::Get().SendSimple(GAEvent::COUNT_START_OPEN);
     if (hideBanner) hideBanner();
 }
 
@@ -73,7 +72,7 @@ void UIStatistics::OnResetClick() {
 }
 
 void UIStatistics::OnConfirmClick() {
-    if (TotalStats* total = TotalStats::Instance()) total->ResetData();
+    TotalStats::Get().ResetData();
     Fill();
 }
 

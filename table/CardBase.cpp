@@ -24,6 +24,7 @@
 #include "settings/ThemeManager.h"
 #include "table/CardShake.h"
 #include "table/CardSlot.h"
+#include "table/PileIndex.h"
 #include "table/TableHost.h"
 
 namespace VantorGame {
@@ -90,7 +91,7 @@ void CardBase::Bind() {
 
 void CardBase::Awake() {
     myPosition = transform()->localPosition();
-    if (GameSetting* setting = GameSetting::Instance()) style = setting->style;
+    style = GameSetting::Get().style;
 }
 
 void CardBase::Start() {
@@ -107,8 +108,7 @@ void CardBase::Start() {
 
 void CardBase::SetImageSprite(engine::Image* image, const std::string& name) {
     if (!image) return;
-    SpriteCache* cache = SpriteCache::Instance();
-    auto sprite = cache ? cache->GetSprite(name) : nullptr;
+    auto sprite = SpriteCache::Get().GetSprite(name);
     // A missing sprite leaves the image empty rather than a plain rectangle.
     image->SetEnabled(sprite != nullptr);
     image->SetSprite(std::move(sprite));
@@ -118,15 +118,13 @@ void CardBase::SetCard(Suit s, int r, bool f) {
     suit = s;
     rank = r;
     Flip(f, false);
-    ThemeManager* themes = ThemeManager::Instance();
-    const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
+    const Theme* theme = ThemeManager::Get().GetCurrentTheme();
     if (!theme) return;  // no current theme: identity and face only (the theme table logs why)
     const std::string suitName = SuitName(s);
     const std::string symbol = engine::Format(suitSprite, theme->pokerColor, suitName);
     const std::string number = engine::Format(IsRed(s) ? cardRedNum : cardBlackNum, theme->pokerNumber, r);
     const std::string centre = CentreSprite(theme->pokerFront, theme->portrait);
-    SpriteCache* cache = SpriteCache::Instance();
-    auto face = cache ? cache->GetSprite(engine::Format(cardFrontString, theme->pokerFront)) : nullptr;
+    auto face = SpriteCache::Get().GetSprite(engine::Format(cardFrontString, theme->pokerFront));
     // Every style variant shows the theme's art, so a change of style needs no new sprites.
     for (size_t i = 0; i < styleGo.size(); ++i) {
         if (i < cardColorStyle.size()) SetImageSprite(cardColorStyle[i], symbol);
@@ -143,8 +141,7 @@ std::string CardBase::CentreSprite(const std::string& pokerFront, int portrait) 
     const std::string suitName = SuitName(suit);
     if (rank >= 1 && rank <= 10) {
         const std::string pip = engine::Format(cardPip, pokerFront, suitName, rank);
-        SpriteCache* cache = SpriteCache::Instance();
-        if (cache && cache->GetSprite(pip)) return pip;
+        if (SpriteCache::Get().GetSprite(pip)) return pip;
     }
     std::string big = "{0}_{1}";
     if (portrait == 1 && rank == 11) big = cardJack;
@@ -154,13 +151,12 @@ std::string CardBase::CentreSprite(const std::string& pokerFront, int portrait) 
 }
 
 void CardBase::SetCardBack() {
-    ThemeManager* themes = ThemeManager::Instance();
-    const Theme* theme = themes ? themes->GetCurrentTheme() : nullptr;
+    const Theme* theme = ThemeManager::Get().GetCurrentTheme();
     if (!theme) return;
     // The player's chosen back, else the theme's.
-    const SpriteCache* cache = SpriteCache::Instance();
-    const std::string back = TableLook::CardBack(
-        theme, [cache](const std::string& name) { return cache && cache->GetSprite(name) != nullptr; });
+    const SpriteCache& cache = SpriteCache::Get();
+    const std::string back =
+        TableLook::CardBack(theme, [&cache](const std::string& name) { return cache.GetSprite(name) != nullptr; });
     for (engine::Image* image : cardBackStyle) SetImageSprite(image, back);
 }
 
@@ -364,7 +360,7 @@ void CardBase::OnEndDrag() {
 void CardBase::OnPointerClick(engine::PointerEventData& eventData) {
     // A double click sends a card home: its first tap already did when a foundation takes it, so
     // the second one must not take it off again.
-    if (eventData.clickCount >= 2 && slot && slot->anchorIndex >= 0 && slot->anchorIndex <= 3) return;
+    if (eventData.clickCount >= 2 && slot && PileIndex::IsSite(slot->anchorIndex)) return;
     OnPointerClick();
 }
 void CardBase::OnBeginDrag(engine::PointerEventData&) { OnBeginDrag(); }

@@ -11,6 +11,7 @@
 #include "table/MoveCardCtrl.h"
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
+#include "table/PileIndex.h"
 #include "table/TableHost.h"
 
 namespace VantorGame {
@@ -64,17 +65,15 @@ void CardDeck::OnReverseMove(const std::vector<CardBase*>& cards, bool flip, int
 
 bool CardDeck::OnTapCard(CardBase*) {
     if (cardStack.empty()) return false;
-    if (GAData* counters = GAData::Instance()) counters->SetDrawCount(1);
-    GameSetting* setting = GameSetting::Instance();
-    const int mode = setting && setting->cardMode == 3 ? 3 : 1;
+    GAData::Get().SetDrawCount(1);
+    const int mode = GameSetting::Get().cardMode == 3 ? 3 : 1;
     const int n = std::min(mode, Count());
     PlaySound(n == 1 ? kDraw1Sound : kDraw3Sound);
     std::vector<CardBase*> cards(cardStack.begin(), cardStack.begin() + n);
     for (CardBase* c : cards) c->SetHighestDepth();
     cardStack.erase(cardStack.begin(), cardStack.begin() + n);
-    if (MoveRule* rule = MoveRule::Instance(); rule && rule->GetCardDraw())
-        rule->GetCardDraw()->SmartMove(cards, this, nullptr);
-    MoveHistory::Instance()->Add(Move::CreateMove(anchorIndex, 5, n, false, 0, true, -1, true));
+    if (CardDraw* waste = MoveRule::Get().GetCardDraw()) waste->SmartMove(cards, this, nullptr);
+    MoveHistory::Get().Add(Move::CreateMove(anchorIndex, PileIndex::kWaste, n, false, 0, true, -1, true));
     CheckGamePoint();
     SetRefresh();
     return false;
@@ -98,7 +97,7 @@ void CardDeck::OnPointerClick(engine::PointerEventData&) { OnPointerClick(); }
 
 void CardDeck::OnPress() {
     if (!cardStack.empty()) return;
-    if (MoveRule* rule = MoveRule::Instance(); rule && rule->GetCardDraw()) rule->GetCardDraw()->RecycleCards();
+    if (CardDraw* waste = MoveRule::Get().GetCardDraw()) waste->RecycleCards();
     SetRefresh();
 }
 

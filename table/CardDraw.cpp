@@ -160,12 +160,11 @@ void CardDraw::ExpandCards(int) {
 
 void CardDraw::RecycleCards() {
     if (Count() <= 1) return;
-    MoveRule* rule = MoveRule::Instance();
-    CardDeck* stock = rule ? rule->GetCardDeck() : nullptr;
+    CardDeck* stock = MoveRule::Get().GetCardDeck();
     if (!stock) return;
     const int n = Count();
     stock->AddCards(cardStack, -1);
-    MoveHistory::Instance()->Add(Move::CreateMove(anchorIndex, stock->anchorIndex, n, false, 0, false, -1, true));
+    MoveHistory::Get().Add(Move::CreateMove(anchorIndex, stock->anchorIndex, n, false, 0, false, -1, true));
     Clear();
     SetRefresh();
 }

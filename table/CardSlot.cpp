@@ -147,9 +147,9 @@ void CardSlot::ReverseMove(const Move& move) {
         return;
     }
     if (move.reverse) std::reverse(cards.begin(), cards.end());
-    MoveRule* rule = MoveRule::Instance();
-    if (!rule || move.from < 0 || move.from >= static_cast<int>(rule->allCardSlot.size())) return;
-    rule->allCardSlot[move.from]->OnReverseMove(cards, move.flip, move.stackIndex, move.cardFlip);
+    MoveRule& rule = MoveRule::Get();
+    if (move.from < 0 || move.from >= static_cast<int>(rule.allCardSlot.size())) return;
+    rule.allCardSlot[move.from]->OnReverseMove(cards, move.flip, move.stackIndex, move.cardFlip);
 }
 
 void CardSlot::SmartMove(const std::vector<CardBase*>& cards, CardSlot*, std::function<void()> onMoveComplete) {
@@ -167,8 +167,8 @@ void CardSlot::OnPrepareSmartMove(const std::vector<CardBase*>& cards, CardSlot*
         FlipTopCard(true);
         flipped = true;
     }
-    MoveHistory::Instance()->Add(Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(cards.size()),
-                                                  flipped, 0, false, -1, true));
+    MoveHistory::Get().Add(Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(cards.size()), flipped,
+                                            0, false, -1, true));
 }
 
 bool CardSlot::OnTapCard(CardBase* card) {
@@ -178,8 +178,7 @@ bool CardSlot::OnTapCard(CardBase* card) {
     ResetCards(cards);
     if (cards.empty()) return false;
     CardSlot* target = nullptr;
-    MoveRule* rule = MoveRule::Instance();
-    if (!rule || !rule->SmartMove(cards, this, target)) {
+    if (!MoveRule::Get().SmartMove(cards, this, target)) {
         OnDenySmartMove(cards);
         return false;
     }
@@ -221,18 +220,17 @@ bool CardSlot::OnDropCard(CardBase*) {
     std::vector<CardBase*> cards = moveCtrl->cardList;
     for (CardBase* c : cards) c->state = CardBase::State::ide;
     CardSlot* target = nullptr;
-    MoveRule* rule = MoveRule::Instance();
-    if (!cards.empty() && rule && rule->Release(cards, target)) {
+    if (!cards.empty() && MoveRule::Get().Release(cards, target)) {
         target->DropCard(cards);
         PopCards(static_cast<int>(cards.size()));
         PlaySound(dropCardSound);
-        MoveHistory* history = MoveHistory::Instance();
-        history->Add(Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(cards.size()), false, 0, false,
-                                      -1, true));
+        MoveHistory& history = MoveHistory::Get();
+        history.Add(Move::CreateMove(anchorIndex, target->anchorIndex, static_cast<int>(cards.size()), false, 0, false,
+                                     -1, true));
         if (CardBase* top = GetTopCard(); top && !top->flip) {
             FlipTopCard(true);
             // Marked after recording: the turn is undone but earned no points.
-            if (Move* last = history->Last()) last->flip = true;
+            if (Move* last = history.Last()) last->flip = true;
         }
         moveCtrl->Clear();
         CheckAfterMove();
@@ -300,9 +298,7 @@ void CardSlot::StepFrame() {
 
 void CardSlot::LateUpdate() { StepFrame(); }
 
-void CardSlot::PlaySound(const std::string& file) const {
-    if (AudioSourcePool* pool = AudioSourcePool::Instance()) pool->PlaySound(file);
-}
+void CardSlot::PlaySound(const std::string& file) const { AudioSourcePool::Get().PlaySound(file); }
 
 void CardSlot::CheckAfterMove() const {
     if (!gameCtrl) return;

@@ -44,8 +44,7 @@ engine::Routine Deal(DealCardsAni* self, std::vector<std::vector<CardData>> grou
     int pass = 0;
     while (true) {
         ++pass;
-        if (pass <= 4)
-            if (AudioSourcePool* pool = AudioSourcePool::Instance()) pool->PlaySound(DealCardsAni::kDealSound);
+        if (pass <= 4) AudioSourcePool::Get().PlaySound(DealCardsAni::kDealSound);
         bool dealt = false;
         for (size_t i = 0; i < self->cardAnchorList.size(); ++i) {
             CardAnchor* column = self->cardAnchorList[i];

@@ -2,19 +2,16 @@
 
 #include "presentation/MessageDefine.h"
 #include "sdk/bus/Messenger.h"
+#include "table/PileIndex.h"
 
 namespace VantorGame {
-
-namespace {
-bool IsSite(int index) { return index >= 0 && index <= 3; }
-}  // namespace
 
 void MoveHistory::Add(Move move) {
     // The game's figures score the move and count it; the points they award are the record's.
     int points = 0;
     Messenger::Broadcast<int, int, bool, int*>(MessageDefine::MOVE_RECORDED, move.from, move.to, move.flip, &points);
     move.score += points;
-    if (IsSite(move.to)) Messenger::Broadcast<int>("CollectingCard", 1);
+    if (PileIndex::IsSite(move.to)) Messenger::Broadcast<int>(MessageDefine::COLLECTING_CARD, 1);
     moveList.push_back(move);
 }
 

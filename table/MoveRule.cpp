@@ -65,21 +65,24 @@ void MoveRule::Init(TableHost* ctrl, GameObject* parent) {
     for (CardSlot* pile : allCardSlot)
         if (pile && !pile->gameObject()->destroyed()) GameObject::Destroy(pile->gameObject());
     allCardSlot.clear();
-    for (int i = 0; i < 4; ++i) allCardSlot.push_back(MakePile<CardSite>(CardSlot::Type::site, "CardSite", parent));
+    for (int i = 0; i < PileIndex::kSiteCount; ++i)
+        allCardSlot.push_back(MakePile<CardSite>(CardSlot::Type::site, "CardSite", parent));
     allCardSlot.push_back(MakePile<CardSlot>(CardSlot::Type::empty, "CardSlot", parent));
     allCardSlot.push_back(MakePile<CardDraw>(CardSlot::Type::draw, "CardDraw", parent));
     allCardSlot.push_back(MakePile<CardDeck>(CardSlot::Type::deck, "CardDeck", parent));
-    for (int i = 7; i < 14; ++i)
+    for (int i = 0; i < PileIndex::kColumnCount; ++i)
         allCardSlot.push_back(MakePile<CardAnchor>(CardSlot::Type::anchor, "CardAnchor", parent));
     for (int i = 0; i < static_cast<int>(allCardSlot.size()); ++i) {
         allCardSlot[i]->Init(ctrl, i);
         allCardSlot[i]->gameObject()->SetName(allCardSlot[i]->type);
-        if (i >= 7) static_cast<CardAnchor*>(allCardSlot[i])->capacity = i - 6;
+        if (PileIndex::IsColumn(i))
+            static_cast<CardAnchor*>(allCardSlot[i])->capacity = i - PileIndex::kFirstColumn + 1;
     }
 }
 
 bool MoveRule::SiteMayTake(const CardSite* site, const CardSlot* source) const {
-    const bool fromSite = source && source->anchorIndex >= siteIndex && source->anchorIndex < siteIndex + 4;
+    const bool fromSite =
+        source && source->anchorIndex >= siteIndex && source->anchorIndex < siteIndex + PileIndex::kSiteCount;
     return !fromSite && !site->EqualTo(source);
 }
 
@@ -184,7 +187,8 @@ CardBase* MoveRule::FindMagicCard(CardSlot*& siteSlot) const {
     using Suit = CardBase::Suit;
     for (Suit s : {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds}) {
         CardBase* ace = FindCard(1, static_cast<int>(s));
-        if (ace && ace->GetSourceSlot() && ace->GetSourceSlot()->anchorIndex > 3) candidates.push_back(ace);
+        if (ace && ace->GetSourceSlot() && !PileIndex::IsSite(ace->GetSourceSlot()->anchorIndex))
+            candidates.push_back(ace);
     }
     for (CardSite* site : GetCardSites()) {
         const CardBase* top = site->GetTopCard();
@@ -198,13 +202,13 @@ CardBase* MoveRule::FindMagicCard(CardSlot*& siteSlot) const {
     auto where = [](const CardBase* c) { return c->GetSourceSlot() ? c->GetSourceSlot()->anchorIndex : -1; };
     CardBase* chosen = nullptr;
     for (CardBase* c : candidates)
-        if (where(c) >= 7 && !c->flip) {
+        if (PileIndex::IsColumn(where(c)) && !c->flip) {
             chosen = c;
             break;
         }
     if (!chosen)
         for (CardBase* c : candidates)
-            if (where(c) == 5 || where(c) == 6) {
+            if (where(c) == PileIndex::kWaste || where(c) == PileIndex::kStock) {
                 chosen = c;
                 break;
             }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/core/Vector3.h"
+#include "table/PileIndex.h"
 
 namespace engine {
 class GameObject;
@@ -27,10 +28,10 @@ class TableHost;
 class MoveRule : public engine::Singleton<MoveRule> {
 public:
     std::vector<CardSlot*> allCardSlot;
-    int siteIndex = 0;
-    int drawIndex = 5;
-    int deckIndex = 6;
-    int anchorIndex = 7;
+    int siteIndex = PileIndex::kFirstSite;
+    int drawIndex = PileIndex::kWaste;
+    int deckIndex = PileIndex::kStock;
+    int anchorIndex = PileIndex::kFirstColumn;
 
     std::vector<CardSite*> GetCardSites() const;
     std::vector<CardAnchor*> GetCardAnchor() const;

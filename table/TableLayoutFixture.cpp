@@ -25,6 +25,7 @@ void TableLayoutFixture::OnApplicationQuit() {
 
 std::vector<std::string> TableLayoutFixture::DescribeTable() {
     std::vector<std::string> out;
+    // Also asked at exit, when the rules may be gone.
     MoveRule* rule = MoveRule::Instance();
     if (!rule) return out;
     for (const CardSlot* pile : rule->allCardSlot) {
@@ -55,20 +56,20 @@ void TableLayoutFixture::Apply() {
     }
     ctrl->InitTable();
     ctrl->ResetTable();
-    MoveRule* rule = MoveRule::Instance();
+    MoveRule& rule = MoveRule::Get();
     for (const std::string& text : piles) {
         const auto data = engine::FromJson<CardSlotData>(text);
-        if (!data || data->anchorIndex < 0 || data->anchorIndex >= static_cast<int>(rule->allCardSlot.size())) {
+        if (!data || data->anchorIndex < 0 || data->anchorIndex >= static_cast<int>(rule.allCardSlot.size())) {
             spdlog::error("fernhollow: table layout pile text is unusable: {}", text);
             continue;
         }
-        rule->allCardSlot[data->anchorIndex]->FromJsonString(text, ctrl->Cards());
+        rule.allCardSlot[data->anchorIndex]->FromJsonString(text, ctrl->Cards());
     }
     std::vector<CardBase*> rest;
     for (CardBase* c : ctrl->Cards())
         if (!c->GetSourceSlot()) rest.push_back(c);
     if (CardDeck* stock = ctrl->Stock()) stock->AddCards(rest, -1);
-    MoveHistory::Instance()->Clear();
+    MoveHistory::Get().Clear();
     ctrl->RefreshCards();
 }
 

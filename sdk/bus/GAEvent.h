@@ -62,7 +62,7 @@ public:
     static constexpr const char* QUEST_DAILY_COMPLETED = "QuestDaily:Completed:{0:00}";
     static constexpr const char* QUEST_DAILY_REWARDED = "QuestDaily:Rewarded:{0:00}";
     static constexpr const char* COUNT_QUEST_TODAY = "Count:QuestToday:{0}";
-    static constexpr const char* COUNT_CHENG_SKIN = "Count:ChengSkin:{0}";
+    static constexpr const char* COUNT_CHANGE_SKIN = "Count:ChengSkin:{0}";
     static constexpr const char* COUNT_START_OPEN = "Count:StartOpen";
     // --- advertising events: flow events with the provider name as {0} ---
     static constexpr const char* AD_BANNER_LOADED = "ADBanner:Loaded:{0}";

@@ -18,9 +18,9 @@ public:
     static constexpr const char* GAME_TOTAL_NORMAL = "game_total_normal";
     static constexpr const char* GAME_TOTAL_DAILY = "game_total_daily";
     static constexpr const char* GAME_TOTAL_RANDOM = "game_total_random";
-    static constexpr const char* GAME_SUCESS_NORMAL = "game_sucess_normal";
-    static constexpr const char* GAME_SUCESS_DAILY = "game_sucess_daily";
-    static constexpr const char* GAME_SUCESS_RANDOM = "game_sucess_random";
+    static constexpr const char* GAME_SUCCESS_NORMAL = "game_sucess_normal";
+    static constexpr const char* GAME_SUCCESS_DAILY = "game_sucess_daily";
+    static constexpr const char* GAME_SUCCESS_RANDOM = "game_sucess_random";
     static constexpr const char* GAME_REPLAY_NORMAL = "game_replay_normal";
     static constexpr const char* GAME_REPLAY_DAILY = "game_replay_daily";
     static constexpr const char* GAME_REPLAY_RANDOM = "game_replay_random";

@@ -69,7 +69,7 @@ TEST_F(GAEventTest, EachOperationLogsItsLineAndRecordsOneEvent) {
     const Case cases[] = {
         {"simple", [](GAEvent& g) { g.SendSimple(GAEvent::COUNT_START_OPEN); }, "GA DesignEvent: key=Count:StartOpen;",
          R"("type":"design","eventId":"Count:StartOpen"})"},
-        {"simple with a text", [](GAEvent& g) { g.SendSimple(GAEvent::COUNT_CHENG_SKIN, "3"); },
+        {"simple with a text", [](GAEvent& g) { g.SendSimple(GAEvent::COUNT_CHANGE_SKIN, "3"); },
          "GA DesignEvent: key=Count:ChengSkin:{0};", R"("type":"design","eventId":"Count:ChengSkin:3"})"},
         {"custom number", [](GAEvent& g) { g.SendCustom(GAEvent::QUEST_DAILY_COMPLETED, 4); },
          "GA DesignEvent: key=QuestDaily:Completed:04;", R"("type":"design","eventId":"QuestDaily:Completed:04"})"},
@@ -154,7 +154,7 @@ TEST_F(GAEventTest, TheCatalogueRecordsEveryEventUnderItsExactName) {
     }
     ga().SendCustom(GAEvent::QUEST_DAILY_REWARDED, 7);
     ga().SendCustom(GAEvent::COUNT_QUEST_TODAY, 3);
-    ga().SendCustom(GAEvent::COUNT_CHENG_SKIN, 11);
+    ga().SendCustom(GAEvent::COUNT_CHANGE_SKIN, 11);
     expected.insert(expected.end(), {"QuestDaily:Rewarded:07", "Count:QuestToday:3", "Count:ChengSkin:11"});
 
     std::vector<std::string> recorded;
