@@ -22,6 +22,7 @@
 #include "sdk/bus/Messenger.h"
 #include "sdk/bus/UmengEvent.h"
 #include "settings/GameSetting.h"
+#include "settings/PlayOptions.h"
 #include "stats/DataStatistics.h"
 #include "stats/Stats.h"
 #include "table/CardAnchor.h"
@@ -98,6 +99,7 @@ void GameControl::Listen() {
                                  BusListener<bool>(self, [this](bool show) { ShowTable(show); }));
     Messenger::AddListener(MessageDefine::THEME_CHANGED, BusListener<>(self, [this] { ChangeTheme(); }));
     Messenger::AddListener(MessageDefine::CARD_BACK_CHANGED, BusListener<>(self, [this] { ChangeCardBack(); }));
+    Messenger::AddListener(PlayOptions::FACES_CHANGED, BusListener<>(self, [this] { ChangeCardFaces(); }));
     Messenger::AddListener(MessageDefine::BACKDROP_CHANGED, BusListener<>(self, [this] { ChangeBackdrop(); }));
     Messenger::AddListener(MessageDefine::QUIT_GAME, BusListener<>(self, [this] { SaveGameState(); }));
     saves_.Listen();
@@ -222,7 +224,7 @@ void GameControl::InitTable() {
     else
         ChangePortraitLayout();
     GameObject* container = state_.uiCardsContainerGo ? state_.uiCardsContainerGo : gameObject();
-    const int style = GameSetting::Get().style;
+    const int style = CardBase::ChosenStyle();  // the settings' face style, unless the large index is chosen
     state_.deck.clear();
     for (int s = 0; s < 4; ++s)
         for (int r = 1; r <= 13; ++r) {

@@ -134,6 +134,7 @@ public:
     void ChangeBackdrop() { looks_.ChangeBackdrop(); }
     void ChangeTheme() { looks_.ChangeTheme(); }
     void ChangeCardBack() { looks_.ChangeCardBack(); }
+    void ChangeCardFaces() { looks_.ChangeCardFaces(); }
 
     // Stops the clock and, unless nothing was dealt yet, a deal, a restart or a saved game is being
     // laid out or the game is won, saves it.

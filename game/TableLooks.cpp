@@ -12,6 +12,7 @@
 #include "presentation/Utils.h"
 #include "settings/DataBackdrop.h"
 #include "settings/Localization.h"
+#include "settings/PlayOptions.h"
 #include "settings/TableLook.h"
 #include "settings/ThemeManager.h"
 #include "table/CardBase.h"
@@ -80,6 +81,17 @@ void TableLooks::ChangeTheme() {
     TableLook::FollowTheme();
     ChangeBackdrop();
     ChangeCardBack();
+}
+
+void TableLooks::ChangeCardFaces() {
+    const int style = CardBase::ChosenStyle();
+    for (CardBase* card : state_.deck) {
+        card->SetStyle(style);
+        card->UpdateCard();
+    }
+    const PlayOptions* options = PlayOptions::Instance();
+    spdlog::info("looks: the cards show the {} deck{}", options && options->fourColorDeck ? "four-colour" : "classic",
+                 options && options->largeIndex ? " with large indices" : "");
 }
 
 void TableLooks::ChangeCardBack() {

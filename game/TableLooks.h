@@ -21,6 +21,9 @@ public:
     void ChangeTheme();
     // The cards' backs again (the chosen back, else the theme's).
     void ChangeCardBack();
+    // The cards' faces again after a face option changed (the four-colour deck, the large index):
+    // every card shows the variant and sprites they ask for at once, where it lies or flies.
+    void ChangeCardFaces();
 
 private:
     GameControl& ctrl_;

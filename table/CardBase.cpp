@@ -91,7 +91,13 @@ void CardBase::Bind() {
 
 void CardBase::Awake() {
     myPosition = transform()->localPosition();
-    style = GameSetting::Get().style;
+    style = ChosenStyle();
+}
+
+int CardBase::ChosenStyle() {
+    const PlayOptions* options = PlayOptions::Instance();
+    if (options && options->largeIndex) return kLargeIndexStyle;
+    return GameSetting::Get().style;
 }
 
 void CardBase::Start() {
@@ -120,11 +126,32 @@ void CardBase::SetCard(Suit s, int r, bool f) {
     Flip(f, false);
     const Theme* theme = ThemeManager::Get().GetCurrentTheme();
     if (!theme) return;  // no current theme: identity and face only (the theme table logs why)
+    const SpriteCache& cache = SpriteCache::Get();
+    const auto has = [&cache](const std::string& name) { return cache.GetSprite(name) != nullptr; };
+    const PlayOptions* options = PlayOptions::Instance();
+    const bool fourColor = options && options->fourColorDeck;
+    const bool largeIndex = options && options->largeIndex;
     const std::string suitName = SuitName(s);
-    const std::string symbol = engine::Format(suitSprite, theme->pokerColor, suitName);
-    const std::string number = engine::Format(IsRed(s) ? cardRedNum : cardBlackNum, theme->pokerNumber, r);
-    const std::string centre = CentreSprite(theme->pokerFront, theme->portrait);
-    auto face = SpriteCache::Get().GetSprite(engine::Format(cardFrontString, theme->pokerFront));
+    // The four-colour deck repaints two suits; hearts and spades keep their sprites.
+    static const char* const kFourTones[] = {"blue", "red", "black", "green"};
+    const char* tone = fourColor ? kFourTones[static_cast<int>(s) & 3] : IsRed(s) ? "red" : "black";
+    const bool repainted = fourColor && (s == Suit::Diamonds || s == Suit::Clubs);
+    const std::string tinted = repainted ? std::string(tone) + "_" + suitName : suitName;
+    std::string symbol = engine::Format(suitSprite, theme->pokerColor, tinted);
+    if (repainted && !has(symbol)) symbol = engine::Format(suitSprite, theme->pokerColor, suitName);
+    const std::string classicNumber = engine::Format(IsRed(s) ? cardRedNum : cardBlackNum, theme->pokerNumber, r);
+    std::string number = classicNumber;
+    if (fourColor || largeIndex) {
+        const std::string set = theme->pokerNumber + (largeIndex ? "_large" : "");
+        number = engine::Format("{0}_{1}_{2:D2}", set, tone, r);
+        // A look without the large figures shows its own; without the four colours, red or black.
+        if (!has(number) && largeIndex) number = engine::Format("{0}_{1}_{2:D2}", set, IsRed(s) ? "red" : "black", r);
+        if (!has(number)) number = engine::Format("{0}_{1}_{2:D2}", theme->pokerNumber, tone, r);
+        if (!has(number)) number = classicNumber;
+    }
+    std::string centre = CentreSprite(theme->pokerFront, theme->portrait, tinted);
+    if (repainted && !has(centre)) centre = CentreSprite(theme->pokerFront, theme->portrait, suitName);
+    auto face = cache.GetSprite(engine::Format(cardFrontString, theme->pokerFront));
     // Every style variant shows the theme's art, so a change of style needs no new sprites.
     for (size_t i = 0; i < styleGo.size(); ++i) {
         if (i < cardColorStyle.size()) SetImageSprite(cardColorStyle[i], symbol);
@@ -137,8 +164,7 @@ void CardBase::SetCard(Suit s, int r, bool f) {
     SetCardBack();
 }
 
-std::string CardBase::CentreSprite(const std::string& pokerFront, int portrait) const {
-    const std::string suitName = SuitName(suit);
+std::string CardBase::CentreSprite(const std::string& pokerFront, int portrait, const std::string& suitName) const {
     if (rank >= 1 && rank <= 10) {
         const std::string pip = engine::Format(cardPip, pokerFront, suitName, rank);
         if (SpriteCache::Get().GetSprite(pip)) return pip;
@@ -171,6 +197,16 @@ void CardBase::SetStyle(int s) {
         // A stored style the template does not have would hide the card: show the first one.
         spdlog::error("fernhollow: the card template has no style {}; showing style 0", s);
         s = 0;
+    }
+    if (s != style && style >= 0 && style < static_cast<int>(styleGo.size()) && styleGo[style]) {
+        // A clip of the variant left behind would never end: end it now, and its shake or flip.
+        if (engine::Animation* player = StylePlayer();
+            player && (player->IsPlaying(kShakeClip) || player->IsPlaying(kFlipClip)))
+            player->Stop();
+        styleGo[style]->transform()->SetLocalPosition({});
+        styleGo[style]->transform()->SetLocalScale(Vector3::One());
+        ShakeStop();
+        FlipStop();
     }
     for (GameObject* o : styleGo)
         if (o) o->SetActive(false);

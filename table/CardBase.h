@@ -33,7 +33,12 @@ class CardSlot;
 // through the sprite cache; the picture tree is Prefabs/CardBase (style variants "Style0", ...,
 // each with Shadow, Face, Number, Suit, Big and Back). A number card of a theme that has a picture
 // per rank ("{pokerFront}_{suit}_01" ... "_10") shows it, else the one suit picture; a theme
-// without its own face sprite keeps the template's face (the face is also what takes the taps). Depth is the sibling order in the cards
+// without its own face sprite keeps the template's face (the face is also what takes the taps).
+// The four-colour deck (PlayOptions) paints diamonds blue and clubs green: their sprites carry the
+// colour before the suit ("{pokerColor}_blue_diamonds", "{pokerFront}_green_clubs_12") and their
+// rank figures the colour word ("{pokerNumber}_blue_07"). The large-index faces are the variant
+// "Style2", whatever the chosen style, with their own figures ("{pokerNumber}_large_red_07"). A
+// theme that lacks such a sprite shows its classic one. Depth is the sibling order in the cards
 // container (higher is drawn later); a lifted card (dragged or flying) stays above every card at
 // rest, whatever depth those are given, until it lands.
 class CardBase : public engine::Behaviour,
@@ -49,6 +54,8 @@ public:
     static constexpr const char* kShakeClip = "Poker_shake_spring_in";
     static constexpr const char* kFlipClip = "Poker_show_spring_in";
     static constexpr float kMoveSeconds = 0.2f;
+    // The template's variant of the large-index faces.
+    static constexpr int kLargeIndexStyle = 2;
 
     int style = 0;
     std::vector<engine::GameObject*> styleGo;
@@ -90,7 +97,10 @@ public:
     void SetCard(Suit s, int r, bool f);
     void SetCardBack();
     void UpdateCard();
+    // Shows the variant; leaving one whose shake or flip clip plays ends that clip and its state.
     void SetStyle(int s);
+    // The variant the options ask for: the large index, else the settings' face style.
+    static int ChosenStyle();
     void Flip(bool f, bool ani);
     void ShowShadows();
     void HideShadows();
@@ -152,8 +162,9 @@ private:
     // keeping the order within each.
     void KeepLiftedOnTop();
 
-    // The centre picture's sprite name for this theme and card.
-    std::string CentreSprite(const std::string& pokerFront, int portrait) const;
+    // The centre picture's sprite name for this theme and card; suitName may carry the four-colour
+    // deck's colour ("blue_diamonds"), and a missing picture of that deck falls back to the classic.
+    std::string CentreSprite(const std::string& pokerFront, int portrait, const std::string& suitName) const;
 
     bool bound_ = false;
     std::vector<std::shared_ptr<engine::Sprite>> templateFace_;

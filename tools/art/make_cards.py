@@ -14,6 +14,7 @@ No text, filters, masks, clip paths, style sheets or external references.
 """
 
 import argparse
+import contextlib
 import math
 import os
 import sys
@@ -21,6 +22,7 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 UI_DIR = os.path.join(ROOT, "assets", "Textures", "UI")
 BG_DIR = os.path.join(UI_DIR, "BG")
+DECK_DIR = os.path.join(UI_DIR, "Themes", "fern")
 THEME_CSV = os.path.join(ROOT, "assets", "Levels", "theme.csv")
 
 SUITS = ["diamonds", "hearts", "spades", "clubs"]          # in suit order 0..3
@@ -36,6 +38,13 @@ SUIT_BOX = (60, 8, 32, 32)         # the small suit symbol, top right
 CENTRE_BOX = (9, 50, 78, 78)       # the big suit or the court picture
 SHADOW_BOX = (-5, -3, 106, 145)    # the soft shadow under the card
 
+# The large-index face: a heavier rank figure and a bigger suit filling the top band a column
+# shows of a covered card, and a smaller centre picture below them.
+LARGE_RANK_BOX = (1, 1, 48, 50)
+LARGE_SUIT_BOX = (52, 4, 42, 42)
+LARGE_CENTRE_BOX = (16, 62, 64, 64)
+LARGE_STROKE = 1.4                 # the large figures' stroke, times the look's own
+
 # ---------------------------------------------------------------------------------------------
 # Palette.
 
@@ -44,6 +53,7 @@ RED_LIGHT = "#e0384a"
 RED_DARK = "#9e0b22"
 INK = "#16181d"
 INK_LIGHT = "#3d4049"
+INK_DARK = "#000000"
 GOLD = "#d2a437"
 GOLD_LIGHT = "#f3d27a"
 GOLD_DARK = "#8f6a17"
@@ -51,6 +61,26 @@ IVORY = "#fffdf7"
 IVORY_DARK = "#f4efe2"
 SKIN = "#f6d7b8"
 SKIN_LINE = "#b98b64"
+# The four-colour deck: diamonds blue and clubs green; hearts and spades keep their colours.
+BLUE, BLUE_LIGHT, BLUE_DARK = "#1c5fc8", "#3d80e6", "#0f3d8c"
+GREEN, GREEN_LIGHT, GREEN_DARK = "#17823f", "#33a55c", "#0b5226"
+
+# Each suit's colour word in the four-colour deck; the two suits it paints anew.
+FOUR_TONES = {"diamonds": "blue", "hearts": "red", "spades": "black", "clubs": "green"}
+RECOLOURED = ("diamonds", "clubs")
+TONES = ("red", "black", "blue", "green")
+
+
+def tone_of(suit, four=False):
+    """The colour word of a suit's rank figures: red or black, or the four-colour deck's."""
+    if four:
+        return FOUR_TONES[suit]
+    return "red" if suit in RED_SUITS else "black"
+
+
+def suit_tag(suit, four=False):
+    """How sprite names write a suit: "clubs", or "green_clubs" for the four-colour deck's."""
+    return f"{FOUR_TONES[suit]}_{suit}" if four and suit in RECOLOURED else suit
 
 
 def fmt(v):
@@ -114,6 +144,7 @@ class Sprite:
 
     def __init__(self, name, w, h):
         self.name, self.w, self.h = name, w, h
+        self.folder = None                 # where it is written, when not the usual folder
         self.defs, self.body = [], []
         self._ids = {}
 
@@ -181,7 +212,7 @@ def suit_fill(sp, suit, key="suit"):
     if suit in RED_SUITS:
         stops = [(0, RED_LIGHT, 1), (0.55, RED, 1), (1, RED_DARK, 1)]
     else:
-        stops = [(0, INK_LIGHT, 1), (0.55, INK, 1), (1, "#000000", 1)]
+        stops = [(0, INK_LIGHT, 1), (0.55, INK, 1), (1, INK_DARK, 1)]
     return sp.add_def(key, linear(sp.gid(key), stops))
 
 
@@ -294,11 +325,57 @@ def rank_figure(rank, colour, x, y, w, h, stroke=STROKE, opacity=None):
               stroke_opacity=opacity, stroke_linecap="round", stroke_linejoin="round")
 
 
-def rank_sprite(name, rank, red):
-    x, y, w, h = RANK_BOX
+def rank_sprite(name, rank, colour, box=RANK_BOX, stroke=STROKE):
+    x, y, w, h = box
     sp = Sprite(name, w, h)
-    sp.add(rank_figure(rank, RED if red else INK, 0, 0, w, h))
+    sp.add(rank_figure(rank, colour, 0, 0, w, h, stroke=stroke))
     return sp
+
+
+def large_rank_figure(rank, colour, w, h, stroke):
+    """The large index's rank: as tall as the box allows, its ink from the box's top to its
+    bottom edge (the margins of rank_figure are for the small box)."""
+    glyphs = rank_glyphs(rank)
+    total = sum(g[0] for g in glyphs) + GAP_10 * (len(glyphs) - 1)
+    scale = min((h - stroke - 1) / CAP, (w - stroke - 1) / total)
+    gx = (w - total * scale) / 2
+    gy = (h - CAP * scale) / 2
+    d = []
+    cx = 0.0
+    for adv, paths in glyphs:
+        ox = gx + cx * scale
+        for p in paths:
+            d.append(map_path(p, lambda px, py, ox=ox: (ox + px * scale, gy + py * scale)))
+        cx += adv + GAP_10
+    return el("path", d="".join(d), fill="none", stroke=colour, stroke_width=stroke,
+              stroke_linecap="round", stroke_linejoin="round")
+
+
+def large_rank_sprite(name, rank, colour, stroke=STROKE * LARGE_STROKE):
+    x, y, w, h = LARGE_RANK_BOX
+    sp = Sprite(name, w, h)
+    sp.add(large_rank_figure(rank, colour, w, h, stroke))
+    return sp
+
+
+@contextlib.contextmanager
+def four_colour(suit):
+    """Draws a suit in the four-colour deck's colour: its symbols, figures' frames and robes."""
+    names = ("RED", "RED_LIGHT", "RED_DARK", "INK", "INK_LIGHT", "INK_DARK", "COURT_SCHEMES")
+    g = globals()
+    saved = {k: g[k] for k in names}
+    schemes = dict(COURT_SCHEMES)
+    if suit == "diamonds":
+        g["RED"], g["RED_LIGHT"], g["RED_DARK"] = BLUE, BLUE_LIGHT, BLUE_DARK
+        schemes[suit] = ("#2a63bd", "#163d7d", "#f7f0e2", "#eef3fc", BLUE)
+    elif suit == "clubs":
+        g["INK"], g["INK_LIGHT"], g["INK_DARK"] = GREEN, GREEN_LIGHT, GREEN_DARK
+        schemes[suit] = ("#237a45", "#104527", "#f1efe8", "#eef6f0", GREEN)
+    g["COURT_SCHEMES"] = schemes
+    try:
+        yield
+    finally:
+        g.update(saved)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -866,21 +943,39 @@ def build_sprites():
     fronts = sorted({t[1] for t in THEMES})
     colours = sorted({t[2] for t in THEMES})
     numbers = sorted({t[5] for t in THEMES})
+    def deck(sp):
+        # The four-colour and large-index faces are kept in the look's own folder.
+        sp.folder = DECK_DIR
+        put(sp)
+
     for front in fronts:
         put(front_sprite(f"{front}_front"))
         for suit in SUITS:
             put(big_suit_sprite(f"{front}_{suit}", suit))
             for rank in (11, 12, 13):
                 put(court_sprite(f"{front}_{suit}_{rank}", suit, rank))
+        for suit in RECOLOURED:
+            with four_colour(suit):
+                deck(big_suit_sprite(f"{front}_{suit_tag(suit, True)}", suit))
+                for rank in (11, 12, 13):
+                    deck(court_sprite(f"{front}_{suit_tag(suit, True)}_{rank}", suit, rank))
     for colour in colours:
         for suit in SUITS:
             put(small_suit_sprite(f"{colour}_{suit}", suit))
+        for suit in RECOLOURED:
+            with four_colour(suit):
+                deck(small_suit_sprite(f"{colour}_{suit_tag(suit, True)}", suit))
         # The theme list previews the king of hearts through the suit set's name.
         put(court_sprite(f"{colour}_hearts_13", "hearts", 13))
+    inks = {"red": RED, "black": INK, "blue": BLUE, "green": GREEN}
     for number in numbers:
         for rank in range(1, 14):
-            put(rank_sprite(f"{number}_red_{rank:02d}", rank, True))
-            put(rank_sprite(f"{number}_black_{rank:02d}", rank, False))
+            put(rank_sprite(f"{number}_red_{rank:02d}", rank, RED))
+            put(rank_sprite(f"{number}_black_{rank:02d}", rank, INK))
+            for tone in ("blue", "green"):
+                deck(rank_sprite(f"{number}_{tone}_{rank:02d}", rank, inks[tone]))
+            for tone in TONES:
+                deck(large_rank_sprite(f"{number}_large_{tone}_{rank:02d}", rank, inks[tone]))
     for i, scheme in enumerate(CARD_BACKS, start=1):
         put(back_sprite(f"Card-Back-BG-{i:02d}", scheme))
     for t in THEMES:
@@ -1013,8 +1108,9 @@ def main(argv):
     if not args.no_write:
         os.makedirs(UI_DIR, exist_ok=True)
         os.makedirs(BG_DIR, exist_ok=True)
+        os.makedirs(DECK_DIR, exist_ok=True)
         for name, sp in sprites.items():
-            folder = BG_DIR if name in BACKDROPS else UI_DIR
+            folder = sp.folder or (BG_DIR if name in BACKDROPS else UI_DIR)
             with open(os.path.join(folder, name + ".svg"), "w", newline="\n") as f:
                 f.write(sp.svg())
         write_theme_csv()

@@ -25,37 +25,38 @@ THEMES_DIR = os.path.join(base.UI_DIR, "Themes")
 
 # ---------------------------------------------------------------------------------------------
 # The looks. Colours: red and black are the two suit colours (they must differ in hue, not
-# only in lightness); paper is the face's top and bottom colour.
+# only in lightness); blue and green are the four-colour deck's diamonds and clubs (each apart
+# from the look's other three); paper is the face's top and bottom colour.
 
 LOOKS = {
     "harbour": dict(
         paper=("#fbfdff", "#e4ebf4"), edge="#8393aa", frame="#2a4a7a", frame_kind="single",
-        red="#c8283a", black="#1c2a45", rank="fine", suit="outline", centre="ring",
+        red="#c8283a", black="#1c2a45", blue="#1f6fd6", green="#1f8a4c", rank="fine", suit="outline", centre="ring",
         pips=False, portrait=True,
         court=dict(robes={"hearts": ("#c8283a", "#8c1423"), "diamonds": ("#d8603a", "#9d3818"),
                           "spades": ("#2a4a7a", "#152848"), "clubs": ("#2f5d63", "#173438")},
                    gold=("#eef2f7", "#b9c3d0", "#6d7888"), tint="#edf2f8")),
     "parlour": dict(
         paper=("#fffaf0", "#f3e8d2"), edge="#a38f6a", frame="#a3122b", frame_kind="double",
-        red="#a8132c", black="#141414", rank="classic", suit="flat", centre="plain",
+        red="#a8132c", black="#141414", blue="#1d4fa6", green="#1d6e36", rank="classic", suit="flat", centre="plain",
         pips=True, portrait=True,
         court=dict(robes={"hearts": ("#a8132c", "#6e0a1b"), "diamonds": ("#c2571b", "#87360c"),
                           "spades": ("#2d2a4a", "#17152b"), "clubs": ("#2d4a33", "#16291b")},
                    gold=("#f6dc8d", "#c99a2e", "#7f5c12"), tint="#fbf1dc")),
     "meadow": dict(
         paper=("#fbfff7", "#e6f1de"), edge="#8fa883", frame="#6b9a5b", frame_kind="corners",
-        red="#d8452a", black="#1d3a2b", rank="heavy", suit="duotone", centre="plain",
+        red="#d8452a", black="#1d3a2b", blue="#2466c8", green="#5a9e12", rank="heavy", suit="duotone", centre="plain",
         pips=True, portrait=False),
     "midnight": dict(
         paper=("#323846", "#1e222c"), edge="#5c6478", frame="#7c879e", frame_kind="single",
-        red="#ff7766", black="#cfe0ff", rank="round", suit="flat", centre="ring",
+        red="#ff7766", black="#cfe0ff", blue="#4c94ff", green="#5fd47a", rank="round", suit="flat", centre="ring",
         pips=False, portrait=True,
         court=dict(robes={"hearts": ("#d2475a", "#8e2234"), "diamonds": ("#e07a4a", "#a1482a"),
                           "spades": ("#4a5f96", "#27365e"), "clubs": ("#3f7d86", "#20474d")},
                    gold=("#f4f6fa", "#c2c9d6", "#7a8396"), tint="#dfe6f2")),
     "ember": dict(
         paper=("#fff6ee", "#fbe3cf"), edge="#c49a7c", frame="#d9793a", frame_kind="double",
-        red="#c2185b", black="#2b2f77", rank="italic", suit="badge", small_suit="flat",
+        red="#c2185b", black="#2b2f77", blue="#1a5cff", green="#1f9a4a", rank="italic", suit="badge", small_suit="flat",
         centre="badge",
         pips=False, portrait=False),
 }
@@ -104,6 +105,20 @@ def ink(look, suit):
     return look["red"] if suit in RED_SUITS else look["black"]
 
 
+def four_colour(look, suit):
+    """The look as the four-colour deck draws a suit: diamonds in its blue, clubs in its green,
+    court robes to match; hearts and spades as they are."""
+    if suit not in base.RECOLOURED:
+        return look
+    colour = look["blue"] if suit == "diamonds" else look["green"]
+    out = dict(look, **({"red": colour} if suit == "diamonds" else {"black": colour}))
+    if "court" in look:
+        robes = dict(look["court"]["robes"])
+        robes[suit] = (colour, mix(colour, "#000000", 0.4))
+        out["court"] = dict(look["court"], robes=robes)
+    return out
+
+
 # ---------------------------------------------------------------------------------------------
 # Rank figures.
 
@@ -117,13 +132,18 @@ RANK_STYLES = {
 }
 
 
-def rank_sprite(name, look, rank, red):
+def rank_sprite(name, look, rank, colour, large=False):
+    """The rank in the look's figures and the colour; large: the large index's heavier figure."""
     stroke, cap, join, skew = RANK_STYLES[look["rank"]]
-    x, y, w, h = RANK_BOX
+    x, y, w, h = base.LARGE_RANK_BOX if large else RANK_BOX
     sp = Sprite(name, w, h)
-    colour = look["red"] if red else look["black"]
     lean = abs(math.tan(math.radians(skew))) * h if skew else 0
-    fig = base.rank_figure(rank, colour, lean / 2, 0, w - lean, h, stroke=stroke)
+    if large:
+        stroke *= base.LARGE_STROKE
+        fig = group([base.large_rank_figure(rank, colour, w - lean, h, stroke)],
+                    transform=f"translate({fmt(lean / 2)} 0)")
+    else:
+        fig = base.rank_figure(rank, colour, lean / 2, 0, w - lean, h, stroke=stroke)
     fig = fig.replace('stroke-linecap="round"', f'stroke-linecap="{cap}"')
     fig = fig.replace('stroke-linejoin="round"', f'stroke-linejoin="{join}"')
     if skew:
@@ -472,8 +492,24 @@ def build_sprites():
             # The theme list's big preview picture: the king of hearts through the suit set.
             put(court_sprite(f"{colour}_hearts_13", look, "hearts", 13), folder)
         for rank in range(1, 14):
-            put(rank_sprite(f"{number}_red_{rank:02d}", look, rank, True), folder)
-            put(rank_sprite(f"{number}_black_{rank:02d}", look, rank, False), folder)
+            put(rank_sprite(f"{number}_red_{rank:02d}", look, rank, look["red"]), folder)
+            put(rank_sprite(f"{number}_black_{rank:02d}", look, rank, look["black"]), folder)
+            for tone in ("blue", "green"):
+                put(rank_sprite(f"{number}_{tone}_{rank:02d}", look, rank, look[tone]), folder)
+            for tone in base.TONES:
+                put(rank_sprite(f"{number}_large_{tone}_{rank:02d}", look, rank, look[tone],
+                                large=True), folder)
+        # The four-colour deck's diamonds and clubs: symbols, centre pictures and portraits.
+        for suit in base.RECOLOURED:
+            four, tag = four_colour(look, suit), base.suit_tag(suit, True)
+            put(big_suit_sprite(f"{front}_{tag}", four, suit), folder)
+            put(small_suit_sprite(f"{colour}_{tag}", four, suit), folder)
+            if look["pips"]:
+                for rank in range(1, 11):
+                    put(pip_sprite(f"{front}_{tag}_{rank:02d}", four, suit, rank), folder)
+            if portrait == 1:
+                for rank in (11, 12, 13):
+                    put(court_sprite(f"{front}_{tag}_{rank}", four, suit, rank), folder)
         if back in BACKS:
             put(back_sprite(f"{back}_back", back), folder)
     for i, scheme in enumerate(CARD_BACKS, start=len(base.CARD_BACKS) + 1):
@@ -490,23 +526,31 @@ FACE_STYLES = {
     0: (RANK_BOX, SUIT_BOX, CENTRE_BOX),
     1: ((1, 2, 42, 49), (58, 6, 34, 34), (12, 55, 72, 72)),
 }
+# The large-index face has its own figures in these boxes, whichever style is chosen.
+LARGE_INDEX = (base.LARGE_RANK_BOX, base.LARGE_SUIT_BOX, base.LARGE_CENTRE_BOX)
 
 
-def card_layers(theme, suit, rank, face_up=True, pip_names=(), style=0):
+def card_layers(theme, suit, rank, face_up=True, pip_names=(), style=0, four=False, large=False):
     """make_cards.py's composition with the pip rule (ranks 1 to 10 take the centre picture
-    {pokerFront}_{suit}_{NN} where the theme has one) and the face style's boxes. Each layer is
-    (name, box) with the box's width and height the size it is shown at."""
+    {pokerFront}_{suit}_{NN} where the theme has one), the face style's boxes, and the
+    four-colour deck's and the large index's sprites. Each layer is (name, box) with the box's
+    width and height the size it is shown at."""
     layers = base.card_layers(theme, suit, rank, face_up)
     if not face_up:
         return layers
-    rank_box, suit_box, centre_box = FACE_STYLES[style]
-    centre = layers[-1][0]
-    if rank <= 10 and f"{theme[1]}_{suit}_{rank:02d}" in pip_names:
-        centre = f"{theme[1]}_{suit}_{rank:02d}"
-    return layers[:2] + [(layers[2][0], rank_box), (layers[3][0], suit_box), (centre, centre_box)]
+    rank_box, suit_box, centre_box = LARGE_INDEX if large else FACE_STYLES[style]
+    _, front, colour, _, _, number, _, portrait, _ = theme
+    tag = base.suit_tag(suit, four)
+    centre = f"{front}_{tag}"
+    if portrait == 1 and rank >= 11:
+        centre = f"{front}_{tag}_{rank}"
+    if rank <= 10 and f"{front}_{tag}_{rank:02d}" in pip_names:
+        centre = f"{front}_{tag}_{rank:02d}"
+    figure = f"{number}{'_large' if large else ''}_{base.tone_of(suit, four)}_{rank:02d}"
+    return layers[:2] + [(figure, rank_box), (f"{colour}_{tag}", suit_box), (centre, centre_box)]
 
 
-def write_sheet(sprites, path, layout_path, style=0):
+def write_sheet(sprites, path, layout_path, style=0, four=False, large=False):
     """Every theme's 52 cards in one face style, its back and backdrop, one band per theme."""
     everything = dict(base.build_sprites())
     for name in base.BACKDROPS:
@@ -523,7 +567,7 @@ def write_sheet(sprites, path, layout_path, style=0):
         for suit in SUITS:
             for rank in range(1, 14):
                 for name, (bx, by, bw, bh) in card_layers(theme, suit, rank, True, everything,
-                                                          style):
+                                                          style, four, large):
                     places.append((name, gap + (rank - 1) * pitch + bx, y + by, bw, bh))
             y += CARD_H + gap
         places.append((f"{theme[3]}_back", gap + 13 * pitch, top, CARD_W, CARD_H))
@@ -556,6 +600,10 @@ def main(argv):
     ap.add_argument("--layout", help="with --sheet: also list the sheet's placements here")
     ap.add_argument("--style", type=int, choices=sorted(FACE_STYLES), default=0,
                     help="with --sheet: the face style the cards are composed in")
+    ap.add_argument("--four-colour", action="store_true",
+                    help="with --sheet: the four-colour deck (diamonds blue, clubs green)")
+    ap.add_argument("--large-index", action="store_true",
+                    help="with --sheet: the large-index faces")
     ap.add_argument("--no-write", action="store_true", help="write no asset files")
     args = ap.parse_args(argv)
 
@@ -568,7 +616,8 @@ def main(argv):
         base.write_theme_csv(all_themes())
         print(f"wrote {len(sprites)} sprites and {os.path.relpath(base.THEME_CSV, base.ROOT)}")
     if args.sheet:
-        write_sheet(sprites, args.sheet, args.layout, args.style)
+        write_sheet(sprites, args.sheet, args.layout, args.style, args.four_colour,
+                    args.large_index)
         print(f"wrote {args.sheet}")
     return 0
 
