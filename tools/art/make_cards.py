@@ -334,11 +334,12 @@ def rank_sprite(name, rank, colour, box=RANK_BOX, stroke=STROKE):
 
 def large_rank_figure(rank, colour, w, h, stroke):
     """The large index's rank: as tall as the box allows, its ink from the box's top to its
-    bottom edge (the margins of rank_figure are for the small box)."""
+    bottom edge (the margins of rank_figure are for the small box), and against the box's left
+    edge, so that the left 35 units a covered card of the waste shows hold it."""
     glyphs = rank_glyphs(rank)
     total = sum(g[0] for g in glyphs) + GAP_10 * (len(glyphs) - 1)
     scale = min((h - stroke - 1) / CAP, (w - stroke - 1) / total)
-    gx = (w - total * scale) / 2
+    gx = stroke / 2 + 1
     gy = (h - CAP * scale) / 2
     d = []
     cx = 0.0

@@ -253,6 +253,17 @@ for lang in $langs; do
         done
     done
 done
+# The readable decks (the four-colour deck, the large index and both) on the table in the four
+# arrangements and on a narrow tall phone.
+for deck in four:fourColorDeck=1 large:largeIndex=1 fourlarge:fourColorDeck=1,largeIndex=1; do
+    pairs=${deck#*:}
+    for hand in right left; do
+        for size in 720x1280 1280x720 600x1600; do
+            job "table-${deck%%:*}-$size-$hand" "$size" playing en "$hand" \
+                "$table_script$(shot "$size" "$hand" en "table-${deck%%:*}")"$'\n' hint=0 ${pairs//,/ }
+        done
+    done
+done
 # The table laid out again as one window takes every shape in turn (a phone turned, a tablet's
 # split screen): each picture should match the one started at that size.
 for hand in right left; do
