@@ -130,13 +130,13 @@ void DealFlow::SendStart(const CardSolvableRound* round) {
 
 void DealFlow::StartDeal(std::shared_ptr<CardSolvableRound> round) {
     // A deal started while another one runs replaces it.
-    engine::Routines::StopTag("deal_game");
-    engine::Routines::StopTag("deal");
-    engine::SecondsScheduler::StopTag("restart_game");
-    engine::SecondsScheduler::StopTag("first_deal");
-    engine::SecondsScheduler::StopTag("next_deal");
+    engine::Routines::StopTag(GameState::kDealTag);
+    engine::Routines::StopTag(DealCardsAni::kRoutineTag);
+    engine::SecondsScheduler::StopTag(GameState::kRestartTag);
+    engine::SecondsScheduler::StopTag(GameState::kFirstDealTag);
+    engine::SecondsScheduler::StopTag(GameState::kNextDealTag);
     state_.dealing = true;
-    engine::Routines::Start(ctrl_.gameObject(), Deal(std::move(round)), "deal_game");
+    engine::Routines::Start(ctrl_.gameObject(), Deal(std::move(round)), GameState::kDealTag);
 }
 
 bool DealFlow::CheckAble2Win(const std::vector<CardBase*>& rest,
@@ -239,10 +239,10 @@ void DealFlow::RestartGame() {
     if (state_.uiAutoComplete && state_.uiAutoComplete->IsShow()) state_.uiAutoComplete->Show(false, nullptr);
     // A hint of the table before points at nothing on the dealt one.
     if (state_.uiHint) state_.uiHint->Show(false);
-    engine::SecondsScheduler::StopTag("restart_game");
+    engine::SecondsScheduler::StopTag(GameState::kRestartTag);
     state_.dealing = true;
     state_.autoPlaying = true;
-    engine::SecondsScheduler::Start(ctrl_.gameObject(), Restart(), "restart_game");
+    engine::SecondsScheduler::Start(ctrl_.gameObject(), Restart(), GameState::kRestartTag);
 }
 
 engine::Routine DealFlow::Restart() {

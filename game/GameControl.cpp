@@ -148,7 +148,7 @@ void GameControl::Start() {
                     else
                         AutoStartGame();
                 },
-                gameObject(), "first_deal");
+                gameObject(), GameState::kFirstDealTag);
     }
     ShowDailyBottomTip();
     Messenger::Broadcast(MessageDefine::LAYOUT_READY);
@@ -239,7 +239,7 @@ void GameControl::InitTable() {
 void GameControl::ResetTable() {
     // A table laid afresh (a deal, a restart, a restored game) makes the next deal a win had
     // scheduled moot; left pending, it would deal over the new game.
-    engine::SecondsScheduler::StopTag("next_deal");
+    engine::SecondsScheduler::StopTag(GameState::kNextDealTag);
     for (CardSlot* pile : MoveRule::Get().allCardSlot) {
         pile->Clear();
         if (pile->moveCtrl) pile->moveCtrl->Clear();

@@ -112,7 +112,7 @@ void GameEnd::OnWin() {
                 else
                     ctrl.StartNewGame(true);
             },
-            ctrl.gameObject(), "next_deal");
+            ctrl.gameObject(), GameState::kNextDealTag);
     }
     spdlog::info("fernhollow: game won: {}, score {}, moves {}, time {}", level, stats.score, stats.moves,
                  Stats::FormatElapsed(stats.timeElapse));
@@ -159,7 +159,7 @@ void GameEnd::CheckDeadEnd() {
     if (state_.deadEndTold) return;
     state_.deadEndTold = true;
     engine::SecondsScheduler::WaitFor(
-        kDeadEndSeconds, [this] { TellDeadEnd(); }, ctrl_.gameObject(), "dead_end");
+        kDeadEndSeconds, [this] { TellDeadEnd(); }, ctrl_.gameObject(), GameState::kDeadEndTag);
 }
 
 void GameEnd::TellDeadEnd() {

@@ -34,6 +34,13 @@ struct GameState {
     enum class GameType : int32_t { normal = 0, daily = 1 };
     enum class LevelType : int32_t { WinningLevel = 0, RandomLevel = 1, dailyLevel = 2 };
 
+    // The tags of the controller's routines, by which one piece stops what another started.
+    static constexpr const char* kDealTag = "deal_game";
+    static constexpr const char* kRestartTag = "restart_game";
+    static constexpr const char* kFirstDealTag = "first_deal";
+    static constexpr const char* kNextDealTag = "next_deal";
+    static constexpr const char* kDeadEndTag = "dead_end";
+
     GameState();
     ~GameState();
     GameState(const GameState&) = delete;

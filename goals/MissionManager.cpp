@@ -10,6 +10,7 @@
 #include "goals/MissionControl.h"
 #include "goals/MissionData.h"
 #include "goals/MissionDefine.h"
+#include "presentation/MessageDefine.h"
 #include "sdk/bus/GAEvent.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSaveData.h"
@@ -109,7 +110,8 @@ void MissionManager::Advance(MissionType type, int argument) {
 void MissionManager::Complete(MissionSetting& goal) {
     goal.isCompleted = true;
     try {
-        Messenger::Broadcast<std::string, std::string>(MissionDefine::GOAL_ANIM, "GoalsTipOn", "GoalsComplete");
+        Messenger::Broadcast<std::string, std::string>(MissionDefine::GOAL_ANIM, MessageDefine::GOAL_TIP_ON,
+                                                       MessageDefine::GOAL_COMPLETE);
     } catch (const std::exception& e) {
         spdlog::error("fernhollow: {} could not be sent: {}", MissionDefine::GOAL_ANIM, e.what());
     }

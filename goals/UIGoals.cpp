@@ -144,7 +144,8 @@ void UIGoals::BeforeClose() {
         std::any_of(held.begin(), held.end(), [](const MissionSetting& m) { return m.isCompleted && !m.isClosing; });
     if (!waiting) {
         try {
-            Messenger::Broadcast<std::string, std::string>(MissionDefine::GOAL_ANIM, "GoalsTipOff", "Idle1");
+            Messenger::Broadcast<std::string, std::string>(MissionDefine::GOAL_ANIM, MessageDefine::GOAL_TIP_OFF,
+                                                           MessageDefine::GOAL_IDLE);
         } catch (const std::exception& e) {
             spdlog::error("fernhollow: {} could not be sent: {}", MissionDefine::GOAL_ANIM, e.what());
         }

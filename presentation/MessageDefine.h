@@ -40,8 +40,13 @@ struct MessageDefine {
     static constexpr const char* TOTAL_OPENING = "TotalOpening";
     static constexpr const char* STEP_LIMIT_VICTORY = "LimitingStepTotalVictory";  // int moves
     static constexpr const char* THREE_CARD_VICTORY = "3CardTotalVictory";
-    // The goals button's animation: two triggers.
+    // The goals button's animation: two triggers, a goal done (GOAL_TIP_ON, GOAL_COMPLETE) or
+    // none left waiting (GOAL_TIP_OFF, GOAL_IDLE).
     static constexpr const char* GOAL_ANIM = "uibuttonGoalanim";
+    static constexpr const char* GOAL_TIP_ON = "GoalsTipOn";
+    static constexpr const char* GOAL_COMPLETE = "GoalsComplete";
+    static constexpr const char* GOAL_TIP_OFF = "GoalsTipOff";
+    static constexpr const char* GOAL_IDLE = "Idle1";
 };
 
 }  // namespace VantorGame

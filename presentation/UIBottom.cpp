@@ -444,13 +444,13 @@ engine::Animator* UIBottom::GoalsAnimator() const {
 
 void UIBottom::PlayAnim(const std::string& name, const std::string& second) {
     if (LayoutInForce() == Orientation::landscape) {
-        if (name != "GoalsTipOff")
+        if (name != MessageDefine::GOAL_TIP_OFF)
             if (auto* g = GoalsTip.get()) g->SetActive(true);
         return;
     }
     engine::Animator* animator = GoalsAnimator();
     if (!animator) return;
-    if (name == "GoalsTipOff") {
+    if (name == MessageDefine::GOAL_TIP_OFF) {
         if (!animator->GetCurrentStateInfo(0).IsName("GoalsShake")) return;
         animator->SetTrigger(name);
         animator->SetTrigger(second);
@@ -465,8 +465,8 @@ void UIBottom::KillAnim(int layout) {
     engine::Animator* animator = GoalsAnimator();
     if (layout == Orientation::landscape) {
         if (animator) {
-            animator->SetTrigger("GoalsTipOff");
-            animator->SetTrigger("Idle1");
+            animator->SetTrigger(MessageDefine::GOAL_TIP_OFF);
+            animator->SetTrigger(MessageDefine::GOAL_IDLE);
         }
         if (auto* g = GoalsTip.get()) g->SetActive(true);
         return;
@@ -476,8 +476,8 @@ void UIBottom::KillAnim(int layout) {
         0.2f,
         [this] {
             if (engine::Animator* a = GoalsAnimator()) {
-                a->SetTrigger("GoalsTipOn");
-                a->SetTrigger("GoalsComplete");
+                a->SetTrigger(MessageDefine::GOAL_TIP_ON);
+                a->SetTrigger(MessageDefine::GOAL_COMPLETE);
             }
         },
         gameObject());

@@ -264,7 +264,7 @@ void UIGameWin::SetData() {
             playingAni = false;
             Call(hooks.askRate);
         },
-        gameObject(), "victory_rate");
+        gameObject(), kRateTag);
     // 19.
     Call(hooks.hideCards);
     Call(hooks.refreshDailyTip);
@@ -272,7 +272,7 @@ void UIGameWin::SetData() {
 }
 
 void UIGameWin::StartProgress() {
-    engine::SecondsScheduler::StopTag("victory_progress");
+    engine::SecondsScheduler::StopTag(kProgressTag);
     SetActive(checkObj, false);
     const ThemeManager& themes = ThemeManager::Get();
     const int wins = DataStatistics::Get().winTimes();
@@ -290,7 +290,7 @@ void UIGameWin::StartProgress() {
     if (!next) {
         // Every theme is won already: there is nothing to show progress toward.
         engine::SecondsScheduler::WaitFor(
-            0.2, [this] { ShowButtons(); }, owner, "victory_progress");
+            0.2, [this] { ShowButtons(); }, owner, kProgressTag);
         return;
     }
     SetActive(rateObj, true);
@@ -317,11 +317,11 @@ void UIGameWin::StartProgress() {
             if (auto* text = rateOfProgress_text.get()) text->SetText(fmt::format("{}/{}", done, span));
             if (!unlocks) {
                 engine::SecondsScheduler::WaitFor(
-                    0.2, [this] { ShowButtons(); }, owner, "victory_progress");
+                    0.2, [this] { ShowButtons(); }, owner, kProgressTag);
                 return;
             }
             engine::SecondsScheduler::WaitFor(
-                0.3, [this] { PlayAnim("CollectGift"); }, owner, "victory_progress");
+                0.3, [this] { PlayAnim("CollectGift"); }, owner, kProgressTag);
             engine::SecondsScheduler::WaitFor(
                 1.1,
                 [this, owner] {
@@ -336,11 +336,11 @@ void UIGameWin::StartProgress() {
                                 collect->onClick().AddListener([this] { CollectClicck(); });
                             }
                         },
-                        owner, "victory_progress");
+                        owner, kProgressTag);
                 },
-                owner, "victory_progress");
+                owner, kProgressTag);
         },
-        owner, "victory_progress");
+        owner, kProgressTag);
 }
 
 void UIGameWin::ShowButtons() {

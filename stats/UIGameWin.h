@@ -69,6 +69,9 @@ public:
     static constexpr const char* kSound = "victory-wav.wav";
     static constexpr const char* kSpringIn = "UIVictory_spring_in";
     static constexpr const char* kCollectThemeIn = "UICollectTheme_in";
+    // The tags of the screen's timed steps: the theme progress and the rating prompt after it.
+    static constexpr const char* kProgressTag = "victory_progress";
+    static constexpr const char* kRateTag = "victory_rate";
 
     // Set when confirm leaves the screen; the calendar clears it when it closes without a game.
     static inline bool gameload = false;

@@ -103,7 +103,7 @@ void DealCardsAni::StartDeal(const std::vector<CardBase*>& deckCards, CardDeck* 
     std::vector<std::vector<CardData>> groups = round ? round->cardList : std::vector<std::vector<CardData>>{};
     std::vector<CardData> stockOrder = round ? round->stockOrder : std::vector<CardData>{};
     engine::Routines::Start(gameObject(), Deal(this, std::move(groups), std::move(stockOrder), round != nullptr),
-                            "deal");
+                            kRoutineTag);
 }
 
 }  // namespace VantorGame

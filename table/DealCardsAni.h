@@ -15,6 +15,8 @@ struct DealRound;
 class DealCardsAni : public engine::Behaviour {
 public:
     static constexpr const char* kDealSound = "new_deal-wav.wav";
+    // The tag of the dealing routine, which a new deal stops.
+    static constexpr const char* kRoutineTag = "deal";
 
     std::vector<CardBase*> deck;
     CardDeck* cardDeck = nullptr;
