@@ -25,6 +25,12 @@ function(fh_setup_target target)
   target_link_libraries(${target} PRIVATE spdlog::spdlog nlohmann_json::nlohmann_json)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-missing-field-initializers)
+  # In a unity batch every source but the first is an included file, and GCC then takes a type
+  # with a member from the file's anonymous namespace for one that a header shares: the check is
+  # meant for headers, and our headers never declare such types.
+  if(FH_UNITY)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   if(FH_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
       -fno-sanitize-recover=undefined)

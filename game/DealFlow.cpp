@@ -39,7 +39,7 @@ namespace VantorGame {
 
 namespace {
 
-engine::LocalDate Today() { return engine::Clock::Current().LocalNow(); }
+engine::LocalDate LocalToday() { return engine::Clock::Current().LocalNow(); }
 
 // Whether a column whose top card is `top` takes `card` (one lower, the other colour).
 bool ColumnTakes(const CardBase* top, const CardBase* card) {
@@ -76,7 +76,7 @@ void DealFlow::ReadData() {
     }
     if (reported) UmengEvent::UmengStartLevel(progress.GetCurrentLevelId());
     state_.gameType = GameState::GameType::normal;
-    state_.gameDateTime = Today();
+    state_.gameDateTime = LocalToday();
     // The seven-day window is checked when it is first read: at the first deal, not at the first
     // win, which may come after midnight.
     ScoreStats::Get().GetTodayHighScore();

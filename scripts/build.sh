@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or build-sanitize/ with FH_SANITIZE=1, compiled by clang so
 # that CI builds every commit with both compilers). FH_TARGETS names the targets to build (all of
-# them when unset).
+# them when unset); FH_JOBS the number of parallel jobs (every core when unset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
@@ -12,10 +12,12 @@ debug=${FH_DEBUG_INFO:--g1}
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG")
 if [ "${FH_SANITIZE:-0}" = 1 ]; then
   dir=build-sanitize
-  flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=$debug" -DFH_SANITIZE=ON -DFH_BUILD_BENCH=OFF
+  # -O1: the checked program runs several times faster than unoptimised, for a little more
+  # compile time, and the reports keep their lines; assertions stay on.
+  flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 $debug" -DFH_SANITIZE=ON -DFH_BUILD_BENCH=OFF
     "-DCMAKE_C_COMPILER=$(command -v "${CC:-clang}")" "-DCMAKE_CXX_COMPILER=$(command -v "${CXX:-clang++}")")
 fi
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${FH_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 targets=()
 for t in ${FH_TARGETS:-}; do targets+=(--target "$t"); done

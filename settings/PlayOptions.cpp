@@ -8,14 +8,14 @@ namespace VantorGame {
 
 namespace {
 
-struct Entry {
+struct OptionEntry {
     const char* key;
     int PlayOptions::*member;
     int min;
     int max;
 };
 
-const Entry kEntries[] = {
+const OptionEntry kOptionEntries[] = {
     {"winnableCheck", &PlayOptions::winnableCheck, 0, 1},
     {"animationSpeed", &PlayOptions::animationSpeed, 0, 3},
     {"difficulty", &PlayOptions::difficulty, -1, PlayOptions::kLevelCount - 1},
@@ -30,7 +30,7 @@ const Entry kEntries[] = {
 void PlayOptions::Load() {
     engine::PlayerPrefs& store = engine::PlayerPrefs::Instance();
     const PlayOptions defaults;
-    for (const Entry& e : kEntries) {
+    for (const OptionEntry& e : kOptionEntries) {
         const int value = store.GetInt(e.key, defaults.*e.member);
         if (value >= e.min && value <= e.max) {
             this->*e.member = value;
@@ -54,13 +54,13 @@ void PlayOptions::OnDestroy() {
 }
 
 std::optional<int> PlayOptions::Get(std::string_view key) const {
-    for (const Entry& e : kEntries)
+    for (const OptionEntry& e : kOptionEntries)
         if (key == e.key) return this->*e.member;
     return std::nullopt;
 }
 
 bool PlayOptions::Set(std::string_view key, int value) {
-    for (const Entry& e : kEntries) {
+    for (const OptionEntry& e : kOptionEntries) {
         if (key != e.key) continue;
         if (value < e.min || value > e.max) return false;
         if (this->*e.member == value) return true;

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-std::string Trim(std::string_view s) {
+std::string TrimSpacesAndTabs(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
@@ -43,7 +43,8 @@ void LocalizationTable::Load(std::string_view csv, std::string_view source) {
     if (table.header.empty() && !table.rows.empty()) spdlog::error("{}: the table has no header line", source_);
 
     for (const CsvReader::Row& row : table.rows) {
-        const std::string key = row.cells.empty() ? std::string() : LocalizationText::Lower(Trim(row.cells[0]));
+        const std::string key =
+            row.cells.empty() ? std::string() : LocalizationText::Lower(TrimSpacesAndTabs(row.cells[0]));
         if (key.empty()) {
             spdlog::warn("{}: line {} has no key and is left out", source_, row.line);
             continue;

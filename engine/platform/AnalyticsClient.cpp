@@ -58,7 +58,7 @@ Line Begin(const std::string& build, const std::string& dimension01, const char*
     return line;
 }
 
-std::string Text(const Line& line) { return line.dump(-1, ' ', false, Line::error_handler_t::replace); }
+std::string LineText(const Line& line) { return line.dump(-1, ' ', false, Line::error_handler_t::replace); }
 
 }  // namespace
 
@@ -69,20 +69,20 @@ void AnalyticsClient::ProgressionEvent(ProgressionStatus status, const std::stri
     line["progression01"] = progression01;
     if (!progression02.empty()) line["progression02"] = progression02;
     if (!progression03.empty()) line["progression03"] = progression03;
-    WriteLine(Text(line));
+    WriteLine(LineText(line));
 }
 
 void AnalyticsClient::DesignEvent(const std::string& eventId) {
     Line line = Begin(settings_.build, dimension01_, "design");
     line["eventId"] = eventId;
-    WriteLine(Text(line));
+    WriteLine(LineText(line));
 }
 
 void AnalyticsClient::DesignEvent(const std::string& eventId, double value) {
     Line line = Begin(settings_.build, dimension01_, "design");
     line["eventId"] = eventId;
     line["value"] = value;
-    WriteLine(Text(line));
+    WriteLine(LineText(line));
 }
 
 void AnalyticsClient::ResourceEvent(FlowType flow, const std::string& currency, double amount,
@@ -93,7 +93,7 @@ void AnalyticsClient::ResourceEvent(FlowType flow, const std::string& currency, 
     line["amount"] = amount;
     line["itemType"] = itemType;
     line["itemId"] = itemId;
-    WriteLine(Text(line));
+    WriteLine(LineText(line));
 }
 
 void AnalyticsClient::BusinessEvent(const std::string& currency, int amount, const std::string& itemType,
@@ -104,7 +104,7 @@ void AnalyticsClient::BusinessEvent(const std::string& currency, int amount, con
     line["itemType"] = itemType;
     line["itemId"] = itemId;
     line["cartType"] = cartType;
-    WriteLine(Text(line));
+    WriteLine(LineText(line));
 }
 
 void AnalyticsClient::SetCustomDimension01(const std::string& dimension) { dimension01_ = dimension; }

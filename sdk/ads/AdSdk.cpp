@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* kDelayedShowTag = "adsdk_delayed_show";
 
-std::string Flag(bool value) { return value ? "True" : "False"; }
+std::string BoolText(bool value) { return value ? "True" : "False"; }
 
 double SteadyNow() { return engine::Clock::Current().RealSeconds(); }
 
@@ -395,7 +395,7 @@ void AdSdk::ShowInterstitial() {
         const bool loaded = a->IsInterstitalLoaded();
         weights.push_back(loaded ? a->priorityInterstitial : 0);
         total += weights.back();
-        VantorUtils::Log("AdSdk ad = " + a->ToString() + ", IsInterstitalLoaded = " + Flag(loaded) +
+        VantorUtils::Log("AdSdk ad = " + a->ToString() + ", IsInterstitalLoaded = " + BoolText(loaded) +
                          ", InterstitalPriority = " + std::to_string(a->priorityInterstitial) +
                          ", total = " + std::to_string(total));
     }
@@ -461,7 +461,7 @@ void AdSdk::ShowRewardedVideo(RewardCallback callback) {
         const bool loaded = a->IsVideoLoaded();
         weights.push_back(loaded ? a->priorityVideo : 0);
         total += weights.back();
-        VantorUtils::Log("AdSdk ad = " + a->ToString() + ", IsVideoLoaded = " + Flag(loaded) +
+        VantorUtils::Log("AdSdk ad = " + a->ToString() + ", IsVideoLoaded = " + BoolText(loaded) +
                          ", priority = " + std::to_string(a->priorityVideo) + ", total = " + std::to_string(total));
     }
     const int chosen = WeightedChoice(weights, Rng());

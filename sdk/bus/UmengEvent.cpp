@@ -6,19 +6,19 @@
 namespace VantorGame {
 
 namespace {
-void Stat(const std::string& line) { EventDefine::DebugLog(EventDefine::DebugType::STAT_INFO, line); }
+void UmengStat(const std::string& line) { EventDefine::DebugLog(EventDefine::DebugType::STAT_INFO, line); }
 }  // namespace
 
 void UmengEvent::UmengOnEvent(const std::string& key, const std::string& value) {
-    Stat(engine::Format("============umeng onevent: {0}:{1}=============", key, value));
+    UmengStat(engine::Format("============umeng onevent: {0}:{1}=============", key, value));
 }
 
 void UmengEvent::UmengOnEvent(const std::string& key) {
-    Stat(engine::Format("============umeng onevent: {0}=============", key));
+    UmengStat(engine::Format("============umeng onevent: {0}=============", key));
 }
 
-void UmengEvent::UmengStartLevel(const std::string& id) { Stat("UmengStartLevel umengid: " + id); }
-void UmengEvent::UmengFinishLevel(const std::string& id) { Stat("UmengFinishLevel umengid: " + id); }
-void UmengEvent::UmengFailLevel(const std::string& id) { Stat("UmengFailLevel umengid: " + id); }
+void UmengEvent::UmengStartLevel(const std::string& id) { UmengStat("UmengStartLevel umengid: " + id); }
+void UmengEvent::UmengFinishLevel(const std::string& id) { UmengStat("UmengFinishLevel umengid: " + id); }
+void UmengEvent::UmengFailLevel(const std::string& id) { UmengStat("UmengFailLevel umengid: " + id); }
 
 }  // namespace VantorGame

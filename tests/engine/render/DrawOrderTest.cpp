@@ -8,8 +8,6 @@
 namespace engine::test {
 namespace {
 
-const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1}, kBlack = Color::Black();
-
 class DrawOrderTest : public RenderFixture {
 protected:
     void SetUp() override {

@@ -15,8 +15,6 @@
 namespace engine::test {
 namespace {
 
-const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBlack = Color::Black();
-
 // A square bitmap: an 8-pixel red frame around a blue centre.
 std::shared_ptr<Texture> FramedTexture() {
     std::vector<uint8_t> px(32 * 32 * 4);

@@ -19,6 +19,9 @@
 
 namespace engine::test {
 
+// The plain colours the drawing tests paint and read back.
+inline const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack = Color::Black();
+
 inline RectTransform* RT(GameObject* o) { return static_cast<RectTransform*>(o->transform()); }
 
 class RenderFixture : public ::testing::Test {

@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 
 const std::string kGreenSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="40"><rect width="50" height="40" fill="#00ff00"/></svg>)";
-const Color kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1};
 
 class TextureRasterCacheTest : public RenderFixture {
 protected:

@@ -22,7 +22,7 @@ using nlohmann::json;
 constexpr const char* kTapIcon = "tap 55 1038\n";
 constexpr const char* kTapPicture = "tap 360 640\n";
 
-std::string Sample(const char* name) {
+std::string SelfAdSample(const char* name) {
     std::ifstream in(std::string(FH_SOURCE_DIR) + "/assets/SelfAd/" + name, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -73,8 +73,8 @@ TEST_F(SelfPromotionProgramTest, TheIconShowsItsPromotionAndATapOnThePictureOpen
                   {"priority", 1},
                   {"id", "com.promoted"},
                   {"portrait_pic", {"p.png"}}}}}});
-    Serve("/remote_config/icon/x.png", Sample("icon/sample_icon_1.png"));
-    Serve("/remote_config/pic/p.png", Sample("pic/sample_app_1.png"));
+    Serve("/remote_config/icon/x.png", SelfAdSample("icon/sample_icon_1.png"));
+    Serve("/remote_config/pic/p.png", SelfAdSample("pic/sample_app_1.png"));
     // The first start has no last deal yet, so the bar makes no check; it fetches the pictures.
     auto first = Run("wait 3\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.log;
@@ -110,11 +110,11 @@ TEST_F(SelfPromotionProgramTest, BadCatalogueAndPicturesAreSkippedWithoutACrash)
                                      {"priority", 1},
                                      {"id", "com.a"},
                                      {"portrait_pic", {"big.png", "huge.png", "a/../../b.png"}}}}}};
-    std::string huge = Sample("icon/sample_icon_1.png").substr(0, 33);
+    std::string huge = SelfAdSample("icon/sample_icon_1.png").substr(0, 33);
     for (int at : {16, 20})
         for (int i = 0; i < 4; ++i) huge[at + i] = static_cast<char>((20000u >> (24 - 8 * i)) & 0xff);
     for (const char* folder : {"/remote_config/icon/", "/remote_config/pic/"}) {
-        Serve(std::string(folder) + "big.png", Sample("icon/sample_icon_1.png") + std::string(50 << 20, 'x'));
+        Serve(std::string(folder) + "big.png", SelfAdSample("icon/sample_icon_1.png") + std::string(50 << 20, 'x'));
         Serve(std::string(folder) + "huge.png", huge + std::string(100, '\0'));
     }
     const Case cases[] = {
