@@ -210,7 +210,9 @@ TEST_F(ImageTest, LargeArtMostlyOffTheScreenIsRasterizedInPartAsTheWholeWouldBe)
         svg += R"(<rect x="0" y=")" + at + R"(" width="640" height="0.7" fill="#00c0ff"/>)";
     }
     svg += "</svg>";
-    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), 1280, 1280);
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(source, 1280, 1280);
+    SDL_RWclose(source);  // the sized reader leaves its source open
     ASSERT_NE(drawn, nullptr);
     SDL_Surface* whole = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(drawn);
