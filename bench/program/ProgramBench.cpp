@@ -1,6 +1,7 @@
 // The real program in a real window (under a virtual display started here when there is none): the
 // CPU it takes per second of wall time with a dealt table at rest and while cards are flown, its
-// resident memory at rest and while playing, at a phone's two sizes; and the start to a dealt
+// resident memory at rest and while playing, at a phone's two sizes (and in a window far larger than
+// any screen); and the start to a dealt
 // table headless, first (a new data folder) and warm (the same folder again), split into where the
 // time goes. Nothing is asserted: the counters are for reading.
 //
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,33 +37,44 @@ double Since(SteadyClock::time_point start) {
     return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
-// A virtual display for the whole program when none is given: started once, ended at exit.
+// A virtual display when none is given, its screen large enough for the windows asked for: started
+// on first use (again, larger, when a larger window is asked for), ended at exit.
 class Display {
 public:
-    static bool Ensure() {
+    static bool Ensure(int width = 2400, int height = 2400) {
         static Display display;
-        return display.ok_;
+        return display.Fits(width, height);
     }
-    ~Display() {
+    ~Display() { Stop(); }
+
+private:
+    bool Fits(int width, int height) {
+        if (given_) return true;
+        if (ok_ && width <= width_ && height <= height_) return true;
+        Stop();
+        Start(std::max(width, 2400), std::max(height, 2400));
+        return ok_;
+    }
+    void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
+        pid_ = -1;
+        ok_ = false;
     }
-
-private:
     Display() {
-        if (const char* d = std::getenv("DISPLAY"); d && *d) {
-            ok_ = true;
-            return;
-        }
+        if (const char* d = std::getenv("DISPLAY"); d && *d) given_ = true;
+    }
+    void Start(int width, int height) {
         const std::string name = ":" + std::to_string(90 + getpid() % 400);
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         pid_ = fork();
         if (pid_ == 0) {
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, 1);
             dup2(null, 2);
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "2400x2400x24", "-nolisten", "tcp",
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                    static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -70,6 +83,8 @@ private:
             if (fs::exists(socket)) {
                 setenv("DISPLAY", name.c_str(), 1);
                 ok_ = true;
+                width_ = width;
+                height_ = height;
                 return;
             }
             if (waitpid(pid_, nullptr, WNOHANG) == pid_) break;
@@ -79,6 +94,8 @@ private:
     }
     pid_t pid_ = -1;
     bool ok_ = false;
+    bool given_ = false;
+    int width_ = 0, height_ = 0;
 };
 
 // One run of the program; its log is read line by line as it comes.
@@ -213,13 +230,14 @@ fs::path FlyingScript(const fs::path& dir, double seconds) {
     return script;
 }
 
-// Args: width, height, whether cards are flown (1) or the table rests (0). Counters: the CPU share of
-// one core over the measured seconds (cpu_pct), the resident memory at its end (rss_MiB) and the
-// run's peak (peak_MiB).
+// Args: width, height, whether cards are flown (1) or the table rests (0). Counters: the seconds to
+// the dealt table (dealt_s), the CPU share of one core over the measured seconds (cpu_pct), the
+// resident memory at its end (rss_MiB) and the run's peak (peak_MiB). The 8000 x 8000 window shows
+// that memory stays bounded however large the window.
 void BM_RealWindow(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const bool flying = state.range(2) == 1;
-    if (!Display::Ensure()) {
+    if (!Display::Ensure(width, height)) {
         state.SkipWithError("no display and no Xvfb to make one");
         return;
     }
@@ -232,10 +250,12 @@ void BM_RealWindow(benchmark::State& state) {
                                       "--log-level", "info"};
         if (flying) args.insert(args.end(), {"--script", FlyingScript(dir, seconds).string()});
         Run run(args);
-        if (!run.ok() || !run.WaitFor("fernhollow: dealt")) {
+        const std::optional<double> dealt = run.ok() ? run.WaitFor("fernhollow: dealt", 180) : std::nullopt;
+        if (!dealt) {
             state.SkipWithError("the program never dealt");
             break;
         }
+        state.counters["dealt_s"] = *dealt;
         run.Drain(5);  // the deal flies, the cache is written
         const double cpu0 = run.CpuSeconds();
         const auto t0 = SteadyClock::now();
@@ -259,6 +279,7 @@ BENCHMARK(BM_RealWindow)
     ->Args({720, 1280, 1})
     ->Args({1080, 2340, 0})
     ->Args({1080, 2340, 1})
+    ->Args({8000, 8000, 0})
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

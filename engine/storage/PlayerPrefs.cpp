@@ -2,15 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <spdlog/spdlog.h>
@@ -132,6 +138,64 @@ int ReadRows(sqlite3_stmt* st, Values& out, const Values* stopAt = nullptr) {
     return rc;
 }
 
+// Flushes a store's write-ahead log to the disk on its own thread, after each commit: the commit
+// costs the caller no wait for the disk, and a power loss keeps it moments later. Flushes asked
+// for while one runs are made as one.
+class LogFlusher {
+public:
+    ~LogFlusher() { Stop(); }
+
+    void Ask(fs::path log) {
+        {
+            std::lock_guard guard(lock_);
+            asked_ = std::move(log);
+            if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+        }
+        wake_.notify_one();
+    }
+    // Makes the flush asked for, then ends the thread.
+    void Stop() {
+        {
+            std::lock_guard guard(lock_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        stop_ = false;
+    }
+
+private:
+    void Work() {
+        std::unique_lock guard(lock_);
+        for (;;) {
+            wake_.wait(guard, [&] { return stop_ || asked_; });
+            if (!asked_) return;
+            const fs::path log = std::move(*asked_);
+            asked_.reset();
+            guard.unlock();
+            Flush(log);
+            guard.lock();
+        }
+    }
+    void Flush(const fs::path& log) {
+        const int fd = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool ok = fd >= 0 && ::fdatasync(fd) == 0;
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        if (!ok && !failed_)
+            spdlog::error("the preference store's log {} cannot be flushed to the disk: {}", log.string(),
+                          std::strerror(error));
+        failed_ = !ok;
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::thread thread_;
+    std::optional<fs::path> asked_;
+    bool stop_ = false;
+    bool failed_ = false;
+};
+
 }  // namespace
 
 struct PlayerPrefs::Impl {
@@ -147,6 +211,8 @@ struct PlayerPrefs::Impl {
     std::string lastError;
     InjectedFull injectedFull = InjectedFullFromEnvironment();
     Statement upsert, erase, eraseAll, begin, commit, rollback;
+    bool walMode = false;  // commits are flushed by the flusher
+    LogFlusher flusher;
 
     mutable std::mutex mutex;
     Values values;                               // the whole store as it is in memory
@@ -157,6 +223,8 @@ struct PlayerPrefs::Impl {
     ~Impl() { Close(); }
 
     void Close() {
+        flusher.Stop();
+        walMode = false;
         upsert = {};
         erase = {};
         eraseAll = {};
@@ -223,7 +291,11 @@ struct PlayerPrefs::Impl {
             if (!mode) return fail(rc, "cannot open: " + Error());
             if (*mode != "wal" && *mode != "memory")
                 spdlog::warn("preference store {}: journal mode is {}, not WAL", path, *mode);
-            if (!Exec("PRAGMA synchronous=FULL")) return fail(sqlite3_errcode(db), Error());
+            // In WAL mode a commit is in the log once written, which a killed process keeps: the
+            // log is flushed to the disk afterwards, on the flusher's thread (see Save).
+            if (!Exec(*mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL"))
+                return fail(sqlite3_errcode(db), Error());
+            walMode = *mode == "wal";
         }
         const auto check = QueryText("PRAGMA integrity_check", &rc);
         if (!check) return fail(rc, (Damage(rc) ? "integrity check failed: " : "cannot read: ") + Error());
@@ -451,6 +523,7 @@ struct PlayerPrefs::Impl {
             return mode == Mode::Write && !failing;
         }
         if (rc != SQLITE_OK) return Failed(lastError);
+        if (walMode) flusher.Ask(file.string() + "-wal");
         pending.clear();
         pendingClear = false;
         if (failing) spdlog::info("the preference store {} is saved again", file.string());

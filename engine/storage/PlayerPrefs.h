@@ -6,9 +6,12 @@
 // shows it). The whole store is held in memory too: reads never touch the disk.
 //
 // Writes (Set*, DeleteKey, DeleteAll) change memory at once and are written by the next Save() in
-// one committed transaction with synchronous=FULL; Save() returns once that commit is on disk, so a
-// process killed at any moment leaves exactly the state of the last completed Save(). Setting a key
-// to the value it already holds writes nothing. Destroying the store saves what is pending.
+// one committed transaction; Save() returns once that commit is in the write-ahead log, so a
+// process killed at any moment leaves exactly the state of the last completed Save(). The log is
+// then flushed to the disk on a thread of the store's own (synchronous=NORMAL, the flush after each
+// commit), so the caller never waits for the disk and a power loss keeps the commit moments later.
+// Setting a key to the value it already holds writes nothing. Destroying the store saves what is
+// pending and waits for its flush.
 //
 // Types: a key holds either an int or a string; Set* replaces whatever was there. Reading a key as
 // the other type gives the default (with a warning), as does an integer outside 32 bits or any
