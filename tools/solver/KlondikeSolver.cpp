@@ -397,8 +397,17 @@ struct KlondikeSolver::Impl {
             }
         }
         open |= p.up;
+        const uint64_t foundations = home;
         uint64_t away = 0;  // column cards that can move off the card under them
         auto clear = [&](int card) { return above[card] == Card::NONE || (away >> above[card] & 1) != 0; };
+        // A foundation card comes down only onto a card that takes it (or, a king, an empty column).
+        auto placeable = [&](int card, unsigned emptyable) {
+            if (Card::Rank(card) == 13) return emptyable != 0;
+            const int s = Card::Suit(card);
+            for (int taker : {card + 4 - s + (s ^ 1), card + 4 - s + (s ^ 3)})
+                if ((open >> taker & 1) != 0 && ((inColumns >> taker & 1) == 0 || clear(taker))) return true;
+            return false;
+        };
         for (bool changed = true; changed;) {
             changed = false;
             unsigned emptyable = 0;  // columns that are or can be emptied
@@ -415,6 +424,8 @@ struct KlondikeSolver::Impl {
                         if ((inColumns >> taker & 1) != 0) {
                             if (column[taker] == column[card] && index[taker] < index[card]) continue;
                             if (!clear(taker)) continue;
+                        } else if ((foundations >> taker & 1) != 0 && !placeable(taker, emptyable)) {
+                            continue;
                         }
                         moves = true;
                         break;
@@ -910,7 +921,7 @@ struct KlondikeSolver::Impl {
         // is much the smaller: it gets a share of the budget to look for that proof first.
         if (draw == 3 && end == End::stopped) {
             draw = 1;
-            const uint64_t share = positions + options.budget / 4;
+            const uint64_t share = positions + options.budget / 2;
             const End relaxed = Search(Load(t), share, options.maxDepth, positions, result.maxDepth);
             draw = 3;
             if (relaxed == End::exhausted || relaxed == End::cancelled) end = relaxed;
