@@ -408,49 +408,55 @@ struct KlondikeSolver::Impl {
                 if ((open >> taker & 1) != 0 && ((inColumns >> taker & 1) == 0 || clear(taker))) return true;
             return false;
         };
-        for (bool changed = true; changed;) {
-            changed = false;
+        auto moves = [&](int card, unsigned emptyable) {
+            if ((home >> card & 1) != 0) return true;
+            if (Card::Rank(card) == 13) return (emptyable & ~(1u << column[card])) != 0;
+            const int s = Card::Suit(card);
+            for (int taker : {card + 4 - s + (s ^ 1), card + 4 - s + (s ^ 3)}) {
+                if ((open >> taker & 1) == 0) continue;
+                if ((inColumns >> taker & 1) != 0) {
+                    if (column[taker] == column[card] && index[taker] < index[card]) continue;
+                    if (!clear(taker)) continue;
+                } else if ((foundations >> taker & 1) != 0 && !placeable(taker, emptyable)) {
+                    continue;
+                }
+                return true;
+            }
+            return false;
+        };
+        // The rules only ever add cards, so the order of the passes does not change the result;
+        // columns are swept from the top down and suits from the ace up, which settles in few.
+        for (;;) {
+            bool changed = false;
             unsigned emptyable = 0;  // columns that are or can be emptied
             for (int c = 0; c < COLUMNS; ++c)
                 if (p.len[c] == 0 || (away >> p.col[c][0] & 1) != 0) emptyable |= 1u << c;
-            for (uint64_t bits = open & inColumns & ~away; bits != 0; bits &= bits - 1) {
-                const int card = std::countr_zero(bits);
-                bool moves = (home >> card & 1) != 0;
-                if (!moves && Card::Rank(card) == 13) moves = (emptyable & ~(1u << column[card])) != 0;
-                if (!moves && Card::Rank(card) < 13) {
-                    const int s = Card::Suit(card);
-                    for (int taker : {card + 4 - s + (s ^ 1), card + 4 - s + (s ^ 3)}) {
-                        if ((open >> taker & 1) == 0) continue;
-                        if ((inColumns >> taker & 1) != 0) {
-                            if (column[taker] == column[card] && index[taker] < index[card]) continue;
-                            if (!clear(taker)) continue;
-                        } else if ((foundations >> taker & 1) != 0 && !placeable(taker, emptyable)) {
-                            continue;
-                        }
-                        moves = true;
-                        break;
+            for (int c = 0; c < COLUMNS; ++c)
+                for (int k = p.len[c] - 1; k >= 0; --k) {
+                    const int card = p.col[c][k];
+                    const uint64_t bit = 1ull << card;
+                    if ((open & bit) == 0) {
+                        if (!clear(card)) break;  // the cards under it stay down too
+                        open |= bit;
+                        changed = true;
+                    }
+                    if ((away & bit) == 0 && moves(card, emptyable)) {
+                        away |= bit;
+                        changed = true;
                     }
                 }
-                if (moves) {
-                    away |= 1ull << card;
+            for (int suit = 0; suit < 4; ++suit)
+                for (int r = p.found[suit] + 1; r <= 13; ++r) {
+                    const int card = Card::Make(suit, r);
+                    const uint64_t bit = 1ull << card;
+                    if ((home & bit) != 0) continue;
+                    if ((open & bit) == 0 || ((inColumns & bit) != 0 && !clear(card))) break;
+                    home |= bit;
                     changed = true;
                 }
-            }
-            for (uint64_t bits = open & ~home; bits != 0; bits &= bits - 1) {
-                const int card = std::countr_zero(bits);
-                if (Card::Rank(card) > 1 && (home >> (card - 4) & 1) == 0) continue;
-                if ((inColumns >> card & 1) != 0 && !clear(card)) continue;
-                home |= 1ull << card;
-                changed = true;
-            }
-            for (uint64_t bits = inColumns & ~open; bits != 0; bits &= bits - 1) {
-                const int card = std::countr_zero(bits);
-                if (!clear(card)) continue;
-                open |= 1ull << card;
-                changed = true;
-            }
+            if (home == ALL) return false;
+            if (!changed) return true;
         }
-        return home != ALL;
     }
 
     // ---- move generation ----------------------------------------------------------------
