@@ -4,8 +4,9 @@
 // The first frame builds the table and either resumes the saved game or deals a winning deal 1.2 s
 // later (or shows the daily notice). The work is done by the pieces, which share one GameState:
 // TableArrangement (the layout), TableLooks, DealFlow (deals and restarts), SavedGameStore,
-// GameEnd (the win and automatic completion), HintGuide and DailyEntry. The operations below are
-// the controller's public face; most hand over to a piece.
+// GameEnd (the win and automatic completion), HintGuide, DailyEntry, MoveUndo, TableDialogs (the
+// question and rating boxes) and GameReminder. The operations below are the controller's public
+// face; most hand over to a piece.
 //
 
 #include <optional>
