@@ -19,7 +19,8 @@ class UIActiveButton;
 // "Panel/Styles/Large" (one group, in style order), the mark "Panel/Styles/Select" (it moves onto the
 // chosen style) and "Panel/Done". The first style's toggle decides: on stores style 0, off style 1
 // ("style"), and "card_front_changed" is announced. Showing the screen sets the toggles from the
-// setting and stores nothing.
+// setting and stores nothing. Below the styles, "Panel/FourColor" and "Panel/LargeIndex" switch
+// the face options of the same names (PlayOptionToggle), which the table shows at once.
 class UICardFront : public UIDialog {
 public:
     std::vector<engine::Ref<engine::Toggle>> uiCardFrontList;

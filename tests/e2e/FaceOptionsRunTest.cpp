@@ -1,6 +1,6 @@
 // The real program's card faces under the face options: a stored four-colour deck paints the
-// resumed table's diamonds blue and clubs green, and the large index draws more ink in a card's
-// corner than the classic faces.
+// resumed table's diamonds blue and clubs green, the large index draws more ink in a card's corner
+// than the classic faces, and the options chosen on the card-face screen change the table at once.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -84,6 +84,18 @@ void SeedGame(engine::PlayerPrefs& prefs) {
     prefs.SetString("Stats", R"({"score":45,"moves":18,"timeElapse":95})");
 }
 
+// Portrait 720 x 1280, right-handed: the foundations' cards stand 103 pixels apart from x = 3, their
+// tops at y = 96; the corner holds the rank figure in every face variant.
+Ink Corner(const fs::path& shot, int foundation) { return Look(shot, 4 + 103 * foundation, 97, 50, 50); }
+
+// The seeded game played by a script that ends with a screenshot of the table.
+ProgramRun RunTable(const fs::path& dir, const std::string& script, const fs::path& shot) {
+    std::ofstream(dir / "run.script") << script << "screenshot " << shot.string() << "\nquit\n";
+    return ProgramRun::Start(
+        dir, {"--headless", "--size", "720x1280", "--data-dir", (dir / "data").string(), "--log-level", "info",
+              "--seed", "5", "--start-time", "1798113600", "--script", (dir / "run.script").string()});
+}
+
 TEST(FaceOptionsRunTest, TheStoredFaceOptionsPaintTheResumedTable) {
     struct Case {
         int four, large;
@@ -103,15 +115,10 @@ TEST(FaceOptionsRunTest, TheStoredFaceOptionsPaintTheResumedTable) {
             prefs.Save();
         }
         const fs::path shot = dir / "table.png";
-        std::ofstream(dir / "run.script") << "wait 3\nscreenshot " << shot.string() << "\nquit\n";
-        const ProgramRun run = ProgramRun::Start(
-            dir, {"--headless", "--size", "720x1280", "--data-dir", (dir / "data").string(), "--log-level", "info",
-                  "--seed", "5", "--start-time", "1798113600", "--script", (dir / "run.script").string()});
+        const ProgramRun run = RunTable(dir, "wait 3\n", shot);
         ASSERT_EQ(run.exitCode, 0) << run.log;
 
-        // Portrait 720 x 1280, right-handed: the foundations' cards stand 103 pixels apart from
-        // x = 3, their tops at y = 96; the corner holds the rank figure in every face variant.
-        const auto corner = [&shot](int foundation) { return Look(shot, 4 + 103 * foundation, 97, 50, 50); };
+        const auto corner = [&shot](int foundation) { return Corner(shot, foundation); };
         const Ink diamonds = corner(0), hearts = corner(1), spades = corner(2), clubs = corner(3);
         EXPECT_GT(hearts.red, 60);
         EXPECT_GT(spades.dark, 60);
@@ -133,6 +140,31 @@ TEST(FaceOptionsRunTest, TheStoredFaceOptionsPaintTheResumedTable) {
     }
     // The heavier, larger figures: clearly more ink in the same corners.
     EXPECT_GT(largeInk, classicInk * 13 / 10);
+}
+
+// The player opens the card-face screen from the theme list, turns the four colours on and closes
+// it: the table behind already shows them, and they are stored.
+TEST(FaceOptionsRunTest, TheFourColoursChosenOnTheCardFaceScreenShowAtOnce) {
+    const fs::path dir = ProgramRun::NewFolder("FaceOptionsRunTest-chosen");
+    fs::create_directories(dir / "data");
+    {
+        engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
+        SeedGame(prefs);
+        prefs.Save();
+    }
+    const fs::path shot = dir / "table.png";
+    const ProgramRun run = RunTable(dir,
+                                    "wait 1.5\npress Theme/Button\nwait 1\npress Looks/CardFaces\nwait 1.2\n"
+                                    "press Panel/FourColor\nwait 0.5\npress uiCardFront/Panel/Done\nwait 1\n",
+                                    shot);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("looks: the cards show the four-colour deck"), std::string::npos) << run.log;
+    EXPECT_GT(Corner(shot, 0).blue, 60) << "the two of diamonds";
+    EXPECT_GT(Corner(shot, 3).green, 60) << "the ace of clubs";
+    engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
+    EXPECT_EQ(prefs.GetInt("fourColorDeck", 0), 1);
+    EXPECT_EQ(prefs.GetInt("largeIndex", 0), 0);
+    if (!HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace
