@@ -64,6 +64,11 @@ function(fh_library name)
   endif()
 endfunction()
 
+# The test programs' own sources can be compiled at another optimisation level than the code they
+# test (FH_TEST_OPTIMIZE, e.g. -O0; empty for the build type's): the sanitizer build optimises the
+# libraries, where the tests' time goes, and spares the compile time of the test bodies.
+set(FH_TEST_OPTIMIZE "" CACHE STRING "Optimisation flag for the test programs' own sources")
+
 # The two precompiled headers, each on a small library of its own that the others reuse.
 function(fh_make_pch name)
   cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
@@ -83,6 +88,7 @@ if(FH_PCH)
   fh_make_pch(fh_pch_library)
   if(FH_BUILD_TESTS)
     fh_make_pch(fh_pch_test HEADERS <gtest/gtest.h> <gmock/gmock.h> DEPS GTest::gtest GTest::gmock)
+    target_compile_options(fh_pch_test PRIVATE ${FH_TEST_OPTIMIZE})
     target_compile_definitions(fh_pch_test PRIVATE FH_SOURCE_DIR="${FH_ROOT}" FH_BINARY_DIR="${CMAKE_BINARY_DIR}")
   endif()
 endif()
@@ -104,6 +110,7 @@ function(fh_test name)
   endif()
   target_compile_definitions(${name} PRIVATE
     FH_SOURCE_DIR="${FH_ROOT}" FH_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_options(${name} PRIVATE ${FH_TEST_OPTIMIZE})
   fh_use_pch(${name} fh_pch_test)
   # GCC 12 takes std::string's inlined copies in test bodies for out-of-bounds reads and writes
   # once the standard headers come from the precompiled header (their system-header status is

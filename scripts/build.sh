@@ -9,12 +9,13 @@ dir=build
 # build takes about a third less time than with full debug information. FH_DEBUG_INFO=-g gives
 # the full information for a debugger.
 debug=${FH_DEBUG_INFO:--g1}
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG")
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debug -DNDEBUG" -DFH_TEST_OPTIMIZE=)
 if [ "${FH_SANITIZE:-0}" = 1 ]; then
   dir=build-sanitize
   # -O1: the checked program runs several times faster than unoptimised, for a little more
-  # compile time, and the reports keep their lines; assertions stay on.
-  flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 $debug" -DFH_SANITIZE=ON -DFH_BUILD_BENCH=OFF
+  # compile time, and the reports keep their lines; assertions stay on. The test programs' own
+  # sources, which do little work, stay unoptimised.
+  flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 $debug" -DFH_TEST_OPTIMIZE=-O0 -DFH_SANITIZE=ON -DFH_BUILD_BENCH=OFF
     "-DCMAKE_C_COMPILER=$(command -v "${CC:-clang}")" "-DCMAKE_CXX_COMPILER=$(command -v "${CXX:-clang++}")")
 fi
 jobs=${FH_JOBS:-$(nproc 2>/dev/null || echo 2)}
