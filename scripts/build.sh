@@ -20,6 +20,9 @@ if [ "${FH_SANITIZE:-0}" = 1 ]; then
 fi
 jobs=${FH_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
+# The log names the compiler of each build (CI builds with two).
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+echo "build.sh: building $dir/ with $("$compiler" --version | head -n 1)"
 targets=()
 for t in ${FH_TARGETS:-}; do targets+=(--target "$t"); done
 cmake --build "$dir" -j "$jobs" "${targets[@]}"
