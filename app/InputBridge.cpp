@@ -12,5 +12,6 @@ void InputBridge::BackKey() { app_.Service<engine::EventSystem>().PushKey(engine
 void InputBridge::Key(engine::Key key, bool ctrl, bool shift) {
     app_.Service<engine::EventSystem>().PushKey(key, ctrl, shift);
 }
+void InputBridge::Text(const std::string& text) { app_.Service<engine::EventSystem>().PushText(text); }
 
 }  // namespace fernhollow

@@ -1,6 +1,8 @@
 // Hands the window's and the script's pointer and key input to the engine's event routing.
 #pragma once
 
+#include <string>
+
 #include "engine/render/WindowEvent.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ public:
     void BackKey();
     // A shortcut key; F11 is the window's own (full screen) and does not reach the game.
     void Key(engine::Key key, bool ctrl, bool shift);
+    // Typed text (UTF-8) for the focused text field.
+    void Text(const std::string& text);
 
 private:
     engine::Application& app_;

@@ -36,6 +36,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/storage/StorageSpace.h"
+#include "engine/ui/EventSystem.h"
 #include "game/SolvableData.h"
 #include "goals/DataMagicWand.h"
 #include "goals/ExpManager.h"
@@ -88,6 +89,7 @@ public:
         else
             input_.Key(key, ctrl, shift);
     }
+    void TypeText(const std::string& text) override { input_.Text(text); }
     void Background() override { app_.SetPaused(true); }
     void Foreground() override { app_.SetPaused(false); }
     void Resize(int width, int height) override { window_.Resize(width, height); }
@@ -269,6 +271,7 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
                         else
                             target.PressKey(e.key, e.ctrl, e.shift);
                         break;
+                    case T::TextInput: input.Text(e.text); break;
                     case T::Resized: break;  // the window has already updated the screen's size
                     case T::Quit: app.Quit(); break;
                     case T::Background: app.SetPaused(true); break;
@@ -290,6 +293,7 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
 
             if (testClock) testClock->Advance(dt);
             app.Frame(dt);
+            window.SetTextInput(app.Service<engine::EventSystem>().textInputWanted());
             if (auto shot = target.TakePendingShot()) {
                 if (!window.SavePng(*shot)) exitCode = 1;
             }

@@ -43,6 +43,10 @@ bool ToKey(std::string word, ScriptCommand& c) {
         c.key = engine::Key::Escape;
         return true;
     }
+    if (word == "enter" || word == "backspace") {
+        c.key = word == "enter" ? engine::Key::Enter : engine::Key::Backspace;
+        return true;
+    }
     for (auto [prefix, flag] : {std::pair{"ctrl+", &c.ctrl}, std::pair{"shift+", &c.shift}}) {
         if (word.rfind(prefix, 0) == 0) {
             *flag = true;
@@ -103,8 +107,15 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
         } else if (verb == "key") {
             c.kind = ScriptCommand::Kind::Key;
             if (n != 1 || !ToKey(w[1], c))
-                return fail("key takes escape or [ctrl+][shift+] and one of space, d, h, n, u, y, z, f11");
+                return fail(
+                    "key takes escape, enter, backspace or [ctrl+][shift+] and one of space, d, h, n, u, y, z, f11");
             c.text = w[1];
+        } else if (verb == "type") {
+            c.kind = ScriptCommand::Kind::Type;
+            if (n == 0) return fail("type takes TEXT");
+            const size_t from = line.find_first_not_of(" \t", line.find(verb) + verb.size());
+            const size_t to = line.find_last_not_of(" \t\r");
+            c.text = std::string(line.substr(from, to + 1 - from));
         } else if (verb == "background" || verb == "foreground" || verb == "quit") {
             c.kind = verb == "background"   ? ScriptCommand::Kind::Background
                      : verb == "foreground" ? ScriptCommand::Kind::Foreground

@@ -18,7 +18,8 @@ namespace fernhollow {
 //   text PATH (logs the text shown by the object at PATH or the first active text below it)
 //   tree PATH (logs the path of every active object at and below PATH, one line each)
 //   bounds PATH (logs the screen rectangle of the active object at PATH and the screen's size)
-// A key NAME is escape (the back key) or a key of the keyboard's shortcuts, optionally held with
+//   type TEXT (types the rest of the line into the focused text field, as the keyboard would)
+// A key NAME is escape (the back key), enter, backspace or a key of the keyboard's shortcuts, optionally held with
 // Ctrl or Shift: [ctrl+][shift+]space, d, h, n, u, y, z or f11 (ctrl+z, ctrl+shift+z, f11, ...).
 struct ScriptCommand {
     enum class Kind {
@@ -35,14 +36,15 @@ struct ScriptCommand {
         Press,
         Text,
         Tree,
-        Bounds
+        Bounds,
+        Type
     };
     Kind kind = Kind::Wait;
     int line = 0;
     float seconds = 0;  // wait; drag's duration; clock
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int width = 0, height = 0;              // resize
-    std::string text;                       // key name; screenshot file; the object path of press, text, tree, bounds
+    int width = 0, height = 0;  // resize
+    std::string text;           // key name; typed text; screenshot file; the object path of press, text, tree, bounds
     engine::Key key = engine::Key::Escape;  // key
     bool ctrl = false, shift = false;       // key
 };

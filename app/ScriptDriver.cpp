@@ -262,6 +262,7 @@ void ScriptDriver::Step(float elapsed, ScriptTarget& target) {
                 else
                     target.PressKey(c.key, c.ctrl, c.shift);
                 break;
+            case ScriptCommand::Kind::Type: target.TypeText(c.text); break;
             case ScriptCommand::Kind::Background: target.Background(); break;
             case ScriptCommand::Kind::Foreground: target.Foreground(); break;
             case ScriptCommand::Kind::Resize: target.Resize(c.width, c.height); break;

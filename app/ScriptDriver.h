@@ -30,6 +30,8 @@ public:
         (void)ctrl;
         (void)shift;
     }
+    // Typed text (UTF-8), for the focused text field; the default does nothing.
+    virtual void TypeText(const std::string& text) { (void)text; }
     virtual void Background() = 0;
     virtual void Foreground() = 0;
     virtual void Resize(int width, int height) = 0;

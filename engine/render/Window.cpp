@@ -21,6 +21,7 @@ struct Window::Impl {
     bool pointerDown = false;
     bool drawnOver = true;
     bool softwareWindow = false;  // the software renderer drawing into the window's own pixels
+    bool textInput = false;
 
     bool MakeOffscreen(int w, int h) {
         target = SdlBackend::NewSurface(w, h);
@@ -116,6 +117,9 @@ bool Window::Open(const WindowOptions& options) {
         }
         impl_->width = w;
         impl_->height = h;
+        // Typed text is asked for while a text field has the focus (a phone shows its keyboard then).
+        SDL_StopTextInput();
+        impl_->textInput = false;
     }
     SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     SdlBackend::SetRenderer(impl_->renderer);
@@ -141,6 +145,15 @@ bool Window::isOpen() const { return impl_->renderer != nullptr; }
 bool Window::headless() const { return impl_->headless; }
 int Window::width() const { return impl_->width; }
 int Window::height() const { return impl_->height; }
+
+void Window::SetTextInput(bool on) {
+    if (impl_->headless || !impl_->videoStarted || on == impl_->textInput) return;
+    impl_->textInput = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
 
 void Window::ToggleFullscreen() {
     if (!isOpen() || impl_->headless || !impl_->window) return;
@@ -214,7 +227,9 @@ void Window::PollEvents(std::vector<WindowEvent>& out) {
                 switch (e.key.keysym.sym) {
                     case SDLK_ESCAPE: we.key = Key::Escape; break;
                     case SDLK_AC_BACK: we.key = Key::Back; break;
-                    case SDLK_RETURN: we.key = Key::Enter; break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: we.key = Key::Enter; break;
+                    case SDLK_BACKSPACE: we.key = Key::Backspace; break;
                     case SDLK_SPACE: we.key = Key::Space; break;
                     case SDLK_d: we.key = Key::D; break;
                     case SDLK_h: we.key = Key::H; break;
@@ -227,6 +242,10 @@ void Window::PollEvents(std::vector<WindowEvent>& out) {
                 }
                 we.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
                 we.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+                break;
+            case SDL_TEXTINPUT:
+                we.type = WindowEvent::Type::TextInput;
+                we.text = e.text.text;
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {

@@ -44,6 +44,8 @@ public:
     // The new size arrives as a resize event.
     void ToggleFullscreen();
     bool fullscreen() const;
+    // Whether typed text is reported (TextInput events); on a phone this shows its keyboard.
+    void SetTextInput(bool on);
     // Desktop events since the last call, in order; nothing when headless.
     void PollEvents(std::vector<WindowEvent>& out);
     // The same, first sleeping until an event comes or the milliseconds have passed (at once when

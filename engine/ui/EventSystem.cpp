@@ -14,6 +14,7 @@
 #include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/PointerDownHandler.h"
 #include "engine/ui/PointerUpHandler.h"
+#include "engine/ui/TextInputHandler.h"
 
 namespace engine {
 
@@ -104,12 +105,34 @@ void EventSystem::PushKey(Key key, bool ctrl, bool shift) {
     queue_.push_back({Queued::KeyPress, {}, key, ctrl, shift});
 }
 
+void EventSystem::PushText(std::string text) {
+    if (!text.empty()) queue_.push_back({Queued::Text, {}, Key::Unknown, false, false, std::move(text)});
+}
+
+void EventSystem::SetTextFocus(GameObject* owner, TextInputHandler* handler) {
+    TextInputHandler* before = textFocus();
+    if (before == handler && Alive(focusOwner_) == owner) return;
+    focus_ = owner ? handler : nullptr;
+    focusOwner_.reset(focus_ ? owner : nullptr);
+    if (before && before != focus_) before->OnFocusLost();
+}
+
+void EventSystem::ReleaseTextFocus(const TextInputHandler* handler) {
+    if (handler && focus_ == handler) {
+        focus_ = nullptr;
+        focusOwner_.reset();
+    }
+}
+
+TextInputHandler* EventSystem::textFocus() const { return Alive(focusOwner_) ? focus_ : nullptr; }
+
 void EventSystem::Push(const WindowEvent& e) {
     switch (e.type) {
         case WindowEvent::Type::PointerDown: PushPointerDown(e.x, e.y); break;
         case WindowEvent::Type::PointerMove: PushPointerMove(e.x, e.y); break;
         case WindowEvent::Type::PointerUp: PushPointerUp(e.x, e.y); break;
         case WindowEvent::Type::KeyDown: PushKey(e.key, e.ctrl, e.shift); break;
+        case WindowEvent::Type::TextInput: PushText(e.text); break;
         default: break;
     }
 }
@@ -141,7 +164,11 @@ void EventSystem::Process() {
             case Queued::Down: Down(q.at); break;
             case Queued::Move: Move(q.at); break;
             case Queued::Up: Up(q.at); break;
+            case Queued::Text:
+                if (TextInputHandler* f = textFocus()) f->OnTextInput(q.text);
+                break;
             case Queued::KeyPress:
+                if (TextInputHandler* f = textFocus(); f && f->OnKeyPress(q.key, q.ctrl, q.shift)) break;
                 keysThisFrame_.push_back(q);
                 if (q.key == Key::Escape || q.key == Key::Back) BackKey();
                 break;
@@ -192,6 +219,16 @@ void EventSystem::Down(Vector2 p) {
     GameObject* current = HitObject(p, &data_);
     data_.pointerCurrentRaycast = current;
     pointerDown_ = true;
+    // A press outside the focused field ends its editing.
+    if (GameObject* owner = textFocus() ? Alive(focusOwner_) : nullptr) {
+        bool inside = false;
+        for (GameObject* o = current; o && !inside; o = o->parent()) inside = o == owner;
+        if (!inside) {
+            TextInputHandler* lost = focus_;
+            ReleaseTextFocus(lost);
+            lost->OnFocusLost();
+        }
+    }
     data_.eligibleForClick = true;
 
     GameObject* drag = FindDragHandler(current);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 class Application;
 class GameObject;
+class TextInputHandler;
 
 // A service. Events are queued (screen pixels, origin top left) and handled in order in the
 // Input phase. A down goes to the topmost graphic under the pointer that is a pointer target
@@ -36,8 +38,20 @@ public:
     void PushPointerMove(float x, float y);
     void PushPointerUp(float x, float y);
     void PushKey(Key key, bool ctrl = false, bool shift = false);
-    // Pointer and key events of the window; others are ignored.
+    // Typed UTF-8 text, for the handler holding the text focus (nobody else takes it).
+    void PushText(std::string text);
+    // Pointer, key and text events of the window; others are ignored.
     void Push(const WindowEvent& event);
+
+    // Text focus: typed text and keys go first to one handler (a text field), which takes the keys
+    // it wants before shortcuts and the back key see them. A press anywhere outside its owner's
+    // object, or another handler taking the focus, ends it (OnFocusLost).
+    void SetTextFocus(GameObject* owner, TextInputHandler* handler);
+    // Ends the focus without telling the handler, if it holds it.
+    void ReleaseTextFocus(const TextInputHandler* handler);
+    TextInputHandler* textFocus() const;
+    // Whether typed text is wanted now (the platform asks for it, a phone shows its keyboard).
+    bool textInputWanted() const { return textFocus() != nullptr; }
 
     // Back key (Escape, or the platform's back): listeners are asked, higher priority first and
     // among equals the last added first, until one returns true (it took the key).
@@ -62,11 +76,12 @@ public:
 
 private:
     struct Queued {
-        enum Kind { Down, Move, Up, KeyPress } kind;
+        enum Kind { Down, Move, Up, KeyPress, Text } kind;
         Vector2 at;
         Key key;
         bool ctrl = false;
         bool shift = false;
+        std::string text;
     };
     struct BackListener {
         int id;
@@ -91,6 +106,8 @@ private:
     PointerEventData data_;
     Ref<GameObject> press_, drag_;  // data_.pointerPress and data_.pointerDrag, checked
     Ref<GameObject> down_;          // the receiver of the down and the up
+    Ref<GameObject> focusOwner_;    // the object of the text focus; the focus ends with it
+    TextInputHandler* focus_ = nullptr;
     // The last tap, for telling a double click.
     Ref<GameObject> lastClick_;
     double lastClickTime_ = -1;

@@ -9,11 +9,13 @@
 #include "engine/render/ObjectPath.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/TemplateSettings.h"
+#include "engine/render/Text.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
@@ -226,6 +228,29 @@ void RegisterUiComponents() {
             BindSelectable(t, s, root, "Toggle");
             if (s.Has("graphic")) t.SetGraphic(FindComponent<Graphic>(c, s, "graphic", root, "Toggle"));
             if (s.Has("group")) t.SetGroup(FindComponent<ToggleGroup>(c, s, "group", root, "Toggle"));
+        });
+    ComponentRegistry::Register(
+        "InputField",
+        [](GameObject& o, const Json& j) -> Component* {
+            TemplateSettings s(j, "InputField");
+            auto* f = o.AddComponent<InputField>();
+            ReadSelectable(*f, s);
+            if (auto v = s.Enum<InputField::ContentType>(
+                    "contentType",
+                    {{"standard", InputField::ContentType::Standard}, {"digits", InputField::ContentType::Digits}}))
+                f->SetContentType(*v);
+            if (auto v = s.Int("characterLimit")) f->SetCharacterLimit(*v);
+            if (auto v = s.String("text")) f->SetTextWithoutNotify(*v);
+            return f;
+        },
+        [](Component& c, const Json& j, GameObject& root) {
+            TemplateSettings s(j, "InputField");
+            auto& f = static_cast<InputField&>(c);
+            BindSelectable(f, s, root, "InputField");
+            if (s.Has("textComponent"))
+                f.SetTextComponent(FindComponent<Text>(c, s, "textComponent", root, "InputField"));
+            if (s.Has("placeholder")) f.SetPlaceholder(FindComponent<Graphic>(c, s, "placeholder", root, "InputField"));
+            if (s.Has("caret")) f.SetCaret(FindComponent<Graphic>(c, s, "caret", root, "InputField"));
         });
     ComponentRegistry::Register("ToggleGroup", [](GameObject& o, const Json& j) -> Component* {
         auto* g = o.AddComponent<ToggleGroup>();

@@ -26,7 +26,8 @@ TEST(ScriptTest, MalformedLinesAreNamed) {
         {"# fine\n\nwait x", "script line 3: wait takes SECONDS"},
         {"wait -1", "script line 1: wait takes SECONDS"},
         {"drag 1 2 3", "script line 1: drag takes X1 Y1 X2 Y2 [SECONDS]"},
-        {"key enter", "script line 1: key takes escape"},
+        {"key tab", "script line 1: key takes escape"},
+        {"type", "script line 1: type takes TEXT"},
         {"resize 0 10", "script line 1: resize takes W H in pixels"},
         {"jump 3", "script line 1: unknown command 'jump'"},
         {"quit now", "script line 1: quit takes nothing"},
@@ -45,12 +46,16 @@ TEST(ScriptTest, MalformedLinesAreNamed) {
     std::string error;
     auto ok = Script::Parse(
         "wait 1.5  # a comment\r\ntap 10 20\ndrag 0 0 10 10 0.5\nkey escape\nbackground\n"
-        "foreground\nresize 1280 720\nscreenshot out.png\npress Canvas/uiBottom/Menu\nquit\n",
+        "foreground\nresize 1280 720\nscreenshot out.png\npress Canvas/uiBottom/Menu\nquit\n"
+        "type  n 12  # what the keyboard types\nkey backspace\n",
         error);
     ASSERT_TRUE(ok.has_value()) << error;
-    ASSERT_EQ(ok->commands().size(), 10u);
+    ASSERT_EQ(ok->commands().size(), 12u);
     EXPECT_EQ(ok->commands()[8].kind, ScriptCommand::Kind::Press);
     EXPECT_EQ(ok->commands()[8].text, "Canvas/uiBottom/Menu");
+    EXPECT_EQ(ok->commands()[10].kind, ScriptCommand::Kind::Type);
+    EXPECT_EQ(ok->commands()[10].text, "n 12");
+    EXPECT_EQ(ok->commands()[11].key, engine::Key::Backspace);
 }
 
 class Recorder : public ScriptTarget {

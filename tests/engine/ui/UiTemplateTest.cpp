@@ -2,9 +2,11 @@
 #include "UiFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -46,6 +48,25 @@ TEST_F(UiTemplateTest, TogglesJoinTheirGroupByPath) {
     EXPECT_TRUE(toggles[1]->isOn());
     EXPECT_EQ(toggles[0]->graphic(), toggles[0]->gameObject()->FindChild("Mark")->GetComponent<Image>());
     EXPECT_EQ(toggles[0]->graphic()->crossFadeAlpha(), 0);
+}
+
+TEST_F(UiTemplateTest, AFieldBindsItsTextAndKeepsItsSettings) {
+    GameObject* root = GameObject::CreateRect("Field", canvas);
+    GameObject* label = GameObject::CreateRect("Text", root);
+    label->AddComponent<Text>();
+    GameObject::CreateRect("Caret", label)->AddComponent<Image>();
+    const nlohmann::json j = {{"contentType", "digits"},
+                              {"characterLimit", 3},
+                              {"text", "a1234"},
+                              {"textComponent", "/Text"},
+                              {"caret", "/Text/Caret"}};
+    auto* field = static_cast<InputField*>(Make(root, "InputField", j));
+    Bind(field, "InputField", j, root);
+    EXPECT_EQ(field->text(), "123");
+    EXPECT_EQ(field->textComponent(), label->GetComponent<Text>());
+    EXPECT_EQ(label->GetComponent<Text>()->text(), "123");
+    ASSERT_NE(field->caret(), nullptr);
+    EXPECT_FALSE(field->caret()->gameObject()->activeSelf());  // shown only while typing
 }
 
 TEST_F(UiTemplateTest, SettingsAndReferencesOfTheOtherControls) {
