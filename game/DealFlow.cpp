@@ -108,6 +108,23 @@ void DealFlow::StartRandomGame() {
     if (state_.uiBars) state_.uiBars->DealinfoText(1);
 }
 
+bool DealFlow::StartNumberedGame(std::string_view typed) {
+    const std::optional<int> number = SolvableData::ParseDealNumber(typed);
+    std::shared_ptr<CardSolvableRound> round = number ? SolvableData::Get().GetRoundByNumber(*number) : nullptr;
+    if (!round) {
+        spdlog::info("fernhollow: \"{}\" names no deal; nothing is dealt", typed);
+        return false;
+    }
+    const bool random = round->roundType == CardSolvableRound::RoundType::Random;
+    state_.levelType = random ? GameState::LevelType::RandomLevel : GameState::LevelType::WinningLevel;
+    ReadData();
+    Messenger::Broadcast("TotalOpening");
+    StartDeal(round);
+    SendStart(round.get());
+    if (state_.uiBars) state_.uiBars->DealinfoText(random ? 1 : 0);
+    return true;
+}
+
 void DealFlow::StartDailyGame(const engine::LocalDate& dt) {
     ctrl_.ShowCards(true);
     state_.gameType = GameState::GameType::daily;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -31,6 +32,10 @@ public:
     void StartNewGame(bool showAd);
     void StartRandomGame();
     void StartDailyGame(const engine::LocalDate& dt);
+    // The deal whose identifier the player typed (SolvableData::ParseDealNumber), played as an
+    // ordinary game whatever its list (a daily deal dealt so counts for no day of the calendar);
+    // false, with nothing dealt, when no deal has that identifier.
+    bool StartNumberedGame(std::string_view typed);
     // The same deal again from the restart snapshot; not while the game is won or before a deal.
     void RestartGame();
 

@@ -4,12 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/TemplateSettings.h"
 #include "game/AdInit.h"
+#include "game/DealNumberField.h"
 #include "game/DemoPlayer.h"
-#include "game/DifficultyButton.h"
 #include "game/GameControl.h"
 #include "game/KeyboardShortcuts.h"
 #include "game/MainScreenBars.h"
+#include "game/MenuAidsFit.h"
 #include "game/OptionGate.h"
+#include "game/PlayOptionChoice.h"
 #include "game/PlayOptionToggle.h"
 #include "game/RedoStack.h"
 #include "game/StockCounter.h"
@@ -17,6 +19,7 @@
 #include "game/UIAutoComplete.h"
 #include "game/UIHint.h"
 #include "game/UIOption.h"
+#include "game/UIPlayOptions.h"
 #include "game/WinnableGuide.h"
 #include "presentation/UIControl.h"
 
@@ -53,7 +56,8 @@ void RegisterGameComponents() {
     RegisterPlain<WinnableGuide>("WinnableGuide");
     RegisterPlain<RedoStack>("RedoStack");
     RegisterPlain<DemoPlayer>("DemoPlayer");
-    RegisterPlain<DifficultyButton>("DifficultyButton");
+    RegisterPlain<DealNumberField>("DealNumberField");
+    RegisterPlain<MenuAidsFit>("MenuAidsFit");
     RegisterPlain<StockCounter>("StockCounter");
     RegisterPlain<KeyboardShortcuts>("KeyboardShortcuts");
     engine::ComponentRegistry::Register(
@@ -61,6 +65,18 @@ void RegisterGameComponents() {
             auto* toggle = o.AddComponent<PlayOptionToggle>();
             if (auto v = engine::TemplateSettings(s, "PlayOptionToggle").String("option")) toggle->option = *v;
             return toggle;
+        });
+    engine::ComponentRegistry::Register(
+        "PlayOptionChoice", [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
+            auto* choice = o.AddComponent<PlayOptionChoice>();
+            engine::TemplateSettings settings(s, "PlayOptionChoice");
+            if (auto v = settings.String("option")) choice->option = *v;
+            if (auto v = settings.String("caption")) choice->caption = *v;
+            if (auto v = settings.Int("first")) choice->first = *v;
+            if (const nlohmann::json* names = settings.Find("names"); names && names->is_array())
+                for (const auto& name : *names)
+                    if (name.is_string()) choice->names.push_back(name.get<std::string>());
+            return choice;
         });
     engine::ComponentRegistry::Register(
         "TableActionButton", [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
@@ -77,6 +93,7 @@ void RegisterGameComponents() {
                                             return gate;
                                         });
     UIOption::RegisterComponents();
+    UIPlayOptions::RegisterComponents();
     RegisterPlain<UIControl>("UIControl");
 }
 

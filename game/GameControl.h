@@ -105,6 +105,7 @@ public:
     void StartNewGame(bool showAd) { deals_.StartNewGame(showAd); }
     void StartRandomGame() { deals_.StartRandomGame(); }
     void StartDailyGame(const engine::LocalDate& dt) { deals_.StartDailyGame(dt); }
+    bool StartNumberedGame(std::string_view typed) { return deals_.StartNumberedGame(typed); }
     // The daily-challenge calendar, opened from the bars, the menu and the victory screen; only
     // while the calendar clock holds a reading.
     void OpenDailyCalendar() { daily_.OpenDailyCalendar(); }

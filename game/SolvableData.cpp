@@ -1,6 +1,7 @@
 #include "game/SolvableData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 #include <spdlog/spdlog.h>
@@ -240,6 +241,48 @@ std::shared_ptr<CardSolvableRound> SolvableData::GetRandomRound() {
     const LevelItem& entry = entries->front();
     Record(entry.id, entry.id);
     return std::make_shared<CardSolvableRound>(entry.data, key, CardSolvableRound::RoundType::Random);
+}
+
+std::shared_ptr<CardSolvableRound> SolvableData::GetRoundByNumber(int number) {
+    EnsureLoaded();
+    const LevelItem* entry = nullptr;
+    auto type = CardSolvableRound::RoundType::normal;
+    if (number >= 0 && number < DAILY_BASE) {
+        for (const auto& [lv, items] : dic_roundList)
+            for (const LevelItem& item : items)
+                if (!entry && item.id == number) entry = &item;
+    } else if (number >= DAILY_BASE) {
+        type = number < RANDOM_BASE ? CardSolvableRound::RoundType::daily : CardSolvableRound::RoundType::Random;
+        const LevelMap& list = number < RANDOM_BASE ? dic_DailyList : dic_RandomList;
+        const std::vector<LevelItem>* entries = Level(list, static_cast<float>(number));
+        if (entries && !entries->empty()) entry = &entries->front();
+    }
+    if (!entry) {
+        spdlog::warn("fernhollow: no deal has the number {}", number);
+        return nullptr;
+    }
+    Utils::DebugLog(EventDefine::DebugType::GAMEPLAY_INFO, fmt::format("roundId={0};lv={1};typed", number, entry->lv));
+    Record(number, entry->id);
+    return std::make_shared<CardSolvableRound>(entry->data, number, type);
+}
+
+std::optional<int> SolvableData::ParseDealNumber(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    char kind = 0;
+    if (!text.empty() && (text.front() == '#' || std::isalpha(static_cast<unsigned char>(text.front())))) {
+        kind = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    int number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    const char fits = number < DAILY_BASE ? 'n' : number < RANDOM_BASE ? 'd' : 'r';
+    if (kind != 0 && kind != '#' && kind != fits) return std::nullopt;
+    return number;
 }
 
 }  // namespace VantorGame

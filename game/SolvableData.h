@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,13 @@ public:
     static constexpr size_t kChosenRecent = 10;
     std::shared_ptr<CardSolvableRound> GetDailyRound(int index);
     std::shared_ptr<CardSolvableRound> GetRandomRound();
+    // The deal with this identifier, from the list its range belongs to (a winning deal of any
+    // level, a daily or a random deal), recorded as a choice is; none (logged) when no list holds it.
+    std::shared_ptr<CardSolvableRound> GetRoundByNumber(int number);
+    // The identifier a player typed: digits, optionally after "#" or after the letter of its kind
+    // ("n", "d", "r", either case) as the identifier is written; none when the text is not one, or
+    // its letter does not fit its range.
+    static std::optional<int> ParseDealNumber(std::string_view text);
 
     // The level a player with these wins and difficulty point is dealt from; raised receives the
     // difficulty point with the wins' offset added.

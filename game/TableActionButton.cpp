@@ -5,13 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/DemoPlayer.h"
+#include "game/UIPlayOptions.h"
 #include "game/WinnableGuide.h"
 #include "presentation/UIGameTipBox.h"
 
 namespace VantorGame {
 
 void TableActionButton::Start() {
-    if (action != "demo" && action != "undoToWinnable") {
+    if (action != "demo" && action != "undoToWinnable" && action != "playOptions") {
         spdlog::error("fernhollow: a table action button names the unknown action \"{}\"", action);
         return;
     }
@@ -19,8 +20,12 @@ void TableActionButton::Start() {
 }
 
 void TableActionButton::Run() {
-    if (auto* menu = gameObject()->GetComponentInParent<UIGameTipBox>()) menu->HideMenu();
-    if (action == "demo") {
+    auto* menu = gameObject()->GetComponentInParent<UIGameTipBox>();
+    if (menu) menu->HideMenu();
+    if (action == "playOptions") {
+        engine::GameObject* beside = menu ? menu->gameObject()->parent() : gameObject()->parent();
+        if (!UIPlayOptions::Open(beside)) spdlog::error("fernhollow: the play options cannot be shown");
+    } else if (action == "demo") {
         if (DemoPlayer* demo = DemoPlayer::Current()) demo->Begin();
     } else if (WinnableGuide* guide = WinnableGuide::Current()) {
         if (!guide->UndoToLastWinnable()) spdlog::info("fernhollow: no winnable position is known to undo to");

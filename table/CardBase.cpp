@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Format.h"
 #include "engine/render/Camera.h"
@@ -300,10 +301,15 @@ void CardBase::SetHighestDepth() { SetDepth(52); }
 void CardBase::MoveTo(Vector3 position, float speed, engine::Ease ease, bool refresh) {
     move_.Kill();
     const double seconds = kMoveSeconds / (speed > 0 ? speed : 1) * PlayOptions::FlightPace();
-    move_ = engine::Tween::Move(transform(), position, seconds).SetEase(ease).OnComplete([this, position, refresh] {
-        myPosition = position;
-        if (refresh && slot) slot->SetRefresh();
-    });
+    const double started = engine::Time::time();
+    move_ = engine::Tween::Move(transform(), position, seconds)
+                .SetEase(ease)
+                .OnComplete([this, position, refresh, started] {
+                    myPosition = position;
+                    spdlog::debug("fernhollow: {} flew for {:.4f} s of game time", ToString(),
+                                  engine::Time::time() - started);
+                    if (refresh && slot) slot->SetRefresh();
+                });
 }
 
 bool CardBase::IsMoving() const { return move_.active(); }

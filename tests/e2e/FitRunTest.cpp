@@ -26,9 +26,12 @@ std::string EveryScreen() {
            "bounds Panel\n" + close + close + "press Theme/Button\n" + open +
            "bounds uithemes/Panel\npress Looks/CardBacks\n" + open + "bounds uiCardBack/Panel\n" + close +
            "press Looks/Backdrops\n" + open + "bounds uiBackdrop/Panel\n" + close + close + "press Game/Button\n" +
-           open + "bounds uiGameTipBox/Sheet/Box\npress Sheet/Box/Statistics\n" + open + "bounds uiStatistics/Panel\n" +
-           close + "press Daily/Button\n" + open + "bounds uiDaily/Panel\npress uiDaily/Panel/Info\n" + open +
-           "bounds uiDaily/Info/Panel\nquit\n";
+           open +
+           "bounds uiGameTipBox/Sheet/Box\nbounds Aids/Number\nbounds Aids/Choice\npress Aids/Choice/PlayOptions\n" +
+           open + "bounds uiPlayOptions/Frame/wrap\npress wrap/Keyboard\n" + open + "bounds Keys/Panel\n" + close +
+           close + "press Game/Button\n" + open + "press Sheet/Box/Statistics\n" + open +
+           "bounds uiStatistics/Panel\n" + close + "press Daily/Button\n" + open +
+           "bounds uiDaily/Panel\npress uiDaily/Panel/Info\n" + open + "bounds uiDaily/Info/Panel\nquit\n";
 }
 
 // The shapes run side by side. The panels are centred whatever the hand: the left-handed
@@ -39,7 +42,9 @@ TEST(FitRunTest, EveryPanelLiesInsideTheWindowAtEveryShape) {
                             "uithemes/Panel",      "uiCardBack/Panel",
                             "uiBackdrop/Panel",    "uiGameTipBox/Sheet/Box",
                             "uiStatistics/Panel",  "uiDaily/Panel",
-                            "uiDaily/Info/Panel"};
+                            "uiDaily/Info/Panel",  "Aids/Number",
+                            "Aids/Choice",         "uiPlayOptions/Frame/wrap",
+                            "Keys/Panel"};
     std::vector<std::future<ProgramRun>> runs;
     std::vector<fs::path> dirs;
     for (const char* shape : shapes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 
@@ -248,6 +249,113 @@ TEST(SolverRunTest, TheChosenDifficultyDealsFromItsLevelAndIsKept) {
     ASSERT_GE(dealt.size(), 2u) << run.log;  // the first deal of the start too, when nothing is resumed
     for (int id : dealt) EXPECT_EQ(LevelOf(id), 4.0) << id;
     EXPECT_NE(dealt[dealt.size() - 1], dealt[dealt.size() - 2]);
+    fs::remove_all(dir);
+}
+
+// The cards of a stored pile, and of the same pile as the shipped deal lays it.
+nlohmann::json StoredCards(const std::string& stored) {
+    const auto j = nlohmann::json::parse(stored, nullptr, false);
+    return j.is_object() && j.contains("cards") ? j["cards"] : nlohmann::json();
+}
+
+// In the new-game menu, a number no list holds says so and deals nothing; the field is then
+// emptied and the winning deal 42 typed with its letter is dealt exactly as its list holds it, and
+// the menu then names it as the deal on the table.
+TEST(SolverRunTest, ADealTypedByItsNumberIsThatDeal) {
+    const fs::path dir = ProgramRun::NewFolder("solver-number");
+    fs::create_directories(dir / "data");
+    SeedDeal(dir / "data", 1085, false);
+    std::string script =
+        "wait 1\npress Game/Button\nwait 1\n"
+        "press Aids/Number/Field\ntype 9999\nkey enter\nwait 0.3\ntext Aids/Number/Status\n"
+        "screenshot " +
+        (dir / "menu.png").string() + "\npress Aids/Number/Field\n";
+    for (int i = 0; i < 4; ++i) script += "key backspace\n";
+    script +=
+        "type n42\nwait 0.2\npress Aids/Number/Deal\nwait 4\npress Game/Button\nwait 1\n"
+        "text Aids/Number/Field/Placeholder\nbackground\nquit\n";
+    const ProgramRun run = RunScript(dir, script);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("This deal: n42"), std::string::npos) << "the menu names the deal on the table\n" << run.log;
+    EXPECT_NE(run.log.find("No deal has this number."), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("roundId=9999"), std::string::npos) << run.log;
+    ASSERT_NE(run.log.find("roundId=42;"), std::string::npos) << run.log;
+
+    engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
+    for (const auto& [index, cards] : DealtPiles(42)) {
+        SCOPED_TRACE(index);
+        const std::string key = index == 6 ? "SaveHistory_CardDeck" : "SaveHistory_CardAnchor_" + std::to_string(index);
+        EXPECT_EQ(StoredCards(prefs.GetString(key)), StoredCards(fhtest::StoredPile(index, cards)));
+    }
+    fs::remove_all(dir);
+}
+
+// The game time the nine of spades' flight took, as the log tells it; -1 without such a line.
+double NineOfSpadesFlight(const std::string& log) {
+    const std::string mark = "Card suit = Spades, rank = 9, flip = True flew for ";
+    const size_t at = log.rfind(mark);
+    return at == std::string::npos ? -1 : std::stod(log.substr(at + mark.size()));
+}
+
+// The tap on deal 1085's nine of spades flies it onto the ten of hearts: slow takes twice the
+// normal flight, fast half, instant no more than the frame it starts in (headless frames are
+// 1/60 s of game time, so a flight's end is known to a frame).
+TEST(SolverRunTest, EachAnimationSpeedScalesTheFlightTime) {
+    const double factors[] = {2, 1, 0.5, 0};
+    std::vector<std::future<ProgramRun>> runs;
+    std::vector<fs::path> dirs;
+    for (int speed = 0; speed < 4; ++speed) {
+        const fs::path dir = ProgramRun::NewFolder("solver-speed-" + std::to_string(speed));
+        fs::create_directories(dir / "data");
+        SeedDeal(dir / "data", 1085, false, speed);
+        dirs.push_back(dir);
+        runs.push_back(std::async(std::launch::async,
+                                  [dir] { return RunScript(dir, "wait 1\ntap 51 300\nwait 1\nquit\n", "debug"); }));
+    }
+    std::vector<double> flight;
+    for (auto& r : runs) {
+        const ProgramRun run = r.get();
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        flight.push_back(NineOfSpadesFlight(run.log));
+        ASSERT_GE(flight.back(), 0) << run.log;
+    }
+    const double normal = flight[1], frame = 1.0 / 60;
+    ASSERT_GT(normal, 5 * frame);
+    for (int speed = 0; speed < 4; ++speed)
+        EXPECT_NEAR(flight[static_cast<size_t>(speed)], normal * factors[speed], frame * 1.01) << "speed " << speed;
+    for (const fs::path& dir : dirs) fs::remove_all(dir);
+}
+
+// Every optional aid is reached by taps: the new-game menu's Play options, a tap on each toggle,
+// the animation speed moved on from normal to slow through fast and instant, the difficulty from
+// Automatic to the first two levels; each is stored at once and shown again at the next start.
+TEST(SolverRunTest, EveryPlayOptionIsSetByTaps) {
+    const fs::path dir = ProgramRun::NewFolder("solver-options");
+    fs::create_directories(dir / "data");
+    SeedDeal(dir / "data", 1085, false);
+    std::string script = "wait 1\npress Game/Button\nwait 1\npress Aids/Choice/PlayOptions\nwait 1\n";
+    for (const char* row : {"WinnableCheck", "SmartHints", "StockCount", "FourColorDeck", "LargeIndex"})
+        script += std::string("press wrap/") + row + "\nwait 0.1\n";
+    for (int i = 0; i < 3; ++i) script += "press wrap/AnimationSpeed\nwait 0.1\n";
+    for (int i = 0; i < 2; ++i) script += "press wrap/Difficulty\nwait 0.1\n";
+    script += "text wrap/AnimationSpeed\ntext wrap/Difficulty\nkey escape\nwait 0.5\nbackground\nquit\n";
+    ProgramRun run = RunScript(dir, script);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Animation speed: Slow"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Difficulty: Easy"), std::string::npos) << run.log;
+    {
+        engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
+        for (const char* key : {"winnableCheck", "smartHints", "stockCount", "fourColorDeck", "largeIndex"})
+            EXPECT_EQ(prefs.GetInt(key, -1), 1) << key;
+        EXPECT_EQ(prefs.GetInt("animationSpeed", -1), 0);
+        EXPECT_EQ(prefs.GetInt("difficulty", -2), 1);
+    }
+    run = RunScript(dir,
+                    "wait 1\npress Game/Button\nwait 1\npress Aids/Choice/PlayOptions\nwait 1\n"
+                    "text wrap/AnimationSpeed\nscreenshot " +
+                        (dir / "options.png").string() + "\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("Animation speed: Slow"), std::string::npos) << run.log;
     fs::remove_all(dir);
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -305,6 +306,39 @@ TEST_F(SolvableDataTest, TheDayOfTheYearPicksTheDailyDeal) {
     }
 }
 
+TEST_F(SolvableDataTest, ADealIsFoundByItsNumberInTheListOfItsRange) {
+    WriteFixtureLists(5, 3);
+    SolvableData* data = Player(20, 50);
+    struct Case {
+        int number;
+        CardSolvableRound::RoundType type;
+        bool found;
+    } cases[] = {
+        {406, CardSolvableRound::RoundType::normal, true},  // the hardest level's too
+        {2014, CardSolvableRound::RoundType::normal, true},
+        {10004, CardSolvableRound::RoundType::daily, true},
+        {20002, CardSolvableRound::RoundType::Random, true},
+        {407, {}, false},
+        {10005, {}, false},
+        {20003, {}, false},
+        {-1, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        SolvableData::winningID = -7;
+        auto round = data->GetRoundByNumber(c.number);
+        ASSERT_EQ(round != nullptr, c.found);
+        if (!round) {
+            EXPECT_EQ(SolvableData::winningID, -7);  // a miss chooses nothing
+            continue;
+        }
+        EXPECT_EQ(round->id, c.number);
+        EXPECT_EQ(round->roundType, c.type);
+        EXPECT_EQ(SolvableData::winningID, c.number);
+        EXPECT_EQ(DataStatistics::Instance()->GetLastRoundId(), c.number);
+    }
+}
+
 TEST_F(SolvableDataTest, RandomDealsComeFromTheWholeList) {
     WriteFixtureLists(5, 10);
     SolvableData* data = Player(0, 0);
@@ -321,6 +355,36 @@ TEST_F(SolvableDataTest, RandomDealsComeFromTheWholeList) {
     EXPECT_EQ(*seen.begin(), 20000);
     EXPECT_EQ(*seen.rbegin(), 20009);
     EXPECT_TRUE(data->lastTenRound.empty());
+}
+
+}  // namespace
+}  // namespace VantorGame
+
+namespace VantorGame {
+namespace {
+
+TEST(DealNumberTest, ATypedIdentifierReadsAsItIsWritten) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"1234", 1234},
+        {" n1234 ", 1234},
+        {"N386", 386},
+        {"#386", 386},
+        {"d10045", 10045},
+        {"10045", 10045},
+        {"r20003", 20003},
+        {"R20003", 20003},
+        {"0386", 386},
+        {"", std::nullopt},
+        {"n", std::nullopt},
+        {"d1234", std::nullopt},
+        {"n20003", std::nullopt},
+        {"r10045", std::nullopt},
+        {"12a4", std::nullopt},
+        {"x12", std::nullopt},
+        {"-5", std::nullopt},
+        {"9999999999", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(SolvableData::ParseDealNumber(text), number) << text;
 }
 
 }  // namespace
