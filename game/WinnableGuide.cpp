@@ -179,7 +179,7 @@ void WinnableGuide::ShowMark() {
 }
 
 void WinnableGuide::Place() {
-    // Portrait: above the bottom bar, on the side away from the deal's caption; landscape: at the
+    // Portrait: above the bottom bar and the wand, on the side away from the deal's caption; landscape: at the
     // bottom edge between the side bar and the columns.
     const GameControl* ctrl = GameControl::gameControl();
     const GameSetting* setting = GameSetting::Instance();

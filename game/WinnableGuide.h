@@ -38,9 +38,9 @@ public:
     static constexpr const char* kMarkLost = "\u2717";
     static constexpr const char* kMarkUndecided = "?";
     static constexpr const char* kMarkSearching = "\u2026";
-    // Layout units from the screen's edge, and above the portrait bottom bar.
+    // Layout units from the screen's edge, and above the portrait bottom bar and the magic wand's button beside it.
     static constexpr float kMarkMargin = 16;
-    static constexpr float kMarkAboveBar = 140;
+    static constexpr float kMarkAboveBar = 250;
 
     static WinnableGuide* Current() { return current_; }
 

@@ -133,6 +133,32 @@ Stored Read(const fs::path& data) {
     return s;
 }
 
+// The undo to the last winnable position goes through the ordinary undo: after the losing move
+// of deal 1085, the message box's undo leaves the piles, score and moves a player's own undo leaves.
+TEST(SolverRunTest, TheUndoToWinnableLeavesWhatThePlayersOwnUndoLeaves) {
+    const fs::path guided = ProgramRun::NewFolder("solver-guided");
+    fs::create_directories(guided / "data");
+    SeedDeal(guided / "data", 1085, true, 3);
+    ProgramRun run = RunScript(guided,
+                               "wait 1\ntap 51 300\nwait 2\npress UIMessageBox/Panel/Confirm\nwait 1\n"
+                               "background\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_NE(At(run.log, "undo to the last winnable position, 1 moves back"), std::string::npos) << run.log;
+
+    const fs::path own = ProgramRun::NewFolder("solver-own-undo");
+    fs::create_directories(own / "data");
+    SeedDeal(own / "data", 1085, false, 3);
+    run = RunScript(own, "wait 1\ntap 51 300\nwait 2\nkey u\nwait 1\nbackground\nquit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const Stored a = Read(guided / "data"), b = Read(own / "data");
+    EXPECT_EQ(a.piles, b.piles);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.moves, b.moves);
+    EXPECT_EQ(a.moves, 2);  // the move and its undo
+    fs::remove_all(guided);
+    fs::remove_all(own);
+}
+
 // Three moves of deal 1085 (the nine of spades onto the ten of hearts, which turns a card, and two
 // turns of the stock), then three undos and three redos, give the piles and score of the three
 // moves again; every undo and redo counts as a move, as a player's own would.
