@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,26 +14,20 @@
 #include "daily/UIDaily.h"
 #include "daily/UIDailyInfo.h"
 #include "daily/UIDate.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/Resources.h"
-#include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiComponents.h"
 #include "presentation/MessageDefine.h"
-#include "presentation/PresentationComponents.h"
 #include "presentation/Utils.h"
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "settings/Localization.h"
-#include "settings/LocalizationComponents.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SavedDataRun.h"
+#include "tests/support/SourceTemplates.h"
 
 namespace VantorGame {
 namespace {
@@ -156,20 +150,11 @@ class UIDailyScreen : public fhtest::SavedDataRun {
 protected:
     void SetUp() override {
         SavedDataRun::SetUp();
-        saved_ = engine::Resources::Root();
-        engine::Resources::SetRoot(std::filesystem::path(FH_SOURCE_DIR) / "assets");
-        engine::ScreenTemplate::ClearCache();
-        engine::RegisterRenderComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterUiComponents();
-        RegisterPresentationComponents();
-        RegisterLocalizationComponents();
-        RegisterDailyComponents();
+        templates_.emplace({RegisterDailyComponents});
     }
     void TearDown() override {
         Messenger::Cleanup();
-        engine::Resources::SetRoot(saved_);
-        engine::ScreenTemplate::ClearCache();
+        templates_.reset();
         SavedDataRun::TearDown();
     }
     UIDaily* Make(engine::Vector2 canvasSize = {720, 1280}) {
@@ -188,7 +173,7 @@ protected:
     LogCapture log;
 
 private:
-    std::filesystem::path saved_;
+    std::optional<fhtest::SourceTemplates> templates_;
 };
 
 // The selected day reads as each language writes a date, not as the month's title and a number.

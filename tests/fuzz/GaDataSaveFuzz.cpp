@@ -6,8 +6,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/data/JsonRecord.h"
 #include "sdk/bus/GADataSave.h"
+#include "tests/fuzz/RecordRoundTrip.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     spdlog::set_level(spdlog::level::off);
@@ -16,10 +16,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto save = engine::FromJson<VantorGame::GADataSave>(text);
-    if (save) {
-        const auto again = engine::FromJson<VantorGame::GADataSave>(engine::ToJson(*save));
-        if (!again || !(*again == *save)) __builtin_trap();
-    }
+    fuzz::CheckRoundTrip<VantorGame::GADataSave>(text);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/data/JsonRecord.h"
+#include "tests/fuzz/RecordRoundTrip.h"
 
 namespace fuzz {
 
@@ -47,11 +48,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto save = engine::FromJson<fuzz::Save>(text);
-    if (save) {
-        const auto again = engine::FromJson<fuzz::Save>(engine::ToJson(*save));
-        if (!again || !(*again == *save)) __builtin_trap();
-    }
+    fuzz::CheckRoundTrip<fuzz::Save>(text);
     (void)engine::FromJson<std::vector<fuzz::Card>>(text);
     return 0;
 }

@@ -1,12 +1,7 @@
 #include "GameFlowFixture.h"
 
-#include <unistd.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/Button.h"
@@ -29,19 +24,12 @@
 
 namespace VantorGame::test {
 
-namespace fs = std::filesystem;
-
 void GameFlowFixture::SetUp() {
-    dir_ = fs::temp_directory_path() / ("fh-flow-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    engine::DataFolder::Init(dir_);
     fhtest::UseSourceAssetsWithTableComponents();
     engine::RegisterUiComponents();
     RegisterPresentationComponents();
     RegisterLocalizationComponents();
     RegisterGoalsComponents();
-    engine::Clock::Install(&clock_);
     engine::Random::Global().Seed(7);
     AudioSourcePool::SetPlayer([](const std::string&) {});
 }
@@ -49,14 +37,10 @@ void GameFlowFixture::SetUp() {
 void GameFlowFixture::TearDown() {
     Close();
     AudioSourcePool::SetPlayer(nullptr);
-    engine::Clock::Install(nullptr);
-    fs::remove_all(dir_);
 }
 
 void GameFlowFixture::Open() {
-    app_ = std::make_unique<engine::Application>();
-    ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));
-    app_->Service<engine::Renderer>();
+    ASSERT_TRUE(run_.Start());
     auto finished = finished_;
     Messenger::AddListener("finish_game", BusListener<>(nullptr, [finished] { ++*finished; }));
     ASSERT_NE(engine::ScreenTemplate::Instantiate("Prefabs/MainScene"), nullptr);
@@ -66,21 +50,20 @@ void GameFlowFixture::Open() {
 }
 
 void GameFlowFixture::Close() {
-    if (!app_) return;
+    if (!run_.started()) return;
     Messenger::Cleanup();
-    app_.reset();
-    engine::PlayerPrefs::CloseInstance();
+    run_.Stop();
 }
 
 void GameFlowFixture::Leave() {
-    if (app_) app_->SetPaused(true);
+    if (run_.started()) app().SetPaused(true);
     Close();
 }
 
 void GameFlowFixture::Frames(int n) {
     for (int i = 0; i < n; ++i) {
         clock_.Advance(1.0 / 60);
-        app_->Frame(1.0f / 60);
+        app().Frame(1.0f / 60);
     }
 }
 
@@ -117,7 +100,7 @@ CardBase* GameFlowFixture::Card(const std::string& name) const {
 CardSlot* GameFlowFixture::Slot(int index) const { return MoveRule::Instance()->allCardSlot[index]; }
 
 void GameFlowFixture::Touch() {
-    auto& events = app_->Service<engine::EventSystem>();
+    auto& events = app().Service<engine::EventSystem>();
     events.PushPointerDown(360, 900);
     Frames(1);
     events.PushPointerUp(360, 900);

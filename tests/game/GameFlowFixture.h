@@ -13,6 +13,8 @@
 #include "game/GameControl.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/TestName.h"
 
 namespace VantorGame::test {
 
@@ -44,9 +46,10 @@ public:
 
     GameControl* ctrl() const { return GameControl::gameControl(); }
 
-    std::filesystem::path dir_;
+    engine::Application& app() { return run_.app(); }
+
     engine::ManualClock clock_{1798113600};  // 2026-12-24 12:00 UTC
-    std::unique_ptr<engine::Application> app_;
+    fhtest::AppRun run_{fhtest::TestName("flow"), {.clock = &clock_, .width = 720, .height = 1280}};
     std::shared_ptr<int> finished_ = std::make_shared<int>(0);
 };
 

@@ -36,8 +36,8 @@ TEST_F(GameFlowTest, FirstDealComesAfterTheDelayRowByRowAndIgnoresTapsMeanwhile)
     for (int i = 7; i <= 13; ++i) EXPECT_EQ(Slot(i)->Count(), 0) << i;
     EXPECT_TRUE(ctrl()->state().gameInit);
     // Nothing is saved before the first deal.
-    app_->SetPaused(true);
-    app_->SetPaused(false);
+    app().SetPaused(true);
+    app().SetPaused(false);
     EXPECT_FALSE(engine::PlayerPrefs::Instance().HasKey("SaveHistory_CardDeck"));
 
     for (int i = 0; i < 60 && Slot(7)->Count() == 0; ++i) Frames(1);  // the deal's first card is out
@@ -226,9 +226,9 @@ TEST_F(GameFlowTest, APauseWhileTheTableIsLaidOutKeepsTheStoredGame) {
         int paused = 0;
         for (int frame = 0; frame < 600 && (ctrl()->Dealing() || ctrl()->state().restoring); ++frame) {
             const auto stored = SavedTexts();
-            app_->SetPaused(true);
+            app().SetPaused(true);
             EXPECT_EQ(SavedTexts(), stored) << "frame " << frame;
-            app_->SetPaused(false);
+            app().SetPaused(false);
             ++paused;
             Frames(1);
         }

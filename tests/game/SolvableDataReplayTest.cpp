@@ -9,16 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteLoader.h"
-#include "engine/render/Window.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "game/CardSolvableRound.h"
@@ -36,14 +27,15 @@
 #include "table/MoveHistory.h"
 #include "table/MoveRule.h"
 #include "table/TableComponents.h"
+#include "tests/support/AppRun.h"
 #include "tests/support/TableSceneSetup.h"
+#include "tests/support/TestName.h"
 #include "tools/solver/Deal.h"
 #include "tools/solver/KlondikeSolver.h"
 
 namespace VantorGame {
 namespace {
 
-namespace fs = std::filesystem;
 using Solver::GameMove;
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -67,14 +59,8 @@ std::vector<LevelItem> Sample(const char* list) {
 class SolvableDataReplay : public ::testing::TestWithParam<std::tuple<const char*, int>> {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh-replay-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        engine::DataFolder::Init(dir_);
         fhtest::UseSourceAssetsWithTableComponents();
-        engine::Clock::Install(&clock_);
-        app_ = std::make_unique<engine::Application>();
-        ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));
-        app_->Service<engine::Renderer>();
+        ASSERT_TRUE(run_.Start());
         AudioSourcePool::SetPlayer([](const std::string&) {});
         ASSERT_NE(engine::ScreenTemplate::Instantiate("Prefabs/TableTest"), nullptr);
         Frames(1);
@@ -84,10 +70,7 @@ protected:
     void TearDown() override {
         Messenger::Cleanup();
         AudioSourcePool::SetPlayer(nullptr);
-        app_.reset();
-        engine::Clock::Install(nullptr);
-        engine::PlayerPrefs::CloseInstance();
-        fs::remove_all(dir_);
+        run_.Stop();
     }
 
     static MoveRule* Rule() { return MoveRule::Instance(); }
@@ -95,7 +78,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             clock_.Advance(0.05);
-            app_->Frame(0.05f);
+            run_.app().Frame(0.05f);
         }
     }
     // Frames until every flight has landed and every card is idle again.
@@ -164,9 +147,8 @@ protected:
         return {};
     }
 
-    fs::path dir_;
     engine::ManualClock clock_;
-    std::unique_ptr<engine::Application> app_;
+    fhtest::AppRun run_{fhtest::TestName("replay"), {.clock = &clock_, .width = 720, .height = 1280}};
 };
 
 TEST_P(SolvableDataReplay, TheSolversLinesWinOnTheGamesTable) {

@@ -12,15 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "game/SolvableData.h"
 #include "stats/DataStatistics.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/TestName.h"
 
 namespace VantorGame {
 namespace {
@@ -49,26 +48,18 @@ std::string Entry(const std::string& key, int id, const std::string& extra) {
 class SolvableDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = fs::temp_directory_path() / ("fh-solvable-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "assets" / "Levels");
-        engine::DataFolder::Init(dir_ / "data");
+        fs::create_directories(run_.dir() / "assets" / "Levels");
         oldRoot_ = engine::Resources::Root();
-        engine::Resources::SetRoot(dir_ / "assets");
-        engine::Clock::Install(&clock_);
+        engine::Resources::SetRoot(run_.dir() / "assets");
         engine::Random::Global().Seed(20240611);
-        app_ = std::make_unique<engine::Application>();
+        run_.Start();
     }
     void TearDown() override {
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
-        engine::Clock::Install(nullptr);
+        run_.Stop();
         engine::Resources::SetRoot(oldRoot_);
-        fs::remove_all(dir_);
     }
     void Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / "assets" / "Levels" / (name + ".json")) << text;
+        std::ofstream(run_.dir() / "assets" / "Levels" / (name + ".json")) << text;
     }
     void WriteFixtureLists(int dailyCount = 400, int randomCount = 10) {
         std::string winning = "{";
@@ -110,10 +101,9 @@ protected:
         return round ? round->id : -1;
     }
 
-    fs::path dir_;
     fs::path oldRoot_;
     engine::ManualClock clock_;
-    std::unique_ptr<engine::Application> app_;
+    fhtest::AppRun run_{fhtest::TestName("solvable"), {.clock = &clock_, .dataFolder = "data"}};
 };
 
 TEST_F(SolvableDataTest, ListsLoadOneFrameAfterCreationGroupedAsTheChoiceNeedsThem) {
@@ -122,7 +112,7 @@ TEST_F(SolvableDataTest, ListsLoadOneFrameAfterCreationGroupedAsTheChoiceNeedsTh
     EXPECT_EQ(SolvableData::winningID, -1);
     EXPECT_FALSE(data->Loaded());
     EXPECT_TRUE(data->dic_roundList.empty());
-    app_->Frame(1.0f / 60);
+    run_.app().Frame(1.0f / 60);
     ASSERT_TRUE(data->Loaded());
     EXPECT_EQ(data->dic_roundList.size(), 6u);
     ASSERT_EQ(data->dic_roundList[0].size(), 18u);

@@ -66,7 +66,7 @@ protected:
         Orientation::SetDeviceSource({});
         GameFlowFixture::TearDown();
     }
-    void Turn(int w, int h) { app_->Service<engine::Window>().Resize(w, h); }
+    void Turn(int w, int h) { app().Service<engine::Window>().Resize(w, h); }
     // Whether every pile sits under its placeholder of the arrangement and every card of a column
     // at its column's x.
     void ExpectArranged(int orientation, bool left) {

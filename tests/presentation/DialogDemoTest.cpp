@@ -3,32 +3,22 @@
 
 #include <filesystem>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/Application.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/render/WindowEvent.h"
-#include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiComponents.h"
-#include "presentation/PresentationComponents.h"
 #include "presentation/UIActionManager.h"
 #include "presentation/UIActiveButton.h"
 #include "presentation/UIDialog.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourceTemplates.h"
 
 namespace VantorGame {
 namespace {
 
 TEST(DialogDemoTest, ButtonsQueueTheDialogsAndTheBackKeyClosesThem) {
-    const auto saved = engine::Resources::Root();
-    engine::Resources::SetRoot(std::filesystem::path(FH_SOURCE_DIR) / "assets");
-    engine::ScreenTemplate::ClearCache();
-    engine::RegisterRenderComponents();
-    engine::RegisterAnimComponents();
-    engine::RegisterUiComponents();
-    RegisterPresentationComponents();
+    const fhtest::SourceTemplates templates;
     engine::Application app;
     LogCapture log;
 
@@ -62,9 +52,6 @@ TEST(DialogDemoTest, ButtonsQueueTheDialogsAndTheBackKeyClosesThem) {
     EXPECT_EQ(items->child(39)->FindChild("Content/Index")->GetComponent<engine::Text>()->text(), "40");
     EXPECT_TRUE(items->child(2)->FindChild("Content/Gold")->activeSelf());
     EXPECT_FALSE(items->child(2)->FindChild("Content/Plain")->activeSelf());
-
-    engine::Resources::SetRoot(saved);
-    engine::ScreenTemplate::ClearCache();
 }
 
 }  // namespace

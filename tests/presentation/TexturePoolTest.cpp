@@ -15,6 +15,7 @@
 #include "engine/storage/Resources.h"
 #include "presentation/SpriteCache.h"
 #include "presentation/TexturePool.h"
+#include "tests/support/TempFolder.h"
 
 namespace VantorGame {
 namespace {
@@ -27,8 +28,8 @@ void Put(const fs::path& path, const std::string& bytes) {
 }
 
 TEST(TexturePoolTest, RefusedPicturesAreLeftOutAndLoggedAndTheOthersLoad) {
-    const fs::path root = fs::temp_directory_path() / ("fh_texture_pool_" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const fhtest::TempFolder folder("texture-pool");
+    const fs::path& root = folder.path();
     const std::string felt =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" fill="#0a0"/></svg>)";
     Put(root / "Textures/UI/BG/felt.svg", felt);
@@ -57,7 +58,6 @@ TEST(TexturePoolTest, RefusedPicturesAreLeftOutAndLoggedAndTheOthersLoad) {
 
     engine::TextureCache::Clear();
     engine::SpriteLoader::SetFolder("assets");
-    fs::remove_all(root);
 }
 
 // A folder of many themes' art: loading the lookup tables must not rasterize any of it, and a
@@ -66,8 +66,6 @@ class LazyArtTest : public engine::test::RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        root = fs::temp_directory_path() / ("fh_lazy_art_" + std::to_string(::getpid()));
-        fs::remove_all(root);
         for (int theme = 0; theme < 6; ++theme)
             for (int card = 0; card < 8; ++card)
                 Put(root / "Textures/UI/Themes" / std::to_string(theme) /
@@ -84,14 +82,14 @@ protected:
         SpriteCache::Instance()->Clear();
         engine::TextureCache::Clear();
         engine::SpriteLoader::SetFolder("assets");
-        fs::remove_all(root);
     }
     static std::string Svg(const char* fill) {
         return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" )"
                            R"(height="40" fill=")") +
                fill + R"("/></svg>)";
     }
-    fs::path root;
+    fhtest::TempFolder folder{"lazy-art"};
+    const fs::path root = folder.path();
 };
 
 TEST_F(LazyArtTest, LoadingTheTablesQueuesNoRastersAndArtAskedForLaterDraws) {

@@ -14,6 +14,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "presentation/Utils.h"
+#include "tests/support/TempFolder.h"
 
 namespace VantorGame {
 enum class Shade { Name = 0, Other = 3 };
@@ -122,7 +123,8 @@ TEST(UtilsTest, Md5OfText) {
 }
 
 TEST(UtilsTest, CreateFileMakesItsFolderAndLogsBoth) {
-    const auto dir = std::filesystem::temp_directory_path() / ("fh-utils-" + std::to_string(::getpid()));
+    const fhtest::TempFolder folder("utils");
+    const std::filesystem::path& dir = folder.path();
     const std::string path = (dir / "promo" / "a.bin").string();
     engine::Log::SetLevel(spdlog::level::info);
     engine::Log::CaptureStart();
@@ -133,7 +135,6 @@ TEST(UtilsTest, CreateFileMakesItsFolderAndLogsBoth) {
     EXPECT_NE(log.find("CreateFile folder = " + (dir / "promo").string()), std::string::npos);
     Utils::DeleteFile(path);
     EXPECT_FALSE(Utils::isFileExists(path));
-    std::filesystem::remove_all(dir);
 }
 
 // Whatever the parent's and the object's pivots, the object's rectangle ends up centred on its
@@ -180,7 +181,8 @@ TEST(UtilsTest, ResetRectCentresTheObjectInItsParentForAnyPivot) {
 }
 
 TEST(UtilsTest, LoadFromCsvReadsTheResourceText) {
-    const auto dir = std::filesystem::temp_directory_path() / ("fh-utils-csv-" + std::to_string(::getpid()));
+    const fhtest::TempFolder folder("utils-csv");
+    const std::filesystem::path& dir = folder.path();
     std::filesystem::create_directories(dir / "Levels");
     std::ofstream(dir / "Levels" / "goals.csv") << "id,count\n1,5\n";
     const auto previous = engine::Resources::Root();
@@ -196,7 +198,6 @@ TEST(UtilsTest, LoadFromCsvReadsTheResourceText) {
     EXPECT_FALSE(std::getline(missing, line));
 
     engine::Resources::SetRoot(previous);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

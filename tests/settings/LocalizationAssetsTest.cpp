@@ -20,6 +20,7 @@
 #include "engine/data/LocalizationText.h"
 #include "engine/render/Fonts.h"
 #include "settings/UIConstantString.h"
+#include "tests/support/FileText.h"
 
 namespace VantorGame {
 namespace {
@@ -28,17 +29,10 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = FH_SOURCE_DIR;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 const engine::LocalizationTable& Shipped() {
     static const engine::LocalizationTable table = [] {
         engine::LocalizationTable t;
-        t.Load(ReadFile(kSource / "assets/Localization/Localization.csv"), "Localization/Localization");
+        t.Load(fhtest::FileText(kSource / "assets/Localization/Localization.csv"), "Localization/Localization");
         return t;
     }();
     return table;
@@ -70,7 +64,7 @@ TemplateTexts ScanTemplates() {
     for (const auto& entry : fs::recursive_directory_iterator(kSource / "assets/Prefabs")) {
         if (entry.path().extension() != ".json") continue;
         const std::string file = entry.path().filename().string();
-        const nlohmann::json doc = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+        const nlohmann::json doc = nlohmann::json::parse(fhtest::FileText(entry.path()), nullptr, false);
         EXPECT_FALSE(doc.is_discarded()) << file;
         EachObject(doc, [&](const nlohmann::json& object) {
             auto components = object.find("components");
@@ -106,7 +100,7 @@ std::set<std::string> ScanCode() {
         for (const auto& entry : fs::recursive_directory_iterator(kSource / folder)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
-            const std::string code = ReadFile(entry.path());
+            const std::string code = fhtest::FileText(entry.path());
             for (auto it = std::sregex_iterator(code.begin(), code.end(), lookup); it != std::sregex_iterator(); ++it) {
                 std::string key = (*it)[1].str();
                 key = std::regex_replace(key, std::regex(R"(\\n)"), "\n");
@@ -134,7 +128,7 @@ std::set<std::string> RuntimeKeys() {
     // The goal table names its texts by key.
     const fs::path missions = kSource / "assets/Levels/missions.csv";
     if (fs::exists(missions)) {
-        const auto table = engine::CsvReader::Parse(ReadFile(missions), "Levels/missions");
+        const auto table = engine::CsvReader::Parse(fhtest::FileText(missions), "Levels/missions");
         const auto column = std::find(table.header.begin(), table.header.end(), "description");
         const auto index = static_cast<size_t>(column - table.header.begin());
         for (const auto& row : table.rows)

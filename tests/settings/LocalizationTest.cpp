@@ -11,12 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
@@ -27,7 +25,9 @@
 #include "settings/LocalizationComponents.h"
 #include "settings/LocalizedText.h"
 #include "settings/UIConstantString.h"
+#include "tests/support/AppRun.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestName.h"
 
 namespace VantorGame {
 namespace {
@@ -55,30 +55,24 @@ struct FixedLanguage : engine::SystemLanguage {
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh-l10n-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "assets" / "Localization");
-        engine::DataFolder::Init(dir_ / "data");
+        fs::create_directories(run_.dir() / "assets" / "Localization");
         previousRoot_ = engine::Resources::Root();
-        engine::Resources::SetRoot(dir_ / "assets");
-        app_ = std::make_unique<engine::Application>();
+        engine::Resources::SetRoot(run_.dir() / "assets");
+        run_.Start();
         engine::RegisterRenderComponents();
         RegisterLocalizationComponents();
         UseTable(kGermanTable);
     }
     void TearDown() override {
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
+        run_.Stop();
         engine::SystemLanguage::Install(nullptr);
         engine::Resources::SetRoot(previousRoot_);
         engine::LocalizationTable::Main().SetCurrentLanguage("English");
         Localization::Reload();
         UIConstantString::COUNTRY_LANGUAGE.clear();
-        fs::remove_all(dir_);
     }
     void UseTable(const char* csv) {
-        std::ofstream(dir_ / "assets" / "Localization" / "Localization.csv") << csv;
+        std::ofstream(run_.dir() / "assets" / "Localization" / "Localization.csv") << csv;
         Localization::Reload();
     }
     static void Device(const std::string& name) {
@@ -94,10 +88,10 @@ protected:
         engine::GameObject* o = engine::ScreenTemplate::Instantiate(node, nullptr, "test");
         return o ? o->GetComponent<engine::Text>() : nullptr;
     }
-    void Frame() { app_->Frame(0.016f); }
+    void Frame() { run_.app().Frame(0.016f); }
 
-    fs::path dir_, previousRoot_;
-    std::unique_ptr<engine::Application> app_;
+    fhtest::AppRun run_{fhtest::TestName("l10n"), {.dataFolder = "data"}};
+    fs::path previousRoot_;
 };
 
 TEST_F(LocalizationTest, AtStartTheDeviceLanguageIsFollowedWhenTheTableKnowsIt) {
@@ -253,7 +247,7 @@ TEST_F(LocalizationTest, LanguagesAreShownByTheirOwnNamesAndAMissingTableShowsKe
     UseTable(kTableWithoutGerman);
     EXPECT_EQ(UIConstantString::GetCountyLanguage("German"), "Deutsch") << "built once per run";
 
-    fs::remove(dir_ / "assets" / "Localization" / "Localization.csv");
+    fs::remove(run_.dir() / "assets" / "Localization" / "Localization.csv");
     LogCapture log;
     Localization::Reload();
     EXPECT_TRUE(log.Has("localization table"));

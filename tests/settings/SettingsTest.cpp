@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/ads/GameSaveData.h"
 #include "sdk/bus/Messenger.h"
@@ -16,6 +13,7 @@
 #include "settings/GameSetting.h"
 #include "settings/PlayOptions.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SavedDataRun.h"
 
 namespace VantorGame {
 
@@ -28,32 +26,9 @@ FH_JSON_RECORD(SampleRecord, wins, last, scores)
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public fhtest::SavedDataRun {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh-settings-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        engine::DataFolder::Init(dir_);
-        app_ = std::make_unique<engine::Application>();
-    }
-    void TearDown() override {
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
-        fs::remove_all(dir_);
-    }
-    // A new run of the program on the same data folder.
-    void Restart() {
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
-        app_ = std::make_unique<engine::Application>();
-    }
     engine::PlayerPrefs& Store() { return engine::PlayerPrefs::Instance(); }
-
-    fs::path dir_;
-    std::unique_ptr<engine::Application> app_;
 };
 
 TEST_F(SettingsTest, FreshInstallReadsTheDefaultsAndStoresNothing) {

@@ -4,18 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "sdk/ads/AdConfig.h"
 #include "sdk/bus/PubSub.h"
 #include "stats/DataStatistics.h"
+#include "tests/support/SavedDataRun.h"
 
 namespace VantorGame {
 namespace {
@@ -26,32 +24,14 @@ constexpr int kDay = 86400;
 // 2026-03-10 00:00, read as UTC.
 constexpr int kMarch10 = 1773100800;
 
-class DataStatisticsTest : public ::testing::Test {
+class DataStatisticsTest : public fhtest::SavedDataRun {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh-datastats-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        engine::DataFolder::Init(dir_);
-        clock_.SetUtc(kMarch10 + 10 * 3600);
-        engine::Clock::Install(&clock_);
-        app_ = std::make_unique<engine::Application>();
-    }
-    void TearDown() override {
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
-        engine::Clock::Install(nullptr);
-        fs::remove_all(dir_);
-    }
     // A new run of the program on the same data folder (the record is read again).
     DataStatistics* Restart() {
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
-        app_ = std::make_unique<engine::Application>();
+        SavedDataRun::Restart();
         return DataStatistics::Instance();
     }
-    std::string Stored() { return engine::PlayerPrefs::Instance().GetString("DataStatistics"); }
-    void Put(const std::string& key, const std::string& text) { engine::PlayerPrefs::Instance().SetString(key, text); }
+    static std::string Stored() { return SavedDataRun::Stored("DataStatistics"); }
     // A protected-games-over player with dp 0 and the given record changes.
     DataStatistics* Player(int playtimes, int dp) {
         DataStatistics* d = DataStatistics::Instance();
@@ -59,10 +39,6 @@ protected:
         d->dataSave.difficultyPoint = dp;
         return d;
     }
-
-    fs::path dir_;
-    engine::ManualClock clock_;
-    std::unique_ptr<engine::Application> app_;
 };
 
 TEST_F(DataStatisticsTest, NewRecordHasItsDefaultsAndIsStoredInDeclarationOrder) {
@@ -125,10 +101,7 @@ TEST_F(DataStatisticsTest, OlderRecordsAreUpgradedByVersion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
-        fs::remove_all(dir_);
-        engine::DataFolder::Init(dir_);
+        ClearData();
         Put("draw1ModelStats", "{\"gamePlayed\":9,\"gameWon\":5}");
         Put("draw3ModelStats", "{\"gamePlayed\":8,\"gameWon\":7}");
         Put("DataStatistics", "{" + c.versionMember +
@@ -136,7 +109,7 @@ TEST_F(DataStatisticsTest, OlderRecordsAreUpgradedByVersion) {
                                   "\"Userage\":30,\"lastPlayRoundId\":77,\"difficultyPoint\":40,"
                                   "\"lastLoginTimestamp\":" +
                                   std::to_string(kMarch10) + "}");
-        app_ = std::make_unique<engine::Application>();
+        Start();
         const auto& s = DataStatistics::Instance()->dataSave;
         EXPECT_EQ(s.version, 3);
         EXPECT_EQ(s.winTimes, c.winTimes);

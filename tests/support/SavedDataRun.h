@@ -4,47 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/TestName.h"
 
 namespace fhtest {
 
 class SavedDataRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir_ = std::filesystem::temp_directory_path() / ("fh-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(dir_);
-        engine::DataFolder::Init(dir_);
         SetLocalDate(2026, 3, 10);
-        engine::Clock::Install(&clock_);
-        app_ = std::make_unique<engine::Application>();
+        run_.Start();
     }
-    void TearDown() override {
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
-        engine::Clock::Install(nullptr);
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { run_.Stop(); }
 
     // A new run of the program on the same data folder.
-    void Restart() {
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
-        app_ = std::make_unique<engine::Application>();
-    }
+    void Restart() { run_.Restart(); }
+    // The program stopped and its data folder emptied; Start() begins the next run.
+    void ClearData() { run_.ClearData(); }
+    void Start() { run_.Start(); }
     // The clock reads this local date at the given hour (local time = UTC + offset).
     void SetLocalDate(int year, int month, int day, int hour = 10, int64_t offsetSeconds = 0) {
         clock_.SetOffset(offsetSeconds);
@@ -59,10 +41,7 @@ protected:
     }
 
     engine::ManualClock clock_;
-
-private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Application> app_;
+    AppRun run_{TestName("saved"), {.clock = &clock_}};
 };
 
 }  // namespace fhtest

@@ -16,7 +16,7 @@ protected:
         const std::filesystem::path dir = std::filesystem::path(FH_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
         const std::string path = (dir / name).string();
-        EXPECT_TRUE(app_->Service<engine::Renderer>().Screenshot(path));
+        EXPECT_TRUE(app().Service<engine::Renderer>().Screenshot(path));
         return path;
     }
     // Whether the pixel under a world point is the card face's ivory rather than felt.
@@ -24,7 +24,7 @@ protected:
         // Between the rank figure and the suit symbol, 50 layout units above the centre.
         const engine::Vector3 p =
             engine::Camera::main()->WorldToScreenPoint(world + engine::Vector3{0, 50 * 0.0015625f, 0});
-        const engine::Color c = app_->Service<engine::Window>().ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        const engine::Color c = app().Service<engine::Window>().ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
         return c.r > 0.85f && c.g > 0.8f && c.b > 0.7f;
     }
 };

@@ -1,14 +1,10 @@
 #include "TableFixture.h"
 #include "tests/support/TableSceneSetup.h"
 
-#include <unistd.h>
-
 #include "engine/anim/AnimComponents.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteLoader.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "game/GameComponents.h"
@@ -27,18 +23,9 @@
 
 namespace VantorGame::test {
 
-namespace fs = std::filesystem;
-
 void TableFixture::SetUp() {
-    dir_ = fs::temp_directory_path() / ("fh-table-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    engine::DataFolder::Init(dir_);
     fhtest::UseSourceAssetsWithTableComponents();
-    engine::Clock::Install(&clock_);
-    app_ = std::make_unique<engine::Application>();
-    ASSERT_TRUE(app_->Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true}));
-    app_->Service<engine::Renderer>();
+    ASSERT_TRUE(run_.Start());
     auto sounds = sounds_;
     AudioSourcePool::SetPlayer([sounds](const std::string& path) { sounds->push_back(path); });
     auto collected = collected_;
@@ -53,10 +40,7 @@ void TableFixture::SetUp() {
 void TableFixture::TearDown() {
     Messenger::Cleanup();
     AudioSourcePool::SetPlayer(nullptr);
-    app_.reset();
-    engine::Clock::Install(nullptr);
-    engine::PlayerPrefs::CloseInstance();
-    fs::remove_all(dir_);
+    run_.Stop();
 }
 
 void TableFixture::Lay(const std::map<int, std::string>& piles) {
@@ -92,7 +76,7 @@ std::string TableFixture::Cards(int index) const {
 void TableFixture::Frames(int n, float dt) {
     for (int i = 0; i < n; ++i) {
         clock_.Advance(dt);
-        app_->Frame(dt);
+        app().Frame(dt);
     }
 }
 

@@ -18,6 +18,8 @@
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
 #include "table/Move.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/TestName.h"
 
 namespace VantorGame::test {
 
@@ -57,9 +59,10 @@ public:
 
     GameControl* ctrl() const { return GameControl::gameControl(); }
 
-    std::filesystem::path dir_;
+    engine::Application& app() { return run_.app(); }
+
     engine::ManualClock clock_;
-    std::unique_ptr<engine::Application> app_;
+    fhtest::AppRun run_{fhtest::TestName("table"), {.clock = &clock_, .width = 720, .height = 1280}};
     std::shared_ptr<std::vector<std::string>> sounds_ = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<int> collected_ = std::make_shared<int>(0);
 };

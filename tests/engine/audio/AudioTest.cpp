@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -73,8 +74,8 @@ TEST_F(AudioTest, ClipsLoadFromMemoryAndFromFilesAndBadOnesAreLogged) {
     ASSERT_TRUE(clip);
     EXPECT_NEAR(clip->length(), 0.5, 0.01);
 
-    const fs::path dir = fs::temp_directory_path() / ("fh-audio-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const fhtest::TempFolder folder("audio");
+    const fs::path& dir = folder.path();
     const auto wav = MakeWav(0.25);
     std::ofstream(dir / "click.wav", std::ios::binary)
         .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
@@ -93,7 +94,6 @@ TEST_F(AudioTest, ClipsLoadFromMemoryAndFromFilesAndBadOnesAreLogged) {
     for (const char* expected :
          {"cannot open the sound", "broken.ogg", "cannot read the sound 'cut'", "'empty': no data"})
         EXPECT_NE(log.find(expected), std::string::npos) << expected << "\n" << log;
-    fs::remove_all(dir);
 }
 
 TEST_F(AudioTest, ASilentVoicePlaysForItsClipsLength) {

@@ -11,6 +11,8 @@
 #include "engine/net/RemoteSettingsClient.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestName.h"
 
 namespace engine {
 namespace {
@@ -20,14 +22,11 @@ namespace fs = std::filesystem;
 class RemoteSettingsClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("fh-rs-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
         DataFolder::Init(dir_);
         HttpPolicy p;
         p.allowedHosts = {"127.0.0.1"};
         http_.SetPolicy(p);
     }
-    void TearDown() override { fs::remove_all(dir_); }
     void Settle(RemoteSettingsClient& c, int fetched, int failed) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while ((c.fetched() != fetched || c.failed() != failed) && std::chrono::steady_clock::now() < end) {
@@ -38,7 +37,8 @@ protected:
         ASSERT_EQ(c.failed(), failed);
     }
 
-    fs::path dir_;
+    fhtest::TempFolder folder_{fhtest::TestName("rs")};
+    const fs::path dir_ = folder_.path();
     HttpTestServer server_;
     HttpClient http_;
 };

@@ -13,6 +13,7 @@
 #include "engine/platform/ServicesConfig.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -45,8 +46,8 @@ TEST(ServicesConfig, TheOverrideReplacesMemberByMemberAndBadValuesKeepTheirDefau
 }
 
 TEST(ServicesConfig, LoadSaysWhatIsNotConfiguredAndNeverLogsAKey) {
-    const auto dir = std::filesystem::temp_directory_path() / ("fh-services-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const fhtest::TempFolder folder("services");
+    const std::filesystem::path& dir = folder.path();
     DataFolder::Init(dir);
     std::ofstream(dir / "services.json")
         << R"({"analyticsUrl":"https://u:p@c.example.org/e","keys":{"game":"abcdef0123456789SECRET"}})";
@@ -68,7 +69,6 @@ TEST(ServicesConfig, LoadSaysWhatIsNotConfiguredAndNeverLogsAKey) {
     std::vector<std::string> urls;
     while (std::getline(in, line)) urls.push_back(nlohmann::json::parse(line).at("url"));
     EXPECT_EQ(urls, (std::vector<std::string>{"market://details?id=com.a", "https://x.example.org/\"quoted\""}));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextureRasterCache.h"
 #include "engine/render/TextureRasterizer.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::test {
 namespace {
@@ -20,8 +21,6 @@ class TextureRasterCacheTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        folder = fs::temp_directory_path() / ("fh_rasters_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
         TextureRasterCache::SetFolder(folder.string());
         hash = TextureRasterCache::Hash(kGreenSvg.data(), kGreenSvg.size());
         file = TextureRasterCache::PathOf(hash, 50, 40);
@@ -30,7 +29,6 @@ protected:
         TextureRasterizer::Drain();
         TextureRasterCache::SetFolder({});
         TextureRasterCache::SetSizeCap(uint64_t{64} << 20);
-        fs::remove_all(folder);
     }
     // Loads the art afresh (as a new run would) and draws it unscaled in the middle of the screen.
     Color DrawArt() {
@@ -47,7 +45,8 @@ protected:
     static TextureRasterCache::Pixels Filled(int w, int h, uint32_t argb) {
         return {w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, argb)};
     }
-    fs::path folder;
+    fhtest::TempFolder cache{"rasters"};
+    const fs::path folder = cache.path();
     uint64_t hash = 0;
     std::string file;
 };

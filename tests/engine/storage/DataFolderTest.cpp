@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestName.h"
 
 namespace {
 
@@ -18,16 +20,12 @@ using engine::DataFolder;
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "data-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
         SaveEnv("XDG_DATA_HOME", xdg);
         SaveEnv("HOME", home);
     }
     void TearDown() override {
         RestoreEnv("XDG_DATA_HOME", xdg);
         RestoreEnv("HOME", home);
-        fs::remove_all(root);
     }
     static void SaveEnv(const char* name, std::optional<std::string>& into) {
         if (const char* v = std::getenv(name)) into = v;
@@ -45,7 +43,8 @@ protected:
         return out;
     }
 
-    fs::path root;
+    fhtest::TempFolder folder{fhtest::TestName("data")};
+    const fs::path root = folder.path();
     std::optional<std::string> xdg, home;
 };
 

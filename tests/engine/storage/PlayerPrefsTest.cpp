@@ -18,6 +18,8 @@
 
 #include "engine/storage/StorageSpace.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestName.h"
 
 namespace {
 
@@ -26,14 +28,6 @@ using engine::PlayerPrefs;
 
 class PlayerPrefsTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "prefs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        file = dir / PlayerPrefs::kFileName;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Files in the folder whose name starts with "prefs.sqlite.corrupt-".
     std::vector<fs::path> Aside() const {
         std::vector<fs::path> out;
@@ -53,8 +47,9 @@ public:
         sqlite3_close(db);
     }
 
-    fs::path dir;
-    fs::path file;
+    fhtest::TempFolder folder{fhtest::TestName("prefs")};
+    const fs::path dir = folder.path();
+    const fs::path file = dir / PlayerPrefs::kFileName;
 };
 
 TEST_F(PlayerPrefsTest, ValuesSurviveCloseAndReopen) {

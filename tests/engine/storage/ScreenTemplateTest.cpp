@@ -10,6 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,6 @@ public:
 class ScreenTemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("fh-templates-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "Prefabs");
         Resources::SetRoot(root_);
         ScreenTemplate::ClearCache();
@@ -46,10 +46,10 @@ protected:
                 static_cast<Marker&>(c).target = root.FindChild(s.value("target", std::string()));
             });
     }
-    void TearDown() override { fs::remove_all(root_); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
 
-    fs::path root_;
+    fhtest::TempFolder folder_{"templates"};
+    const fs::path root_ = folder_.path();
     Application app;
 };
 

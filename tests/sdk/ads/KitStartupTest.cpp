@@ -18,7 +18,7 @@ namespace {
 class KitStartupTest : public KitFixture {};
 
 TEST_F(KitStartupTest, BuildSettingsFromTheResource) {
-    const auto assets = dir_ / "assets";
+    const auto assets = dir() / "assets";
     std::filesystem::create_directories(assets / "VantorSDKConfig");
     engine::Resources::SetRoot(assets);
     struct Case {

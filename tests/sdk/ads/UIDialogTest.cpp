@@ -103,12 +103,12 @@ TEST_F(UIDialogTest, TheExitWindowLeavesThroughThePausePathAndStayOnlyCloses) {
     stay->Show();
     Run(0.1);
     stay->gameObject()->FindChild("Panel/mCancelBtn")->GetComponent<engine::Button>()->Press();
-    EXPECT_FALSE(app_->quitRequested());
+    EXPECT_FALSE(app().quitRequested());
     auto* leave = UIDialog::Create<UIQuitWindow>(canvas, UIQuitWindow::kTemplate);
     leave->Show();
     Run(0.1);
     leave->gameObject()->FindChild("Panel/mExitBtn")->GetComponent<engine::Button>()->Press();
-    EXPECT_TRUE(app_->quitRequested());
+    EXPECT_TRUE(app().quitRequested());
 }
 
 // The quit action's world: a cleared watchdog, the core's canvas, and one promoted app whose

@@ -38,7 +38,7 @@ protected:
     }
     std::vector<nlohmann::json> Requests() const {
         std::vector<nlohmann::json> out;
-        std::ifstream in(dir_ / HouseAdNetwork::kRequestsFile);
+        std::ifstream in(dir() / HouseAdNetwork::kRequestsFile);
         for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
         return out;
     }
@@ -67,16 +67,16 @@ TEST_F(AdaptersTest, AWatchedVideoFinishesOnceBeforeItsCloseInEitherOrderAnEarly
         int rewards = 0;
         sdk.ShowRewardedVideo([&] { ++rewards; });
         ASSERT_NE(House(adapter)->panel(), nullptr) << c.adapter;
-        EXPECT_TRUE(app_->paused()) << "a panel covering the game is the pause path";
+        EXPECT_TRUE(app().paused()) << "a panel covering the game is the pause path";
         Seconds(c.watched ? 1.2 : 0.3);
         if (c.backKey) {
-            app_->Service<engine::EventSystem>().PushKey(engine::Key::Escape);
+            app().Service<engine::EventSystem>().PushKey(engine::Key::Escape);
             Seconds(0.05);
         } else {
             House(adapter)->Close();
         }
         EXPECT_EQ(House(adapter)->panel(), nullptr);
-        EXPECT_FALSE(app_->paused());
+        EXPECT_FALSE(app().paused());
         Seconds(0.2);
         const std::string what = std::string(c.adapter) + " " + c.order + (c.watched ? " watched" : " closed early") +
                                  (c.backKey ? " by the back key" : "");
@@ -153,7 +153,7 @@ TEST_F(AdaptersTest, RequestsAreLoggedRedactedNonPersonalisedUntilAgreedAndEmpty
     EXPECT_EQ(lines[1]["format"], "rewarded");
     EXPECT_EQ(lines[2]["provider"], "fb");
     EXPECT_EQ(lines[2]["npa"], 0) << "agreed before this request";
-    std::ifstream in(dir_ / HouseAdNetwork::kRequestsFile);
+    std::ifstream in(dir() / HouseAdNetwork::kRequestsFile);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text.find("ca-full"), std::string::npos);
 }

@@ -18,7 +18,6 @@
 #include "engine/core/Random.h"
 #include "engine/platform/ServicesConfig.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/UiComponents.h"
@@ -27,6 +26,8 @@
 #include "sdk/ads/WatchDog.h"
 #include "sdk/bus/PubSub.h"
 #include "sdk/promo/RemoteConfigProvider.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/TestName.h"
 
 namespace VantorSDK {
 
@@ -67,16 +68,10 @@ protected:
         cancels_ = 0;
         events_.clear();
         openAds_.clear();
-        dir_ =
-            std::filesystem::temp_directory_path() / ("fh-mediation-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        engine::DataFolder::Init(dir_);
         engine::Resources::SetRoot(std::string(FH_SOURCE_DIR) + "/assets");
         engine::RegisterRenderComponents();
         engine::RegisterUiComponents();
-        engine::Clock::Install(&clock_);
-        app_ = std::make_unique<engine::Application>();
+        run_.Start();
         engine::PlayerPrefs::Instance().DeleteAll();
         WatchDog::Instance()->isInit = true;
         WatchDog::Instance()->isDog = false;
@@ -96,11 +91,8 @@ protected:
     void TearDown() override {
         *alive_ = false;
         AdSdk::random = nullptr;
-        app_.reset();
+        run_.Stop();
         engine::ServicesConfig::Set({});
-        engine::PlayerPrefs::CloseInstance();
-        engine::Clock::Install(nullptr);
-        std::filesystem::remove_all(dir_);
     }
 
     AdSdk& Sdk(std::map<std::string, std::string> values) {
@@ -156,14 +148,16 @@ protected:
     void Frames(int n = 1, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) {
             clock_.Advance(dt);
-            app_->Frame(dt);
+            app().Frame(dt);
         }
     }
 
-    std::filesystem::path dir_;
+    const std::filesystem::path& dir() const { return run_.dir(); }
+    engine::Application& app() { return run_.app(); }
+
     engine::ManualClock clock_;
+    fhtest::AppRun run_{fhtest::TestName("mediation"), {.clock = &clock_}};
     engine::Random random_{42};
-    std::unique_ptr<engine::Application> app_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     int cancels_ = 0;
     std::vector<std::string> events_;

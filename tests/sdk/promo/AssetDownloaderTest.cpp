@@ -31,7 +31,7 @@ TEST_F(AssetDownloaderTest, RequestsOfOneAddressShareADownloadButTextAndFileAreS
     EXPECT_EQ(texts[0].content, "PNGDATA");
     EXPECT_EQ(texts[1].content, "PNGDATA");
     ASSERT_TRUE(files[0].ok);
-    EXPECT_EQ(files[0].content, (dir_ / VantorUtils::Md5Sum(url)).string());
+    EXPECT_EQ(files[0].content, (dir() / VantorUtils::Md5Sum(url)).string());
     EXPECT_EQ(d->GetCachedAssetFilePath(url), files[0].content);
     std::ifstream in(files[0].content);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "PNGDATA");
@@ -70,8 +70,8 @@ TEST_F(AssetDownloaderTest, AHangingDownloadHoldsUpNoOther) {
 
 TEST_F(AssetDownloaderTest, EvictionRemovesOldFilesLeftoversThenTheOldestBeyondTheSize) {
     auto put = [&](const std::string& name, std::size_t size, int daysOld) {
-        std::ofstream(dir_ / name) << std::string(size, 'x');
-        fs::last_write_time(dir_ / name, fs::file_time_type::clock::now() - std::chrono::hours(24 * daysOld));
+        std::ofstream(dir() / name) << std::string(size, 'x');
+        fs::last_write_time(dir() / name, fs::file_time_type::clock::now() - std::chrono::hours(24 * daysOld));
     };
     const std::string a = VantorUtils::Md5Sum("a"), b = VantorUtils::Md5Sum("b"), c = VantorUtils::Md5Sum("c");
     put(a, 10, 40);  // too old
@@ -80,10 +80,10 @@ TEST_F(AssetDownloaderTest, EvictionRemovesOldFilesLeftoversThenTheOldestBeyondT
     put(c + ".tmp-1-2", 5, 0);      // a write cut short
     put("prefs.sqlite", 5000, 90);  // not a cache file
     EXPECT_EQ(AssetDownloader::EvictCache(1000, 30 * 86400), 3);
-    EXPECT_FALSE(fs::exists(dir_ / a));
-    EXPECT_FALSE(fs::exists(dir_ / b));
-    EXPECT_TRUE(fs::exists(dir_ / c));
-    EXPECT_TRUE(fs::exists(dir_ / "prefs.sqlite"));
+    EXPECT_FALSE(fs::exists(dir() / a));
+    EXPECT_FALSE(fs::exists(dir() / b));
+    EXPECT_TRUE(fs::exists(dir() / c));
+    EXPECT_TRUE(fs::exists(dir() / "prefs.sqlite"));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -15,43 +13,37 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/ServicesConfig.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "sdk/promo/RemoteConfigProvider.h"
 #include "sdk/promo/RemoteSettingsConfig.h"
+#include "tests/support/AppRun.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/TestName.h"
 
 class KitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("fh-kit-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        engine::DataFolder::Init(dir_);
         VantorSDK::RemoteConfigProvider::ResetShared();
         VantorSDK::RemoteSettingsConfig::ResetCounters();
-        app_ = std::make_unique<engine::Application>();
+        run_.Start();
         UseServices();
     }
     void TearDown() override {
-        app_.reset();
-        engine::PlayerPrefs::CloseInstance();
+        run_.Stop();
         VantorSDK::RemoteConfigProvider::ResetShared();
         VantorSDK::RemoteSettingsConfig::ResetCounters();
         engine::ServicesConfig::Set({});
-        std::filesystem::remove_all(dir_);
     }
     // The services at the test server, with extra members over the defaults.
     void UseServices(const nlohmann::json& extra = nlohmann::json::object()) {
-        server_.WriteServices(dir_, extra);
+        server_.WriteServices(dir(), extra);
         engine::ServicesConfig::Set(
             engine::ServicesConfig::Parse("", engine::DataFolder::Current().ReadText("services.json").value_or("")));
     }
     // One frame; then, while transfers run, up to 50 ms for the network to answer, so game time
     // does not race ahead of the local server.
     void Frame(float dt) {
-        app_->Frame(dt);
-        if (auto* http = app_->FindService<engine::HttpClient>()) http->Wait(50);
+        app().Frame(dt);
+        if (auto* http = app().FindService<engine::HttpClient>()) http->Wait(50);
     }
     // Runs frames of dt game seconds.
     void Run(double seconds, float dt = 0.05f) {
@@ -68,7 +60,9 @@ protected:
         return done();
     }
 
-    std::filesystem::path dir_;
+    const std::filesystem::path& dir() const { return run_.dir(); }
+    engine::Application& app() { return run_.app(); }
+
     HttpTestServer server_;
-    std::unique_ptr<engine::Application> app_;
+    fhtest::AppRun run_{fhtest::TestName("kit")};
 };

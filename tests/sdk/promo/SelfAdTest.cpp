@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "sdk/promo/AssetDownloader.h"
 #include "sdk/promo/SelfAd.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ using nlohmann::json;
 using VantorSDK::SelfAd;
 
 std::string SamplePng() {
-    std::ifstream in(std::string(FH_SOURCE_DIR) + "/assets/SelfAd/icon/sample_icon_1.png", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return fhtest::FileText(std::string(FH_SOURCE_DIR) + "/assets/SelfAd/icon/sample_icon_1.png");
 }
 
 // A PNG header that claims 20000 x 20000 pixels.

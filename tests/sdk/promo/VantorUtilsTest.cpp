@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/DataFolder.h"
 #include "sdk/promo/VantorUtils.h"
+#include "tests/support/TempFolder.h"
 
 namespace VantorSDK {
 namespace {
@@ -24,8 +25,8 @@ TEST(VantorUtils, ParserIntTakesWholeDecimalsOnly) {
 }
 
 TEST(VantorUtils, CreateFileStaysInsideTheDataFolder) {
-    const fs::path dir = fs::temp_directory_path() / ("fh-vu-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const fhtest::TempFolder folder("vu");
+    const fs::path& dir = folder.path();
     engine::DataFolder::Init(dir / "data");
     EXPECT_TRUE(VantorUtils::CreateFile((dir / "data/BG/a.png").string(), "png"));
     EXPECT_TRUE(VantorUtils::CreateFile("icons/b.png", "png"));
@@ -37,7 +38,6 @@ TEST(VantorUtils, CreateFileStaysInsideTheDataFolder) {
     fs::create_symlink(dir / "elsewhere", dir / "data/link");
     EXPECT_FALSE(VantorUtils::CreateFile("link/c.txt", "x"));
     EXPECT_FALSE(fs::exists(dir / "elsewhere/c.txt"));
-    fs::remove_all(dir);
 }
 
 TEST(VantorUtils, TimeStampsDoNotWrapIn2038) {

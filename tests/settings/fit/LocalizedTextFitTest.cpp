@@ -20,6 +20,7 @@
 #include "settings/Localization.h"
 #include "settings/LocalizedText.h"
 #include "tests/settings/fit/PhoneScreenFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace VantorGame {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(LocalizedTextFitTest, EveryTemplateTextFitsItsBoxInEveryLanguage) {
 
 // The check itself: a box too narrow for the longer languages is reported for exactly those.
 TEST_F(LocalizedTextFitTest, ATooNarrowBoxIsReportedForTheLanguagesThatOverflowIt) {
-    const fs::path dir = fs::temp_directory_path() / ("fh-fit-" + std::to_string(::getpid()));
+    const fhtest::TempFolder folder("fit");
+    const fs::path& dir = folder.path();
     fs::create_directories(dir / "Prefabs");
     std::ofstream(dir / "Prefabs" / "Narrow.json")
         << R"({"name": "Narrow", "rect": true, "size": [720, 1280], "children": [
@@ -86,7 +88,6 @@ TEST_F(LocalizedTextFitTest, ATooNarrowBoxIsReportedForTheLanguagesThatOverflowI
     engine::Resources::SetRoot(dir);
     const std::vector<std::string> overflows = Overflows(*app_, "Prefabs/Narrow");
     engine::Resources::SetRoot(fs::path(FH_SOURCE_DIR) / "assets");
-    fs::remove_all(dir);
 
     std::string all;
     for (const auto& o : overflows) all += o + "\n";
