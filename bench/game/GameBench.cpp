@@ -4,27 +4,20 @@
 // one frame of the main screen with a dealt game in portrait and landscape, the goal tables' share of
 // the loading, and frames during a wand use and a goal reward's star flight.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameComponents.h"
-#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/UiComponents.h"
@@ -43,7 +36,10 @@
 #include "presentation/UIControl.h"
 #include "settings/LocalizationComponents.h"
 #include "table/CardDeck.h"
+#include "tests/support/AppRun.h"
+#include "tests/support/ProgramStart.h"
 #include "tests/support/TableSceneSetup.h"
+#include "tests/support/TempFolder.h"
 #include "tests/tools/solver/SolverSamples.h"
 #include "tools/solver/Deal.h"
 
@@ -52,43 +48,15 @@ namespace {
 namespace fs = std::filesystem;
 using SteadyClock = std::chrono::steady_clock;
 
-// Seconds from the start of the program to the first log line holding the text (the program is
-// stopped then); negative when it never came.
+// Seconds from the start of the program to the first log line holding the text; negative when it never came.
 double SecondsToLine(const fs::path& data, const std::string& text) {
-    int out[2];
-    if (pipe(out) != 0) return -1;
-    const std::string binary = (fs::path(FH_BINARY_DIR) / "fernhollow").string();
-    const auto start = SteadyClock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        dup2(out[1], 2);
-        close(out[0]);
-        close(out[1]);
-        execl(binary.c_str(), binary.c_str(), "--headless", "--data-dir", data.c_str(), "--log-level", "info",
-              "--frames", "600", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    FILE* log = fdopen(out[0], "r");
-    double seconds = -1;
-    char line[4096];
-    while (log && fgets(line, sizeof line, log))
-        if (std::string(line).find(text) != std::string::npos) {
-            seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
-            break;
-        }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    if (log) fclose(log);
-    return seconds;
+    return fhtest::ProgramStart::SecondsToLine(fs::path(FH_BINARY_DIR) / "fernhollow", data, text, 600);
 }
 
 // The start of the program to its first drawn frame, the loading screen's (a new data folder each
 // time: a first start, with no raster cache yet).
 void BM_StartToFirstFrame(benchmark::State& state) {
-    const fs::path base = fs::temp_directory_path() / ("fh-bench-first-" + std::to_string(getpid()));
-    fs::remove_all(base);
+    const fhtest::TempFolder base("bench-first");
     int run = 0;
     for (auto _ : state) {
         const double seconds = SecondsToLine(base / ("data" + std::to_string(run++)), "fernhollow: first frame drawn");
@@ -98,7 +66,6 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(seconds);
     }
-    fs::remove_all(base);
 }
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -107,8 +74,7 @@ BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)-
 // start deals.
 void BM_StartToDealtTable(benchmark::State& state) {
     const bool reuse = state.range(0) == 1;
-    const fs::path base = fs::temp_directory_path() / ("fh-bench-start-" + std::to_string(getpid()));
-    fs::remove_all(base);
+    const fhtest::TempFolder base("bench-start");
     int run = 0;
     if (reuse) SecondsToLine(base / "data", "fernhollow: dealt");  // the folder's first start
     for (auto _ : state) {
@@ -125,7 +91,6 @@ void BM_StartToDealtTable(benchmark::State& state) {
         }
         state.SetIterationTime(seconds);
     }
-    fs::remove_all(base);
 }
 BENCHMARK(BM_StartToDealtTable)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
@@ -143,18 +108,16 @@ long ResidentKiB() {
     return 0;
 }
 
+// The main screen with a dealt game in a headless window of its own data folder.
 struct MainScreen {
-    explicit MainScreen(const fs::path& dir, int width = 720, int height = 1280,
-                        const std::function<void()>& beforeScene = nullptr) {
-        engine::DataFolder::Init(dir);
+    explicit MainScreen(std::string_view name, int width = 720, int height = 1280,
+                        const std::function<void()>& beforeScene = nullptr)
+        : run(name, {.clock = &clock, .width = width, .height = height}) {
         fhtest::UseSourceAssetsWithTableComponents();
         engine::RegisterUiComponents();
         VantorGame::RegisterLocalizationComponents();
         VantorGame::AudioSourcePool::SetPlayer([](const std::string&) {});
-        engine::Clock::Install(&clock);
-        app = std::make_unique<engine::Application>();
-        app->Service<engine::Window>().Open({.width = width, .height = height, .headless = true});
-        app->Service<engine::Renderer>();
+        run.Start();
         if (beforeScene) beforeScene();
         engine::ScreenTemplate::Instantiate("Prefabs/MainScene");
         for (int i = 0; i < 600; ++i) {
@@ -163,28 +126,33 @@ struct MainScreen {
             if (ctrl && !ctrl->state().gameInit && !ctrl->Dealing() && !ctrl->state().autoPlaying) break;
         }
     }
-    ~MainScreen() {
-        app.reset();
-        engine::PlayerPrefs::CloseInstance();
-        engine::Clock::Install(nullptr);
-    }
     void Frame() {
         clock.Advance(1.0 / 60);
-        app->Frame(1.0f / 60);
+        run.app().Frame(1.0f / 60);
     }
     engine::ManualClock clock;
-    std::unique_ptr<engine::Application> app;
+    fhtest::AppRun run;
 };
+
+// The median and 99th percentile of the frame times (ms) as counters, with the share of frames
+// over the 4 ms budget when asked.
+void FrameCounters(benchmark::State& state, std::vector<double>& ms, bool overBudget) {
+    std::sort(ms.begin(), ms.end());
+    if (ms.empty()) return;
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    if (overBudget)
+        state.counters["over_4ms"] = static_cast<double>(ms.end() - std::upper_bound(ms.begin(), ms.end(), 4.0)) /
+                                     static_cast<double>(ms.size());
+}
 
 // The resident memory of a process showing the main screen with a dealt game while cards are
 // turned and flown (counter "rss_MiB").
 void BM_ResidentWhilePlaying(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
-    const fs::path dir = fs::temp_directory_path() / ("fh-bench-rss-" + std::to_string(getpid()));
-    fs::remove_all(dir);
     long peak = 0;
     {
-        MainScreen screen(dir);
+        MainScreen screen("bench-rss");
         auto* ctrl = VantorGame::GameControl::gameControl();
         for (auto _ : state) {
             ctrl->state().cardDeck->OnTapCard(ctrl->state().cardDeck->GetTopCard());
@@ -194,7 +162,6 @@ void BM_ResidentWhilePlaying(benchmark::State& state) {
         }
     }
     state.counters["rss_MiB"] = static_cast<double>(peak) / 1024.0;
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_ResidentWhilePlaying)->Unit(benchmark::kMillisecond)->Iterations(60);
 
@@ -202,10 +169,8 @@ BENCHMARK(BM_ResidentWhilePlaying)->Unit(benchmark::kMillisecond)->Iterations(60
 // Two different tables are saved in turn, so every save writes the keys that changed.
 void BM_SaveWholeGame(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
-    const fs::path dir = fs::temp_directory_path() / ("fh-bench-save-" + std::to_string(getpid()));
-    fs::remove_all(dir);
     {
-        MainScreen screen(dir);
+        MainScreen screen("bench-save");
         auto* ctrl = VantorGame::GameControl::gameControl();
         for (auto _ : state) {
             state.PauseTiming();
@@ -216,7 +181,6 @@ void BM_SaveWholeGame(benchmark::State& state) {
             ctrl->SaveHistory();
         }
     }
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_SaveWholeGame)->Unit(benchmark::kMillisecond)->Iterations(100);
 
@@ -235,13 +199,11 @@ void BM_MainScreenFrame(benchmark::State& state) {
     const VantorGame::Solver::Table hard =
         VantorGame::Solver::Testing::SampleDeal(VantorGame::Solver::Testing::HARD_SAMPLE).ToTable();
     spdlog::set_level(spdlog::level::warn);
-    const fs::path dir = fs::temp_directory_path() / ("fh-bench-frame-" + std::to_string(getpid()));
-    fs::remove_all(dir);
     std::vector<double> ms;
     fernhollow::RegisterGameComponents();  // the bars, prompts and dialogs too, as the program has them
     {
-        MainScreen screen(dir, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-        screen.app->Service<engine::Renderer>().SetDrawOnlyChanges(state.range(2) == 1);
+        MainScreen screen("bench-frame", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        screen.run.app().Service<engine::Renderer>().SetDrawOnlyChanges(state.range(2) == 1);
         auto* ctrl = VantorGame::GameControl::gameControl();
         if (!ctrl || ctrl->state().gameInit || !ctrl->state().uiBars) {
             state.SkipWithError("the main screen has no dealt game or no bars");
@@ -263,14 +225,7 @@ void BM_MainScreenFrame(benchmark::State& state) {
             ms.push_back(seconds * 1000);
         }
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["p50_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["over_4ms"] = static_cast<double>(ms.end() - std::upper_bound(ms.begin(), ms.end(), 4.0)) /
-                                     static_cast<double>(ms.size());
-    }
-    fs::remove_all(dir);
+    FrameCounters(state, ms, true);
 }
 BENCHMARK(BM_MainScreenFrame)
     ->ArgNames({"w", "h", "changes", "search"})
@@ -300,18 +255,11 @@ void BM_GoalTablesLoad(benchmark::State& state) {
     fhtest::UseSourceAssetsWithTableComponents();
     int run = 0;
     for (auto _ : state) {
-        const fs::path dir =
-            fs::temp_directory_path() / ("fh-bench-goals-" + std::to_string(getpid()) + "-" + std::to_string(run++));
-        fs::remove_all(dir);
-        engine::DataFolder::Init(dir);
-        {
-            engine::Application app;
-            const auto start = SteadyClock::now();
-            GoalTables();
-            state.SetIterationTime(std::chrono::duration<double>(SteadyClock::now() - start).count());
-        }
-        engine::PlayerPrefs::CloseInstance();
-        fs::remove_all(dir);
+        fhtest::AppRun fresh("bench-goals-" + std::to_string(run++));
+        fresh.Start();
+        const auto start = SteadyClock::now();
+        GoalTables();
+        state.SetIterationTime(std::chrono::duration<double>(SteadyClock::now() - start).count());
     }
 }
 BENCHMARK(BM_GoalTablesLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -322,13 +270,11 @@ BENCHMARK(BM_GoalTablesLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // the flight is measured against). Counters p50_ms, p99_ms.
 void BM_GoalsFrame(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
-    const fs::path dir = fs::temp_directory_path() / ("fh-bench-goalsframe-" + std::to_string(getpid()));
-    fs::remove_all(dir);
     std::vector<double> ms;
     fernhollow::RegisterGameComponents();
     const bool wand = state.range(0) == 0;
     {
-        MainScreen screen(dir, 720, 1280, GoalTables);
+        MainScreen screen("bench-goalsframe", 720, 1280, GoalTables);
         auto* ctrl = VantorGame::GameControl::gameControl();
         auto* button = ctrl ? ctrl->gameObject()->GetComponentInChildren<VantorGame::UIMagicWandButton>() : nullptr;
         auto* bottom = ctrl ? ctrl->gameObject()->GetComponentInChildren<VantorGame::UIBottom>() : nullptr;
@@ -375,12 +321,7 @@ void BM_GoalsFrame(benchmark::State& state) {
             ms.push_back(seconds * 1000);
         }
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["p50_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    }
-    fs::remove_all(dir);
+    FrameCounters(state, ms, false);
 }
 BENCHMARK(BM_GoalsFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 

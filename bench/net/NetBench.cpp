@@ -21,27 +21,20 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/ServicesConfig.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "sdk/ads/AdConfig.h"
 #include "sdk/ads/AdKitStartup.h"
 #include "sdk/promo/AssetDownloader.h"
 #include "sdk/promo/RemoteConfigProvider.h"
 #include "sdk/promo/RemoteSettingsConfig.h"
+#include "tests/support/AppRun.h"
 #include "tests/support/HttpTestServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Folder(const char* name) {
-    fs::path dir = fs::temp_directory_path() / ("fh-bench-net-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir);
-    return dir;
-}
 
 void UseServices(const HttpTestServer& server, const fs::path& dir) {
     server.WriteServices(dir);
@@ -53,10 +46,9 @@ void BM_Frame(benchmark::State& state) {
     spdlog::set_level(spdlog::level::off);
     const int downloads = static_cast<int>(state.range(0));
     HttpTestServer server(true);
-    const fs::path dir = Folder("frame");
-    engine::DataFolder::Init(dir);
-    auto app = std::make_unique<engine::Application>();
-    UseServices(server, dir);
+    fhtest::AppRun run("bench-net-frame");
+    run.Start();
+    UseServices(server, run.dir());
     for (int i = 0; i < downloads; ++i)
         server.Set("/pic" + std::to_string(i), {200, std::string(64 * 1024, 'p'), "image/png", 0.02});
     auto* downloader = VantorSDK::AssetDownloader::Instance();
@@ -70,7 +62,7 @@ void BM_Frame(benchmark::State& state) {
     std::vector<double> times;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        app->Frame(1.0f / 60.0f);
+        run.app().Frame(1.0f / 60.0f);
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(spent);
         times.push_back(spent * 1e6);
@@ -82,9 +74,6 @@ void BM_Frame(benchmark::State& state) {
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = times.empty() ? 0 : times.back();
     state.counters["completed"] = next - downloads;
-    app.reset();
-    engine::PlayerPrefs::CloseInstance();
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_Frame)->Arg(0)->Arg(20)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -99,31 +88,27 @@ void BM_ConfigReady(benchmark::State& state) {
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const fs::path dir = Folder("ready");
-        engine::DataFolder::Init(dir);
+        auto run = std::make_unique<fhtest::AppRun>("bench-net-ready");
         if (source == 1) {
-            fs::create_directories(dir);
             engine::DataFolder::Current().Write("remote_settings.json", document);
             server.Set(HttpTestServer::kSettings, {503, "down"});
         }
         VantorSDK::RemoteConfigProvider::ResetShared();
         VantorSDK::RemoteSettingsConfig::ResetCounters();
-        auto app = std::make_unique<engine::Application>();
-        UseServices(server, dir);
+        run->Start();
+        UseServices(server, run->dir());
         auto* kit = engine::GameObject::Create("Kit")->AddComponent<VantorSDK::AdKitStartup>();
         const float dt = source == 2 ? 0.1f : 1.0f / 60.0f;
         state.ResumeTiming();
         int frames = 0;
         while (!(kit->adConfig() && kit->adConfig()->isInit) && frames < 100000) {
-            app->Frame(dt);
+            run->app().Frame(dt);
             ++frames;
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         state.PauseTiming();
         gameSeconds = frames * dt;
-        app.reset();
-        engine::PlayerPrefs::CloseInstance();
-        fs::remove_all(dir);
+        run.reset();
         state.ResumeTiming();
     }
     state.counters["game_s"] = gameSeconds;

@@ -1,9 +1,6 @@
 // Speed of the preference store: a settings save (twenty keys and a flush), a record save, reads, opening.
 // The store lives in a fresh folder under $TMPDIR (or /tmp); run on the disk the game would use.
 
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,24 +8,16 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = (fs::path(tmp && *tmp ? tmp : "/tmp") / "fh-prefs-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    fs::path File() const { return path_ / engine::PlayerPrefs::kFileName; }
-
-private:
-    fs::path path_;
+// The store's file in a fresh folder of the benchmark's own.
+struct StoreFolder {
+    fhtest::TempFolder folder{"bench-prefs"};
+    fs::path File() const { return folder / engine::PlayerPrefs::kFileName; }
 };
 
 const char* const kIntKeys[] = {
@@ -39,7 +28,7 @@ const char* const kStringKeys[] = {"backdrop", "cardback", "lastDailyNotice", "l
 
 // Twenty keys, all of them changed, then one flush: what a settings save does.
 void BM_SaveTwentyKeys(benchmark::State& state) {
-    TempFolder folder;
+    StoreFolder folder;
     engine::PlayerPrefs prefs(folder.File());
     int round = 0;
     for (auto _ : state) {
@@ -53,7 +42,7 @@ BENCHMARK(BM_SaveTwentyKeys)->Unit(benchmark::kMicrosecond)->Repetitions(9)->Rep
 
 // One record of a few kilobytes of JSON, then a flush: what a saved-game write does.
 void BM_SaveRecord(benchmark::State& state) {
-    TempFolder folder;
+    StoreFolder folder;
     engine::PlayerPrefs prefs(folder.File());
     std::string record(static_cast<std::size_t>(state.range(0)), 'r');
     int round = 0;
@@ -72,7 +61,7 @@ BENCHMARK(BM_SaveRecord)
 
 // A save in which nothing changed: no transaction at all.
 void BM_SaveUnchanged(benchmark::State& state) {
-    TempFolder folder;
+    StoreFolder folder;
     engine::PlayerPrefs prefs(folder.File());
     for (auto _ : state) {
         for (const char* key : kIntKeys) prefs.SetInt(key, 1);
@@ -83,7 +72,7 @@ void BM_SaveUnchanged(benchmark::State& state) {
 BENCHMARK(BM_SaveUnchanged)->Unit(benchmark::kMicrosecond);
 
 void BM_GetInt(benchmark::State& state) {
-    TempFolder folder;
+    StoreFolder folder;
     engine::PlayerPrefs prefs(folder.File());
     for (const char* key : kIntKeys) prefs.SetInt(key, 1);
     for (auto _ : state) benchmark::DoNotOptimize(prefs.GetInt("themeId", 0));
@@ -92,7 +81,7 @@ BENCHMARK(BM_GetInt);
 
 // Opening a store of a hundred keys (integrity check and loading everything): part of start-up.
 void BM_Open(benchmark::State& state) {
-    TempFolder folder;
+    StoreFolder folder;
     {
         engine::PlayerPrefs prefs(folder.File());
         for (int i = 0; i < 100; ++i) prefs.SetString("key" + std::to_string(i), std::string(500, 'v'));

@@ -4,31 +4,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/render/Fonts.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SpriteLoader.h"
-#include "engine/render/Window.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
-#include "game/GameComponents.h"
 #include "game/GameControl.h"
 #include "presentation/Utils.h"
 #include "table/CardBase.h"
 #include "table/CardSlot.h"
 #include "table/MoveRule.h"
-#include "table/TableComponents.h"
 #include "table/TableLayoutFixture.h"
+#include "tests/support/AppRun.h"
 #include "tests/support/TableSceneSetup.h"
 
 namespace {
@@ -46,16 +33,12 @@ double Percentile(std::vector<double> v, double p) {
 // undo, again and again; each frame is a full frame: update, routines, animation and drawing.
 void BM_TapToLanded(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
-    const auto dir = std::filesystem::temp_directory_path() / "fh-bench-table";
-    std::filesystem::remove_all(dir);
-    engine::DataFolder::Init(dir);
-    fhtest::UseSourceAssetsWithTableComponents();
     engine::ManualClock manual;
-    engine::Clock::Install(&manual);
+    fhtest::AppRun run("bench-table", {.clock = &manual, .width = 720, .height = 1280});
+    fhtest::UseSourceAssetsWithTableComponents();
     {
-        engine::Application app;
-        app.Service<engine::Window>().Open({.width = 720, .height = 1280, .headless = true});
-        app.Service<engine::Renderer>();
+        run.Start();
+        engine::Application& app = run.app();
         engine::ScreenTemplate::Instantiate("Prefabs/TableTest");
         const float dt = 1.0f / 60;
         auto frame = [&] {
@@ -101,8 +84,6 @@ void BM_TapToLanded(benchmark::State& state) {
         state.counters["extra_frames_p99"] = Percentile(extraFrames, 0.99);
         state.counters["tap_in_frames_p99"] = Percentile(tapUs, 0.99) / std::max(1.0, Percentile(frameUs, 0.5));
     }
-    engine::Clock::Install(nullptr);
-    engine::PlayerPrefs::CloseInstance();
 }
 BENCHMARK(BM_TapToLanded)->Iterations(200)->Unit(benchmark::kMillisecond);
 
