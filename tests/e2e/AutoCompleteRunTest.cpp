@@ -33,19 +33,10 @@ TEST(AutoCompleteRunTest, TheOfferComesAfterTheLastStockCardAndTappingItWinsAndB
     fs::create_directories(dir / "data");
     {
         engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
-        const char* suits = "DHSC";
-        for (int s = 0; s < 4; ++s)
-            prefs.SetString("SaveHistory_CardSite_" + std::to_string(s),
-                            fhtest::StoredPile(s, fhtest::FaceUpRun(suits[s], 1, 11)));
-        const std::pair<int, const char*> columns[] = {{7, "D13 S12"}, {8, "S13 D12"}, {9, "H13 C12"}, {10, "C13"},
-                                                       {11, ""},       {12, ""},       {13, ""}};
-        for (const auto& [index, cards] : columns)
-            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(index), fhtest::StoredPile(index, cards));
-        prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
-        prefs.SetString("SaveHistory_CardDeck", fhtest::StoredPile(6, "h12"));
-        prefs.SetString("SaveHistory_GameType", "0");
-        prefs.SetString("SaveHistory_DateTime", "12/24/2026");
-        prefs.SetString("Stats", R"({"score":500,"moves":140,"timeElapse":300})");
+        fhtest::Piles piles = {{6, "h12"}, {7, "D13 S12"}, {8, "S13 D12"}, {9, "H13 C12"}, {10, "C13"}};
+        for (int s = 0; s < 4; ++s) piles[s] = fhtest::FaceUpRun("DHSC"[s], 1, 11);
+        fhtest::Put(prefs,
+                    fhtest::SavedGame(piles, "0", "12/24/2026", R"({"score":500,"moves":140,"timeElapse":300})"));
         prefs.SetInt("cardMode", 3);
         prefs.SetString("draw3ModelStats", kDraw3Before);
         // A player of long standing whose last dealt deal, the one resumed, is random deal 20042.

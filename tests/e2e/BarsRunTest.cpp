@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -24,24 +25,17 @@ constexpr int kWinningX = 220, kRandomX = 500, kDealRowY = 832;
 constexpr int kStockX = 669, kStockY = 163;
 constexpr int kTopBarBottom = 96, kBottomBarTop = 1148;  // pixels at 720 x 1280
 
-class BarsRunTest : public ::testing::Test {
+class BarsRunTest : public ProgramFolderTest {
 protected:
-    void SetUp() override { dir_ = ProgramRun::NewFolder("bars"); }
-
     ProgramRun Run(const std::string& name, const std::string& script, const std::string& size = "720x1280") {
-        std::ofstream(dir_ / (name + ".script")) << script;
-        return ProgramRun::Start(
-            dir_, {"--headless", "--size", size, "--data-dir", (dir_ / "data").string(), "--log-level", "info",
-                   "--seed", "11", "--start-time", "1798113600", "--script", (dir_ / (name + ".script")).string()});
+        return RunScript(script, {"--size", size, "--log-level", "info", "--seed", "11", "--start-time", "1798113600"},
+                         name);
     }
     // Where `what` is found in the log at or after `from`; npos when it is not.
     static size_t After(const std::string& log, const std::string& what, size_t from) {
         return from == std::string::npos ? from : log.find(what, from);
     }
-    std::string Stored(const char* key) const {
-        engine::PlayerPrefs prefs(dir_ / "data" / engine::PlayerPrefs::kFileName);
-        return prefs.GetString(key);
-    }
+    std::string Stored(const char* key) const { return Prefs().GetString(key); }
     // Pixels that differ between two screenshots within rows [from, to).
     int Differences(const char* a, const char* b, int from, int to) const {
         SDL_Surface* x = IMG_Load((dir_ / a).c_str());
@@ -71,8 +65,6 @@ protected:
         return n;
     }
     static std::string Tap(int x, int y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
-
-    fs::path dir_;
 };
 
 TEST_F(BarsRunTest, TheMenuDealsARandomAndAWinningDeal) {

@@ -32,19 +32,9 @@ constexpr float kFirstColumnX = 51.43f, kFirstColumnTopY = 360;
 void SeedDailyGame(const fs::path& data, const std::vector<int>& solvedBefore) {
     fs::create_directories(data);
     engine::PlayerPrefs prefs(data / engine::PlayerPrefs::kFileName);
-    const char* suits = "DHSC";
-    for (int s = 0; s < 4; ++s)
-        prefs.SetString("SaveHistory_CardSite_" + std::to_string(s),
-                        fhtest::StoredPile(s, fhtest::FaceUpRun(suits[s], 1, 11)));
-    const std::pair<int, const char*> columns[] = {{7, "s13 D12"}, {8, "D13 C12"}, {9, "H13 S12"}, {10, "C13 H12"},
-                                                   {11, ""},       {12, ""},       {13, ""}};
-    for (const auto& [index, cards] : columns)
-        prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(index), fhtest::StoredPile(index, cards));
-    prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
-    prefs.SetString("SaveHistory_CardDeck", fhtest::StoredPile(6, ""));
-    prefs.SetString("SaveHistory_GameType", "1");
-    prefs.SetString("SaveHistory_DateTime", "12/20/2026");
-    prefs.SetString("Stats", R"({"score":450,"moves":120,"timeElapse":200})");
+    fhtest::Piles piles = {{7, "s13 D12"}, {8, "D13 C12"}, {9, "H13 S12"}, {10, "C13 H12"}};
+    for (int s = 0; s < 4; ++s) piles[s] = fhtest::FaceUpRun("DHSC"[s], 1, 11);
+    fhtest::Put(prefs, fhtest::SavedGame(piles, "1", "12/20/2026", R"({"score":450,"moves":120,"timeElapse":200})"));
     std::vector<int> month(31, 0);
     month[17] = 9000;
     for (int day : solvedBefore) month[day - 1] = 500;

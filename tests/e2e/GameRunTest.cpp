@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/SavedGame.h"
@@ -157,33 +158,13 @@ struct EasyDeal {
     }
 };
 
-class GameRunTest : public ::testing::Test {
+class GameRunTest : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir_);
-    }
-
     ProgramRun Run(const std::string& name, const std::string& script, std::vector<std::string> more = {}) {
-        std::ofstream(dir_ / (name + ".script")) << script;
-        std::vector<std::string> args = {"--headless",
-                                         "--data-dir",
-                                         (dir_ / "data").string(),
-                                         "--log-level",
-                                         "info",
-                                         "--seed",
-                                         "11",
-                                         "--start-time",
-                                         kStart,
-                                         "--script",
-                                         (dir_ / (name + ".script")).string()};
+        std::vector<std::string> args = {"--log-level", "info", "--seed", "11", "--start-time", kStart};
         args.insert(args.end(), more.begin(), more.end());
-        return ProgramRun::Start(dir_, args);
+        return RunScript(script, args, name);
     }
-
-    fs::path dir_;
 };
 
 TEST_F(GameRunTest, DealPlayLeaveResumeRestartAndWin) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/CardNotation.h"
@@ -26,39 +27,16 @@ constexpr const char* k25At1259 = "2026-12-25T10:59:00Z";
 constexpr const char* k25At1301 = "2026-12-25T11:01:00Z";
 constexpr const char* k25At1600 = "2026-12-25T14:00:00Z";
 
-class GoalsRunTest : public ::testing::Test {
+class GoalsRunTest : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = ProgramRun::NewFolder(std::string("goals-") +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir_);
-    }
     ProgramRun Run(const char* start, const std::string& script, double killAfter = 0, bool paced = false,
                    const std::string& killAfterLine = {}) {
-        std::ofstream(dir_ / "run.script") << script;
-        std::vector<std::string> args = {"--headless",
-                                         "--data-dir",
-                                         (dir_ / "data").string(),
-                                         "--log-level",
-                                         "info",
-                                         "--seed",
-                                         "3",
-                                         "--start-time",
-                                         start,
-                                         "--utc-offset",
-                                         "+02:00",
-                                         "--script",
-                                         (dir_ / "run.script").string()};
+        std::vector<std::string> args = {"--log-level",  "info", "--seed",       "3",
+                                         "--start-time", start,  "--utc-offset", "+02:00"};
         if (paced) args.push_back("--paced");
-        return ProgramRun::Start(dir_, args, killAfter, 9 /* SIGKILL */, killAfterLine);
+        return RunScript(script, args, "run", killAfter, 9 /* SIGKILL */, killAfterLine);
     }
-    std::string Stored(const char* key) const {
-        engine::PlayerPrefs prefs(dir_ / "data" / engine::PlayerPrefs::kFileName);
-        return prefs.GetString(key);
-    }
+    std::string Stored(const char* key) const { return Prefs().GetString(key); }
     json StoredJson(const char* key) const { return json::parse(Stored(key), nullptr, false); }
     void Seed(const std::vector<std::pair<std::string, std::string>>& entries) const {
         engine::PlayerPrefs prefs(dir_ / "data" / engine::PlayerPrefs::kFileName);
@@ -93,20 +71,8 @@ protected:
     }
     // Every foundation holds ace to queen and each of four columns its king: four taps win.
     void SeedFourKingsLeft() const {
-        std::vector<std::pair<std::string, std::string>> keys;
-        const char* suits = "DHSC";
-        for (int s = 0; s < 4; ++s)
-            keys.emplace_back("SaveHistory_CardSite_" + std::to_string(s),
-                              fhtest::StoredPile(s, fhtest::FaceUpRun(suits[s], 1, 12)));
-        const char* kings[] = {"D13", "H13", "S13", "C13", "", "", ""};
-        for (int c = 0; c < 7; ++c)
-            keys.emplace_back("SaveHistory_CardAnchor_" + std::to_string(7 + c), fhtest::StoredPile(7 + c, kings[c]));
-        keys.emplace_back("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
-        keys.emplace_back("SaveHistory_CardDeck", fhtest::StoredPile(6, ""));
-        keys.emplace_back("SaveHistory_GameType", "0");
-        keys.emplace_back("SaveHistory_DateTime", "12/25/2026");
-        keys.emplace_back("Stats", R"({"score":480,"moves":96,"timeElapse":240})");
-        Seed(keys);
+        Seed(fhtest::SavedGame(fhtest::FourKingsLeft(), "0", "12/25/2026",
+                               R"({"score":480,"moves":96,"timeElapse":240})"));
     }
     std::vector<std::string> AnalyticsEvents(const std::string& prefix) const {
         std::vector<std::string> out;
@@ -117,7 +83,6 @@ protected:
         }
         return out;
     }
-    fs::path dir_;
 };
 
 TEST_F(GoalsRunTest, GoalsFollowTheDayAfterOnePmAndTheCodeAdvancesOncePerDay) {

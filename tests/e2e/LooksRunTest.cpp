@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -32,16 +33,9 @@ constexpr const char* kFourthBackdrop = "press uiBackdrop/Panel/List/Items/04\n"
 constexpr const char* kFirstPicture = "press uiBackdrop/Panel/List/Items/00\n";
 constexpr const char* kFifthBack = "press uiCardBack/Panel/List/Items/04\n";
 
-class LooksRunTest : public ::testing::Test {
+class LooksRunTest : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_ / "data" / "BG");
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir_);
-    }
-    engine::PlayerPrefs Prefs() { return engine::PlayerPrefs(dir_ / "data" / engine::PlayerPrefs::kFileName); }
+    void SetUp() override { fs::create_directories(data() / "BG"); }
 
     ProgramRun Run(const std::string& script) {
         std::ofstream(dir_ / "run.script") << script;
@@ -65,8 +59,6 @@ protected:
     static size_t After(const ProgramRun& run, const std::string& line, size_t from) {
         return from == std::string::npos ? from : run.log.find(line, from);
     }
-
-    fs::path dir_;
 };
 
 TEST_F(LooksRunTest, ThemeBackdropBackAndPlayerPictureShowOnTheTable) {

@@ -48,15 +48,9 @@ TEST(NoMovesRunTest, AStuckTableIsToldOnceAndUndoTakesTheLastMoveBack) {
     fs::create_directories(dir / "data");
     {
         engine::PlayerPrefs prefs(dir / "data" / engine::PlayerPrefs::kFileName);
-        for (int s = 0; s < 4; ++s)
-            prefs.SetString("SaveHistory_CardSite_" + std::to_string(s), fhtest::StoredPile(s, ""));
-        for (const auto& [index, cards] : columns)
-            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(index), fhtest::StoredPile(index, cards));
-        prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
-        prefs.SetString("SaveHistory_CardDeck", fhtest::StoredPile(6, stock));
-        prefs.SetString("SaveHistory_GameType", "0");
-        prefs.SetString("SaveHistory_DateTime", "12/24/2026");
-        prefs.SetString("Stats", R"({"score":30,"moves":12,"timeElapse":90})");
+        fhtest::Piles piles(std::begin(columns), std::end(columns));
+        piles[6] = stock;
+        fhtest::Put(prefs, fhtest::SavedGame(piles, "0", "12/24/2026", R"({"score":30,"moves":12,"timeElapse":90})"));
         prefs.Save();
     }
     std::ofstream(dir / "run.script") << "wait 1\npress CardDeck\nwait 1.5\ntext uiMessageBox/Panel/Text\n"

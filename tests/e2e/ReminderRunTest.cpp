@@ -5,37 +5,26 @@
 #include <fstream>
 #include <sstream>
 
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
+#include "tests/support/FileText.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ReminderRunTest : public ::testing::Test {
+class ReminderRunTest : public ProgramFolderTest {
 protected:
-    void SetUp() override { dir_ = ProgramRun::NewFolder("reminder"); }
-    void TearDown() override { fs::remove_all(dir_); }
-
     ProgramRun Run(const std::string& script, const std::string& start = "2026-06-01T08:00:00Z") {
-        std::ofstream(dir_ / "run.script") << script;
-        return ProgramRun::Start(
-            dir_, {"--headless", "--size", "720x1280", "--data-dir", (dir_ / "data").string(), "--log-level", "info",
-                   "--seed", "5", "--start-time", start, "--script", (dir_ / "run.script").string()});
+        return RunScript(script, {"--size", "720x1280", "--log-level", "info", "--seed", "5", "--start-time", start});
     }
-    std::string Read(const char* name) const {
-        std::ifstream in(dir_ / "data" / name);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Read(const char* name) const { return fhtest::FileText(data() / name); }
     static size_t Count(const std::string& text, const std::string& what) {
         size_t n = 0;
         for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
         return n;
     }
-
-    fs::path dir_;
 };
 
 // The stock at 720 x 1280: a tap turns a card, so the game has started.

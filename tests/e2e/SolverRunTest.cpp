@@ -53,15 +53,7 @@ std::map<int, std::string> DealtPiles(int id) {
 
 void SeedDeal(const fs::path& data, int id, bool winnableCheck, int animationSpeed = 1) {
     engine::PlayerPrefs prefs(data / engine::PlayerPrefs::kFileName);
-    for (int s = 0; s < 4; ++s) prefs.SetString("SaveHistory_CardSite_" + std::to_string(s), fhtest::StoredPile(s, ""));
-    for (const auto& [index, cards] : DealtPiles(id)) {
-        const std::string key = index == 6 ? "SaveHistory_CardDeck" : "SaveHistory_CardAnchor_" + std::to_string(index);
-        prefs.SetString(key, fhtest::StoredPile(index, cards));
-    }
-    prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
-    prefs.SetString("SaveHistory_GameType", "0");
-    prefs.SetString("SaveHistory_DateTime", "12/24/2026");
-    prefs.SetString("Stats", R"({"score":0,"moves":0,"timeElapse":0})");
+    fhtest::Put(prefs, fhtest::SavedGame(DealtPiles(id), "0", "12/24/2026", R"({"score":0,"moves":0,"timeElapse":0})"));
     if (winnableCheck) prefs.SetInt("winnableCheck", 1);
     if (animationSpeed != 1) prefs.SetInt("animationSpeed", animationSpeed);
     prefs.Save();

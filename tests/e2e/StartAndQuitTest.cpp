@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -38,28 +39,14 @@ long Pixel(const fs::path& png, int x, int y) {
 
 bool Yellowish(long c) { return ((c >> 16) & 0xff) > 200 && ((c >> 8) & 0xff) > 170 && (c & 0xff) < 150; }
 
-class StartAndQuitTest : public ::testing::Test {
+class StartAndQuitTest : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir_);
-    }
     ProgramRun Run(const std::string& script, std::vector<std::string> more = {}) {
-        std::ofstream(dir_ / "run.script") << script;
-        std::vector<std::string> args = {"--headless", "--data-dir", (dir_ / "data").string(),
-                                         "--seed",     "5",          "--start-time",
-                                         kStart,       "--script",   (dir_ / "run.script").string()};
+        std::vector<std::string> args = {"--seed", "5", "--start-time", kStart};
         args.insert(args.end(), more.begin(), more.end());
-        return ProgramRun::Start(dir_, args);
+        return RunScript(script, args);
     }
-    std::string Stored(const std::string& key) const {
-        engine::PlayerPrefs prefs(dir_ / "data" / engine::PlayerPrefs::kFileName);
-        return prefs.GetString(key);
-    }
-
-    fs::path dir_;
+    std::string Stored(const std::string& key) const { return Prefs().GetString(key); }
 };
 
 TEST_F(StartAndQuitTest, TheLoadingScreenComesFirstAndTheTableFollows) {

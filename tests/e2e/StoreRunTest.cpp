@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -59,16 +60,11 @@ private:
     static std::string Unshare() { return ::geteuid() == 0 ? "unshare -m" : "unshare -rm"; }
 };
 
-class StoreRunTest : public ::testing::Test {
+class StoreRunTest : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        data_ = dir_ / "data";
-        fs::create_directories(data_);
-    }
     void TearDown() override {
         ::unsetenv("FH_TEST_STORE_FULL");
-        if (!HasFailure()) fs::remove_all(dir_);
+        ProgramFolderTest::TearDown();
     }
 
     std::vector<std::string> Args(const std::string& script, const std::string& scene = "") const {
@@ -87,8 +83,7 @@ protected:
         ASSERT_EQ(prefs.GetString("SaveHistory_GameType"), "0");
     }
 
-    fs::path dir_;
-    fs::path data_;
+    const fs::path data_ = data();
 };
 
 TEST_F(StoreRunTest, FullDiskAtStartLeavesTheStoreAsItIsAndResumesTheSavedGame) {

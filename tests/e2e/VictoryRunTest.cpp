@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramFolderTest.h"
 #include "ProgramRun.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/StoredPiles.h"
@@ -27,34 +28,13 @@ constexpr float kResetX = 210, kResetY = 896, kOkX = 495, kOkY = 732;
 const char* const kDraw1Before =
     R"({"gamePlayed":3,"gameWon":1,"winningStreak":1,"lastGameResult":false,"bestMoves":120,"bestScore":400,"bestTime":100,"cumulativeScore":400})";
 
-class VictoryRunTest : public ::testing::Test {
+class VictoryRunTest : public ProgramFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir_);
-    }
-    engine::PlayerPrefs Prefs() { return engine::PlayerPrefs(dir_ / "data" / engine::PlayerPrefs::kFileName); }
-
     ProgramRun Run(const std::string& script, std::vector<std::string> more = {}) {
-        std::ofstream(dir_ / "run.script") << script;
-        std::vector<std::string> args = {"--headless",
-                                         "--data-dir",
-                                         (dir_ / "data").string(),
-                                         "--log-level",
-                                         "info",
-                                         "--seed",
-                                         "5",
-                                         "--start-time",
-                                         kStart,
-                                         "--script",
-                                         (dir_ / "run.script").string()};
+        std::vector<std::string> args = {"--log-level", "info", "--seed", "5", "--start-time", kStart};
         args.insert(args.end(), more.begin(), more.end());
-        return ProgramRun::Start(dir_, args);
+        return RunScript(script, args);
     }
-
-    fs::path dir_;
 };
 
 // A saved draw-one game whose foundations hold ace to queen of every suit and whose first four
@@ -63,19 +43,8 @@ TEST_F(VictoryRunTest, WonNormalGameRaisesItsModeAndTheWindowAndShowsTheVictoryS
     fs::create_directories(dir_ / "data");
     {
         engine::PlayerPrefs prefs = Prefs();
-        for (int s = 0; s < 4; ++s) {
-            prefs.SetString("SaveHistory_CardSite_" + std::to_string(s),
-                            fhtest::StoredPile(s, fhtest::FaceUpRun("DHSC"[s], 1, 12)));
-            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(7 + s),
-                            fhtest::StoredPile(7 + s, fhtest::FaceUpRun("DHSC"[s], 13, 13)));
-        }
-        for (int c = 11; c <= 13; ++c)
-            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(c), fhtest::StoredPile(c, ""));
-        prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
-        prefs.SetString("SaveHistory_CardDeck", fhtest::StoredPile(6, ""));
-        prefs.SetString("SaveHistory_GameType", "0");
-        prefs.SetString("SaveHistory_DateTime", "12/24/2026");
-        prefs.SetString("Stats", R"({"score":480,"moves":96,"timeElapse":240})");
+        fhtest::Put(prefs, fhtest::SavedGame(fhtest::FourKingsLeft(), "0", "12/24/2026",
+                                             R"({"score":480,"moves":96,"timeElapse":240})"));
         prefs.SetString("draw1ModelStats", kDraw1Before);
         // A new player whose last dealt deal, the one resumed, is winning deal 1234.
         prefs.SetString("DataStatistics", R"({"firstTimestamp":1798000000,"lastPlayRoundId":1234,"version":3})");

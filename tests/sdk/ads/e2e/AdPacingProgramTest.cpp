@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/ProgramFolderTest.h"
 #include "tests/e2e/ProgramRun.h"
 #include "tests/support/HttpTestServer.h"
 
@@ -33,29 +34,24 @@ json Settings(const std::string& extra, const std::string& appOpts = "ad_loading
             {"app_opts", appOpts}};
 }
 
-class AdPacingProgramTest : public ::testing::Test {
+class AdPacingProgramTest : public e2e::ProgramFolderTest {
 protected:
     void SetUp() override {
-        folder_ = e2e::ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         server_.Set(HttpTestServer::kWatchdog, {200, R"({"is_hit":0,"is_teu":0})", "application/json"});
         Remote(Settings("times=3"));
         House({{"all", {{"all", {{"latency", 0}, {"fillRate", 1}}}}}});
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void Remote(const json& settings) {
         server_.Set(HttpTestServer::kSettings, {200, settings.dump(), "application/json"});
     }
     void House(const json& houseAds) {
-        fs::remove_all(folder_ / "data");
-        server_.WriteServices(folder_ / "data", {{"houseAds", houseAds}});
+        fs::remove_all(dir_ / "data");
+        server_.WriteServices(dir_ / "data", {{"houseAds", houseAds}});
     }
     e2e::ProgramRun Run(const std::string& script) {
-        std::ofstream(folder_ / "run.script") << script;
-        return e2e::ProgramRun::Start(
-            folder_, {"--headless", "--size", "720x1280", "--data-dir", (folder_ / "data").string(), "--seed", "7",
-                      "--start-time", "2026-06-01T08:00:00Z", "--script", (folder_ / "run.script").string(),
-                      "--log-level", "debug"});
+        return RunScript(script, {"--size", "720x1280", "--seed", "7", "--start-time", "2026-06-01T08:00:00Z",
+                                  "--log-level", "debug"});
     }
     static size_t Count(const std::string& log, const std::string& what) {
         size_t n = 0;
@@ -68,7 +64,6 @@ protected:
         const size_t at = log.find(line);
         return at == std::string::npos ? -1 : std::stoi(log.substr(at + line.size()));
     }
-    fs::path folder_;
     HttpTestServer server_;
 };
 
@@ -96,9 +91,9 @@ TEST_F(AdPacingProgramTest, EveryThirdNewGameShowsALabelledHousePanel) {
     for (int n : {1, 2, 4, 5, 7, 8}) EXPECT_LE(FramesHeld(run.log, n), 2) << n;
     // The game went on after every opportunity.
     EXPECT_EQ(Count(run.log, "fernhollow: dealt "), 9u) << run.log;
-    EXPECT_TRUE(fs::exists(folder_ / "panel.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "panel.png"));
     // Every request is in the request log, its unit hidden.
-    std::ifstream requests(folder_ / "data/adrequests.jsonl");
+    std::ifstream requests(dir_ / "data/adrequests.jsonl");
     std::string line, all;
     while (std::getline(requests, line)) all += line + "\n";
     EXPECT_NE(all.find(R"("format":"interstitial")"), std::string::npos) << all;

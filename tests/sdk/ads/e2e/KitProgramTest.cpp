@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/ProgramFolderTest.h"
 #include "tests/e2e/ProgramRun.h"
 #include "tests/support/HttpTestServer.h"
 
@@ -16,30 +17,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kProviders = R"({"ad_provider":"admob=1;fb=0;u3d=1","ad_opts":"banner_on=1"})";
 
-class KitProgramTest : public ::testing::Test {
+class KitProgramTest : public e2e::ProgramFolderTest {
 protected:
-    void SetUp() override {
-        folder_ = e2e::ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        server_.Set(HttpTestServer::kSettings, {200, kProviders, "application/json"});
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { server_.Set(HttpTestServer::kSettings, {200, kProviders, "application/json"}); }
 
     // One headless run of the kit's scene with the script's lines.
     e2e::ProgramRun Run(const std::string& script, const std::vector<std::string>& extra = {}) {
-        std::ofstream(folder_ / "run.script") << script;
-        std::vector<std::string> args = {"--headless",
-                                         "--size",
-                                         "180x320",
-                                         "--data-dir",
-                                         (folder_ / "data").string(),
-                                         "--scene",
-                                         "Prefabs/SdkKitTest",
-                                         "--script",
-                                         (folder_ / "run.script").string(),
-                                         "--log-level",
-                                         "debug"};
+        std::vector<std::string> args = {"--size", "180x320", "--scene", "Prefabs/SdkKitTest", "--log-level", "debug"};
         args.insert(args.end(), extra.begin(), extra.end());
-        return e2e::ProgramRun::Start(folder_, args);
+        return RunScript(script, args);
     }
     void Watchdog(const std::string& reply) {
         server_.Set(HttpTestServer::kWatchdog, {200, reply, "application/json"});
@@ -48,7 +34,6 @@ protected:
         return run.log.find(part) != std::string::npos;
     }
 
-    fs::path folder_;
     HttpTestServer server_;
 };
 
@@ -70,8 +55,8 @@ TEST_F(KitProgramTest, WatchdogVerdicts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(folder_ / "data");
-        server_.WriteServices(folder_ / "data");
+        fs::remove_all(dir_ / "data");
+        server_.WriteServices(dir_ / "data");
         server_.Set(HttpTestServer::kWatchdog, c.reply);
         const int before = server_.Count(HttpTestServer::kWatchdog);
         const int settingsBefore = server_.Count(HttpTestServer::kSettings);
@@ -87,7 +72,7 @@ TEST_F(KitProgramTest, WatchdogVerdicts) {
 }
 
 TEST_F(KitProgramTest, ASilentWatchdogKeepsTheRunBlocked) {
-    server_.WriteServices(folder_ / "data", {{"requestTimeoutSeconds", 1}});
+    server_.WriteServices(dir_ / "data", {{"requestTimeoutSeconds", 1}});
     server_.Set(HttpTestServer::kWatchdog, {200, "", "text/plain", 0, false, true});
     auto run = Run("wait 3.5\n", {"--paced"});
     EXPECT_EQ(run.exitCode, 0);
@@ -98,7 +83,7 @@ TEST_F(KitProgramTest, ASilentWatchdogKeepsTheRunBlocked) {
 }
 
 TEST_F(KitProgramTest, TheFallbackFileIsAskedForOnceAfterFiveCountedEmptyReads) {
-    server_.WriteServices(folder_ / "data");
+    server_.WriteServices(dir_ / "data");
     Watchdog(R"({"is_hit":0,"is_teu":0})");
     server_.Set(HttpTestServer::kSettings, {200, "{}", "application/json"});
     const std::string fallback = HttpTestServer::FallbackPath(HttpTestServer::kAppId);
@@ -109,8 +94,8 @@ TEST_F(KitProgramTest, TheFallbackFileIsAskedForOnceAfterFiveCountedEmptyReads) 
     EXPECT_EQ(server_.Count(fallback), 0) << early.log;
     EXPECT_FALSE(Has(early, "configuration ready"));
 
-    fs::remove_all(folder_ / "data");
-    server_.WriteServices(folder_ / "data");
+    fs::remove_all(dir_ / "data");
+    server_.WriteServices(dir_ / "data");
     auto run = Run("wait 40\n");
     EXPECT_EQ(server_.Count(fallback), 1) << run.log;
     EXPECT_TRUE(Has(run, "RemoteConfig fallback: 2 rows loaded"));
@@ -118,11 +103,11 @@ TEST_F(KitProgramTest, TheFallbackFileIsAskedForOnceAfterFiveCountedEmptyReads) 
 }
 
 TEST_F(KitProgramTest, ASecondStartOfflineUsesTheCachedDocument) {
-    server_.WriteServices(folder_ / "data");
+    server_.WriteServices(dir_ / "data");
     Watchdog(R"({"is_hit":0,"is_teu":0})");
     auto first = Run("wait 3\n");
     ASSERT_TRUE(Has(first, "providers = admob,u3d")) << first.log;
-    ASSERT_TRUE(fs::exists(folder_ / "data/remote_settings.json"));
+    ASSERT_TRUE(fs::exists(dir_ / "data/remote_settings.json"));
     // The settings server is gone; the watchdog still answers.
     server_.Set(HttpTestServer::kSettings, {503, "gone"});
     auto second = Run("wait 3\n");
@@ -134,7 +119,7 @@ TEST_F(KitProgramTest, ASecondStartOfflineUsesTheCachedDocument) {
 }
 
 TEST_F(KitProgramTest, TheConsentQuestionComesOnTheFirstEligibleRunOnly) {
-    server_.WriteServices(folder_ / "data");
+    server_.WriteServices(dir_ / "data");
     Watchdog(R"({"is_hit":0,"is_teu":1})");
     // The agree button sits right of the panel's middle, 180 units below the centre.
     auto first = Run("wait 2\ntap 510 820\nwait 1\n");

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/e2e/ProgramFolderTest.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/support/FileText.h"
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/StoredPiles.h"
 
@@ -25,17 +27,11 @@ constexpr float kSingleCardY = 316;
 constexpr int kStarY = 806;
 constexpr int kStarX[] = {180, 270, 360, 450, 540};
 
-std::string Sample(const char* name) {
-    std::ifstream in(std::string(FH_SOURCE_DIR) + "/assets/SelfAd/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Sample(const char* name) { return fhtest::FileText(std::string(FH_SOURCE_DIR) + "/assets/SelfAd/" + name); }
 
-class RatingProgramTest : public ::testing::Test {
+class RatingProgramTest : public e2e::ProgramFolderTest {
 protected:
     void SetUp() override {
-        folder_ = e2e::ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         server_.Set(HttpTestServer::kWatchdog, {200, R"({"is_hit":0,"is_teu":0})", "application/json"});
         // Rating is offered while self-promotion can show: the catalogue has an app with its pictures.
         server_.Set(
@@ -50,24 +46,12 @@ protected:
         server_.Set("/content/remote_config/icon/x.png", {200, Sample("icon/sample_icon_1.png")});
         server_.Set("/content/remote_config/pic/p.png", {200, Sample("pic/sample_app_1.png")});
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // A saved draw-one game that four taps win.
     void SaveAlmostWonGame() {
-        engine::PlayerPrefs prefs(folder_ / "data" / engine::PlayerPrefs::kFileName);
-        for (int s = 0; s < 4; ++s) {
-            prefs.SetString("SaveHistory_CardSite_" + std::to_string(s),
-                            fhtest::StoredPile(s, fhtest::FaceUpRun("DHSC"[s], 1, 12)));
-            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(7 + s),
-                            fhtest::StoredPile(7 + s, fhtest::FaceUpRun("DHSC"[s], 13, 13)));
-        }
-        for (int c = 11; c <= 13; ++c)
-            prefs.SetString("SaveHistory_CardAnchor_" + std::to_string(c), fhtest::StoredPile(c, ""));
-        prefs.SetString("SaveHistory_CardDraw", fhtest::StoredPile(5, ""));
-        prefs.SetString("SaveHistory_CardDeck", fhtest::StoredPile(6, ""));
-        prefs.SetString("SaveHistory_GameType", "0");
-        prefs.SetString("SaveHistory_DateTime", "12/24/2026");
-        prefs.SetString("Stats", R"({"score":480,"moves":96,"timeElapse":240})");
+        engine::PlayerPrefs prefs(dir_ / "data" / engine::PlayerPrefs::kFileName);
+        fhtest::Put(prefs, fhtest::SavedGame(fhtest::FourKingsLeft(), "0", "12/24/2026",
+                                             R"({"score":480,"moves":96,"timeElapse":240})"));
         prefs.Save();
     }
     // Wins the saved game, waits for the rating box's turn and taps a star (0: none).
@@ -81,25 +65,16 @@ protected:
             script += "tap " + std::to_string(x) + " " + std::to_string(kSingleCardY) + "\nwait 0.5\n";
         script += "wait 4\nscreenshot rate.png\n";
         if (stars > 0) script += "tap " + std::to_string(kStarX[stars - 1]) + " " + std::to_string(kStarY) + "\n";
-        std::ofstream(folder_ / "run.script") << script + "wait 1\nquit\n";
-        return e2e::ProgramRun::Start(
-            folder_,
-            {"--headless", "--size", "720x1280", "--data-dir", (folder_ / "data").string(), "--seed", "3", "--script",
-             (folder_ / "run.script").string(), "--log-level", "info", "--start-time", "2026-12-24T10:00:00Z"});
+        return RunScript(script + "wait 1\nquit\n", {"--size", "720x1280", "--seed", "3", "--log-level", "info",
+                                                     "--start-time", "2026-12-24T10:00:00Z"});
     }
-    std::string Opened() const {
-        std::ifstream in(folder_ / "data/opened_urls.jsonl");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Opened() const { return fhtest::FileText(data() / "opened_urls.jsonl"); }
 
-    fs::path folder_;
     HttpTestServer server_;
 };
 
 TEST_F(RatingProgramTest, TheSecondWinOffersTheBoxAndFiveStarsOpenTheStorePage) {
-    server_.WriteServices(folder_ / "data", {{"appId", "c.d"}});
+    server_.WriteServices(dir_ / "data", {{"appId", "c.d"}});
     auto first = WinAndRate(0, "2");
     ASSERT_EQ(first.exitCode, 0) << first.log;
     EXPECT_NE(first.log.find("RateController IsShowRate show = False, saveData.askedRateTime = 1"), std::string::npos)
@@ -113,7 +88,7 @@ TEST_F(RatingProgramTest, TheSecondWinOffersTheBoxAndFiveStarsOpenTheStorePage) 
 }
 
 TEST_F(RatingProgramTest, ThreeStarsAreRecordedWithoutOpeningTheStore) {
-    server_.WriteServices(folder_ / "data", {{"appId", "c.d"}});
+    server_.WriteServices(dir_ / "data", {{"appId", "c.d"}});
     auto run = WinAndRate(3, "1");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("RateController Rate star = 3"), std::string::npos) << run.log;

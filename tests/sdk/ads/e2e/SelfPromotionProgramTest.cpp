@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/ProgramFolderTest.h"
 #include "tests/e2e/ProgramRun.h"
+#include "tests/support/FileText.h"
 #include "tests/support/HttpTestServer.h"
 
 namespace {
@@ -23,45 +25,32 @@ constexpr const char* kTapIcon = "tap 55 1038\n";
 constexpr const char* kTapPicture = "tap 360 640\n";
 
 std::string SelfAdSample(const char* name) {
-    std::ifstream in(std::string(FH_SOURCE_DIR) + "/assets/SelfAd/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return fhtest::FileText(std::string(FH_SOURCE_DIR) + "/assets/SelfAd/" + name);
 }
 
-class SelfPromotionProgramTest : public ::testing::Test {
+
+class SelfPromotionProgramTest : public e2e::ProgramFolderTest {
 protected:
     void SetUp() override {
-        folder_ = e2e::ProgramRun::NewFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         server_.Set(HttpTestServer::kWatchdog, {200, R"({"is_hit":0,"is_teu":0})", "application/json"});
         server_.Set(HttpTestServer::kSettings,
                     {200, json({{"ad_provider", "own=1"}, {"ad_opts", "full_on=1"}, {"full_opts", "own_f=1"}}).dump(),
                      "application/json"});
-        server_.WriteServices(folder_ / "data", {{"appId", "c.d"}});
+        server_.WriteServices(dir_ / "data", {{"appId", "c.d"}});
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     void Catalogue(const json& catalogue) {
         server_.Set("/content/remote_config/conf/normal.conf", {200, catalogue.dump(), "application/json"});
     }
     void Serve(const std::string& path, std::string body) { server_.Set("/content" + path, {200, std::move(body)}); }
     e2e::ProgramRun Run(const std::string& script) {
-        std::ofstream(folder_ / "run.script") << script;
-        return e2e::ProgramRun::Start(
-            folder_, {"--headless", "--size", "720x1280", "--data-dir", (folder_ / "data").string(), "--seed", "3",
-                      "--script", (folder_ / "run.script").string(), "--log-level", "info"});
+        return RunScript(script, {"--size", "720x1280", "--seed", "3", "--log-level", "info"});
     }
     int Pictures() const {
         return server_.Count("/content/remote_config/icon/x.png") + server_.Count("/content/remote_config/pic/p.png");
     }
-    std::string Opened() const {
-        std::ifstream in(folder_ / "data/opened_urls.jsonl");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Opened() const { return fhtest::FileText(data() / "opened_urls.jsonl"); }
 
-    fs::path folder_;
     HttpTestServer server_;
 };
 
