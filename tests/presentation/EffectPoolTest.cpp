@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <set>
 
 #include "engine/core/Application.h"
@@ -14,6 +15,7 @@
 #include "engine/storage/ScreenTemplate.h"
 #include "presentation/EffectPool.h"
 #include "presentation/WidgetPool.h"
+#include "tests/support/TempFolder.h"
 
 namespace VantorGame {
 namespace {
@@ -24,8 +26,7 @@ protected:
     void UseTemplates(bool present) {
         // One folder per test process: CTest runs the cases at once, and a shared file being
         // rewritten by one of them reads as empty in another.
-        const auto dir = std::filesystem::path(testing::TempDir()) /
-                         ((present ? "pools-" : "pools_empty-") + std::to_string(::getpid()));
+        const std::filesystem::path& dir = folders_.emplace_back(present ? "pools" : "pools-empty").path();
         std::filesystem::create_directories(dir / "Prefabs");
         if (present) {
             std::ofstream(dir / "Prefabs" / "UIExp.json") << R"({"name": "UIExp", "rect": true})";
@@ -33,14 +34,12 @@ protected:
         }
         engine::Resources::SetRoot(dir);
         engine::ScreenTemplate::ClearCache();
-        dirs_.push_back(dir);
     }
     void TearDown() override {
         engine::Resources::SetRoot(saved_);
         engine::ScreenTemplate::ClearCache();
-        for (const auto& dir : dirs_) std::filesystem::remove_all(dir);
     }
-    std::vector<std::filesystem::path> dirs_;
+    std::list<fhtest::TempFolder> folders_;
 
     engine::Application app;
 

@@ -33,6 +33,7 @@
 #include "sdk/bus/Messenger.h"
 #include "settings/GameSetting.h"
 #include "tests/support/SourceTemplates.h"
+#include "tests/support/TempFolder.h"
 
 namespace VantorGame {
 namespace {
@@ -203,17 +204,13 @@ class SceneLoadTest : public PromptsTest {
 protected:
     void SetUp() override {
         PromptsTest::SetUp();
-        res_ = fs::path(testing::TempDir()) / ("scene_load_" + std::to_string(::getpid()));
         fs::create_directories(res_ / "Prefabs");
         std::ofstream(res_ / "Prefabs" / "Next.json") << R"({"name": "Next"})";
         std::ofstream(res_ / "Prefabs" / "Broken.json") << R"({"name": )";
         engine::Resources::SetRoot(res_);
         engine::ScreenTemplate::ClearCache();
     }
-    void TearDown() override {
-        PromptsTest::TearDown();
-        fs::remove_all(res_);
-    }
+    void TearDown() override { PromptsTest::TearDown(); }
     // Runs frames until the load is past the worker (at most about two seconds).
     void UntilReady(SceneLoadOperation& load) {
         for (int i = 0; i < 200 && load.progress() < SceneLoadOperation::kReadyProgress && !load.isDone(); ++i) {
@@ -222,7 +219,8 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    fs::path res_;
+    fhtest::TempFolder folder_{"scene-load"};
+    const fs::path res_ = folder_.path();
 };
 
 TEST_F(SceneLoadTest, TheNewScreenWaitsAtNinetyPercentUntilAllowedAndThenReplacesTheOldOne) {

@@ -18,6 +18,7 @@
 #include "presentation/UIActionManager.h"
 #include "presentation/UIDialog.h"
 #include "presentation/UIGame.h"
+#include "tests/support/TempFolder.h"
 
 namespace VantorGame {
 namespace {
@@ -242,7 +243,8 @@ TEST_F(UIDialogTest, ADialogDestroyedWhileAnimatingReleasesEverythingWaitingOnIt
 
 TEST_F(UIDialogTest, CreateMakesTheNamedTemplateUnderItsParent) {
     const auto saved = engine::Resources::Root();
-    const auto dir = std::filesystem::path(testing::TempDir()) / "dialog_create";
+    const fhtest::TempFolder folder("dialog-create");
+    const std::filesystem::path& dir = folder.path();
     std::filesystem::create_directories(dir / "Prefabs");
     std::ofstream(dir / "Prefabs" / "UIGame.json") << R"({"name": "UIGame", "anchoredPosition": [40, 50],
         "scale": [2, 2, 1], "size": [300, 200], "components": [{"component": "UIGame", "closeOnBackKey": true}]})";

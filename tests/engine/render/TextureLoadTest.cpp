@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/render/Texture.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::test {
 namespace {
@@ -129,11 +130,11 @@ TEST(ImageHeader, SizesComeFromTheHeaderAndHugeOrBrokenPicturesAreRefused) {
     EXPECT_FALSE(ImageHeader::Read(nullptr, 100, "a.png").ok());
 }
 
-// A small real PNG, encoded by the picture library.
-Bytes RealPng(int w, int h) {
+// A small real PNG, encoded by the picture library (through a file in the folder).
+Bytes RealPng(const std::filesystem::path& folder, int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
-    const std::string path = (std::filesystem::temp_directory_path() / "fh_real.png").string();
+    const std::string path = (folder / "real.png").string();
     IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     std::ifstream in(path, std::ios::binary);
@@ -141,9 +142,9 @@ Bytes RealPng(int w, int h) {
 }
 
 TEST(TextureLoad, RefusedFilesGiveNoTextureAndOneLogLineNamingThem) {
-    const auto dir = std::filesystem::temp_directory_path() / "fh_texture_load";
-    std::filesystem::create_directories(dir);
-    const Bytes png = RealPng(8, 6);
+    const fhtest::TempFolder folder("texture-load");
+    const std::filesystem::path& dir = folder.path();
+    const Bytes png = RealPng(dir, 8, 6);
     ASSERT_GT(png.size(), 40u);
     struct FileCase {
         const char* file;

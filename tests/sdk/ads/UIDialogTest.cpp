@@ -124,7 +124,7 @@ protected:
         AdSdk::Get().showSelfAd = true;
     }
     std::filesystem::path Promote(const std::string& pictureBytes) {
-        const std::filesystem::path picture = dir_ / "picture.png";
+        const std::filesystem::path picture = dir() / "picture.png";
         std::ofstream(picture, std::ios::binary) << pictureBytes;
         SelfAdUnitData app;
         app.url = "market://details?id=com.other";
@@ -163,12 +163,12 @@ TEST_F(QuitActionTest, ThePromotedExitDialogOpensTheStoreOnATapAndLeavesByItsExi
     ButtonAt("UIAdQuit/Panel/mMoreBtn")->Press();
     Run(0.1);
     EXPECT_FALSE(AdSdk::Get().IsShowingQuitDialog());
-    EXPECT_FALSE(app_->quitRequested());
+    EXPECT_FALSE(app().quitRequested());
 
     AdSdk::Get().ShowQuit();
     Run(0.1);
     ButtonAt("UIAdQuit/Panel/mExitBtn")->Press();
-    EXPECT_TRUE(app_->quitRequested());
+    EXPECT_TRUE(app().quitRequested());
 }
 
 TEST_F(QuitActionTest, WithoutAPictureThatShowsThePlainExitWindowStandsIn) {
@@ -196,9 +196,9 @@ TEST_F(QuitActionTest, WithoutAPictureThatShowsThePlainExitWindowStandsIn) {
 // the game hears it.
 TEST_F(QuitActionTest, EscapeClosesEveryKitDialogBeforeTheGameHearsIt) {
     int gameHeard = 0;
-    app_->Service<engine::EventSystem>().AddBackKeyListener([&] { return ++gameHeard, true; });
+    app().Service<engine::EventSystem>().AddBackKeyListener([&] { return ++gameHeard, true; });
     auto escape = [&] {
-        app_->Service<engine::EventSystem>().PushKey(engine::Key::Escape);
+        app().Service<engine::EventSystem>().PushKey(engine::Key::Escape);
         Run(0.1);
     };
     Promote(Sample());
@@ -258,7 +258,7 @@ TEST_F(QuitActionTest, EscapeClosesEveryKitDialogBeforeTheGameHearsIt) {
     }
     EXPECT_TRUE(DataGDPRConfirm::Get().gdprConfirm.answered);
     EXPECT_FALSE(DataGDPRConfirm::Get().GetGDPRAgreeState());
-    EXPECT_FALSE(app_->quitRequested());
+    EXPECT_FALSE(app().quitRequested());
     escape();
     EXPECT_EQ(gameHeard, 1);
 }

@@ -130,8 +130,7 @@ TEST_F(AdRewardBoardTest, AnUnreadableRecordIsLoggedAndANewBoardIsBuilt) {
     for (const char* bad : {"{not json", "{\"appId\":\"com.a\"}"}) {
         SCOPED_TRACE(bad);
         engine::PlayerPrefs::Instance().SetString(AdRewardBoard::kSaveKey, bad);
-        app_.reset();
-        app_ = std::make_unique<engine::Application>();
+        run_.Restart();
         EXPECT_FALSE(AdRewardBoard::Get().entries().has_value());
         EXPECT_TRUE(AdRewardBoard::Get().GetAdRewardList().empty());
     }
