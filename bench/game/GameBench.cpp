@@ -130,6 +130,14 @@ struct MainScreen {
         clock.Advance(1.0 / 60);
         run.app().Frame(1.0f / 60);
     }
+    // One frame as the iteration's time, its milliseconds added to `ms`.
+    void TimedFrame(benchmark::State& state, std::vector<double>& ms) {
+        const auto start = SteadyClock::now();
+        Frame();
+        const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
+        state.SetIterationTime(seconds);
+        ms.push_back(seconds * 1000);
+    }
     engine::ManualClock clock;
     fhtest::AppRun run;
 };
@@ -218,11 +226,7 @@ void BM_MainScreenFrame(benchmark::State& state) {
                 else
                     ctrl->state().cardDeck->OnTapCard(ctrl->state().cardDeck->GetTopCard());
             }
-            const auto start = SteadyClock::now();
-            screen.Frame();
-            const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
-            state.SetIterationTime(seconds);
-            ms.push_back(seconds * 1000);
+            screen.TimedFrame(state, ms);
         }
     }
     FrameCounters(state, ms, true);
@@ -314,11 +318,7 @@ void BM_GoalsFrame(benchmark::State& state) {
                 goal.isClosing = false;
                 goals->OnCollect(0);
             }
-            const auto start = SteadyClock::now();
-            screen.Frame();
-            const double seconds = std::chrono::duration<double>(SteadyClock::now() - start).count();
-            state.SetIterationTime(seconds);
-            ms.push_back(seconds * 1000);
+            screen.TimedFrame(state, ms);
         }
     }
     FrameCounters(state, ms, false);
