@@ -5,12 +5,10 @@
 //
 //     build/bench/ads/bench_ads_frame
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,12 +21,11 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLoader.h"
-#include "engine/render/Window.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiComponents.h"
+#include "tests/support/AppRun.h"
 
 namespace {
 
@@ -36,9 +33,7 @@ using namespace engine;
 
 // Arg 0: no advertisement; 1: the banner; 2: the interstitial panel.
 void BM_FrameWithAd(benchmark::State& state) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("fh-bench-adframe-" + std::to_string(getpid()));
-    DataFolder::Init(data);
+    fhtest::AppRun run("bench-adframe", {.width = 720, .height = 1280});
     Resources::SetRoot(FH_BINARY_DIR "/assets");
     Fonts::SetFolder(FH_BINARY_DIR "/assets/Fonts");
     SpriteLoader::SetFolder(FH_BINARY_DIR "/assets");
@@ -47,9 +42,8 @@ void BM_FrameWithAd(benchmark::State& state) {
     RegisterUiComponents();
     ServicesConfig::Set(ServicesConfig::Parse("", R"({"houseAds": {"all": {"all": {"latency": 0}}}})"));
     {
-        Application app;
-        app.Service<Window>().Open({.width = 720, .height = 1280, .headless = true});
-        app.Service<Renderer>();
+        run.Start();
+        Application& app = run.app();
         app.Service<EventSystem>();
         ScreenTemplate::Instantiate("Prefabs/MainScene");
         HouseAdNetwork network("admob");
@@ -79,9 +73,9 @@ void BM_FrameWithAd(benchmark::State& state) {
         state.counters["p50_ms"] = pct(0.50);
         state.counters["p99_ms"] = pct(0.99);
         state.counters["draws"] = app.Service<Renderer>().lastFrame().draws;
+        run.Stop();
     }
     ServicesConfig::Set({});
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_FrameWithAd)->Arg(0)->Arg(1)->Arg(2)->Iterations(1500)->Unit(benchmark::kMillisecond);
 
