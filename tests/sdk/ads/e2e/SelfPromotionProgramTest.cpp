@@ -28,7 +28,6 @@ std::string SelfAdSample(const char* name) {
     return fhtest::FileText(std::string(FH_SOURCE_DIR) + "/assets/SelfAd/" + name);
 }
 
-
 class SelfPromotionProgramTest : public e2e::ProgramFolderTest {
 protected:
     void SetUp() override {
