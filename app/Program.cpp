@@ -37,6 +37,7 @@
 #include "engine/storage/ScreenTemplate.h"
 #include "engine/storage/StorageSpace.h"
 #include "engine/ui/EventSystem.h"
+#include "game/DevToolkit.h"
 #include "game/SolvableData.h"
 #include "goals/DataMagicWand.h"
 #include "goals/ExpManager.h"
@@ -181,6 +182,7 @@ int Program::Run(const ProgramOptions& options, const char* argv0) {
     // Headless frames run as fast as they can: a screen loaded on a worker would then take a
     // different amount of game time on every machine, so those loads are waited for.
     VantorGame::SceneLoadOperation::SetWaitForWorker(options.headless && !options.paced);
+    VantorGame::DevToolkit::enabled = options.developer;
     engine::Fonts::SetFolder((assets / "Fonts").string());
     engine::Random::Global().Seed(options.seed ? *options.seed : std::random_device{}());
     RegisterGameComponents();

@@ -99,6 +99,7 @@ std::optional<ProgramOptions> ProgramOptions::Parse(int argc, char** argv, int& 
     cli.add_option("--start-time", startTime, "the clock's start: UTC seconds or 2026-01-01T00:00:00Z");
     cli.add_option("--utc-offset", utcOffset, "local time's offset from UTC: +HH:MM, -HH:MM or seconds");
     cli.add_flag("--paced", o.paced, "headless frames keep to real time");
+    cli.add_flag("--developer", o.developer, "the developer panel opens with Ctrl+Shift+D");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

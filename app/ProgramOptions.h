@@ -26,7 +26,8 @@ struct ProgramOptions {
     // run on a clock that moves with game time (and the script's clock command).
     std::optional<int64_t> startTime;
     std::optional<int64_t> utcOffset;
-    bool paced = false;  // headless frames kept to real time (60 a second)
+    bool paced = false;      // headless frames kept to real time (60 a second)
+    bool developer = false;  // the developer panel opens with Ctrl+Shift+D
 
     // "1767225600" or "2026-01-01T00:00:00Z"; "+02:00", "-05:30" or seconds.
     static std::optional<int64_t> ParseStartTime(const std::string& text);

@@ -6,6 +6,7 @@
 #include "game/AdInit.h"
 #include "game/DealNumberField.h"
 #include "game/DemoPlayer.h"
+#include "game/DevToolkit.h"
 #include "game/GameControl.h"
 #include "game/KeyboardShortcuts.h"
 #include "game/MainScreenBars.h"
@@ -94,6 +95,16 @@ void RegisterGameComponents() {
                                         });
     UIOption::RegisterComponents();
     UIPlayOptions::RegisterComponents();
+    engine::ComponentRegistry::Register(
+        "DevToolkit",
+        [](engine::GameObject& o, const nlohmann::json& s) -> engine::Component* {
+            auto* d = o.AddComponent<DevToolkit>();
+            UIDialog::Configure(*d, s);
+            return d;
+        },
+        [](engine::Component& c, const nlohmann::json& s, engine::GameObject& root) {
+            UIDialog::Bind(static_cast<UIDialog&>(c), s, root);
+        });
     RegisterPlain<UIControl>("UIControl");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "game/DevToolkit.h"
 #include "game/GameControl.h"
 #include "game/RedoStack.h"
 #include "presentation/UIBottom.h"
@@ -26,6 +27,10 @@ void KeyboardShortcuts::Update() {
     engine::Application* app = engine::Application::Instance();
     if (!app) return;
     const engine::EventSystem& keys = app->Service<engine::EventSystem>();
+    if (keys.KeyDown(Key::D, true, true)) {
+        DevToolkit::Open(gameObject());  // nothing without the developer option
+        return;
+    }
     const bool undo = keys.KeyDown(Key::Z, true, false) || keys.KeyDown(Key::U, false, false);
     const bool redo = keys.KeyDown(Key::Y, true, false) || keys.KeyDown(Key::Z, true, true);
     const bool newGame = keys.KeyDown(Key::N, false, false);

@@ -10,7 +10,9 @@ namespace VantorGame {
 // deal, H a hint, Space or D a tap on the stock (turning the waste back when it is empty).
 // Escape stays the back key, F11 is the window's own (full screen). The undo and hint keys go
 // through the bottom bar's buttons, so they do exactly what a click there does; no key acts while
-// a dialog or message box is open over the table, or while the table takes no taps.
+// a dialog or message box is open over the table, or while the table takes no taps. Ctrl+Shift+D
+// opens the developer panel (DevToolkit) over anything, and only in a program started with
+// --developer.
 class KeyboardShortcuts : public engine::Behaviour {
 public:
     void Update() override;
