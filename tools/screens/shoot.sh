@@ -150,7 +150,7 @@ run() {
     local scene=()
     [[ -f $dir/scene ]] && scene=(--assets "$runs/assets" --scene "Prefabs/$(cat "$dir/scene")")
     if LC_ALL= LC_MESSAGES= LANG=${locale[$lang]} "$binary" --headless --size "$size" --data-dir "$dir/data" \
-        --seed 5 --start-time "$start" --log-level info --script "$dir/script.txt" "${scene[@]}" \
+        --seed 5 --start-time "$start" --log-level info --developer --script "$dir/script.txt" "${scene[@]}" \
         >"$dir/log.txt" 2>&1; then
         :
     else
@@ -207,6 +207,7 @@ screen_script() {
             printf 'wait 3\n%s\n' "$(s)"
             ;;
         daily) printf 'wait 1.5\npress Daily/Button\nwait 1.2\n%s\n' "$(s)" ;;
+        developer) printf 'wait 1.5\nkey ctrl+shift+d\nwait 0.5\n%s\n' "$(s)" ;;
         goals) printf 'wait 3.5\npress Goals/Button\nwait 1\n%s\n' "$(s)" ;;
         goalsguide) printf 'wait 3.5\npress Goals/Button\nwait 1\npress Panel/Help\nwait 1\n%s\n' "$(s)" ;;
         medal) printf 'wait 3.5\npress Goals/Button\nwait 1\npress Goal1/Collect\nwait 2.4\n%s\n' "$(s)" ;;
@@ -226,9 +227,9 @@ declare -A seed_of=([loading]=none [menu]=playing [autocomplete]=finishing [hint
                     [statistics]=playing [alert]=playing [victory]=winning [daily]=playing [cardbacks]=playing
                     [cardfaces]=playing [backdrops]=playing [ratebox]=scene:ShotUIRateBox
                     [ratetipbox]=scene:ShotUIRateTipBox [goals]=goals [goalsguide]=goals [medal]=goals
-                    [fetchwand]=nowand [wandreward]=nowand)
+                    [fetchwand]=nowand [wandreward]=nowand [developer]=playing)
 screens=${SCREENS:-"loading menu autocomplete hint idlehint quit notice options languages themes cardbacks cardfaces backdrops
-statistics alert victory daily ratebox ratetipbox goals goalsguide medal fetchwand wandreward"}
+statistics alert victory daily ratebox ratetipbox goals goalsguide medal fetchwand wandreward developer"}
 # The goal and wand screens are shot in both hands too.
 goal_screens=" goals goalsguide medal fetchwand wandreward "
 
