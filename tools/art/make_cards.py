@@ -305,6 +305,18 @@ def rank_glyphs(rank):
     return [GLYPHS[c] for c in text]
 
 
+def glyph_path(glyphs, gx, gy, scale):
+    """The path data of a rank's glyphs set side by side from (gx, gy) at the given scale."""
+    d = []
+    cx = 0.0
+    for adv, paths in glyphs:
+        ox = gx + cx * scale
+        for p in paths:
+            d.append(map_path(p, lambda px, py, ox=ox: (ox + px * scale, gy + py * scale)))
+        cx += adv + GAP_10
+    return "".join(d)
+
+
 def rank_figure(rank, colour, x, y, w, h, stroke=STROKE, opacity=None):
     """The rank centred in the box (x, y, w, h), stroked in colour as one path."""
     glyphs = rank_glyphs(rank)
@@ -314,15 +326,9 @@ def rank_figure(rank, colour, x, y, w, h, stroke=STROKE, opacity=None):
         scale = (w - 1 - stroke) / total
     gx = x + (w - total * scale) / 2
     gy = y + (h - CAP * scale) / 2
-    d = []
-    cx = 0.0
-    for adv, paths in glyphs:
-        ox = gx + cx * scale
-        for p in paths:
-            d.append(map_path(p, lambda px, py, ox=ox: (ox + px * scale, gy + py * scale)))
-        cx += adv + GAP_10
-    return el("path", d="".join(d), fill="none", stroke=colour, stroke_width=stroke,
-              stroke_opacity=opacity, stroke_linecap="round", stroke_linejoin="round")
+    return el("path", d=glyph_path(glyphs, gx, gy, scale), fill="none", stroke=colour,
+              stroke_width=stroke, stroke_opacity=opacity, stroke_linecap="round",
+              stroke_linejoin="round")
 
 
 def rank_sprite(name, rank, colour, box=RANK_BOX, stroke=STROKE):
@@ -341,15 +347,8 @@ def large_rank_figure(rank, colour, w, h, stroke):
     scale = min((h - stroke - 1) / CAP, (w - stroke - 1) / total)
     gx = stroke / 2 + 1
     gy = (h - CAP * scale) / 2
-    d = []
-    cx = 0.0
-    for adv, paths in glyphs:
-        ox = gx + cx * scale
-        for p in paths:
-            d.append(map_path(p, lambda px, py, ox=ox: (ox + px * scale, gy + py * scale)))
-        cx += adv + GAP_10
-    return el("path", d="".join(d), fill="none", stroke=colour, stroke_width=stroke,
-              stroke_linecap="round", stroke_linejoin="round")
+    return el("path", d=glyph_path(glyphs, gx, gy, scale), fill="none", stroke=colour,
+              stroke_width=stroke, stroke_linecap="round", stroke_linejoin="round")
 
 
 def large_rank_sprite(name, rank, colour, stroke=STROKE * LARGE_STROKE):
