@@ -3,13 +3,11 @@
 // than the classic faces, and the options chosen on the card-face screen change the table at once.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <fstream>
 #include <string>
 
 #include "ProgramRun.h"
+#include "ScreenshotPixels.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace e2e {
@@ -25,24 +23,16 @@ struct Ink {
 
 Ink Look(const fs::path& png, int x0, int y0, int w, int h) {
     Ink out;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return out;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    for (int y = y0; y < y0 + h && y < s->h; ++y)
-        for (int x = x0; x < x0 + w && x < s->w; ++x) {
-            const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            const int r = p[0], g = p[1], b = p[2];
-            if (r > g + 60 && r > b + 60)
-                ++out.red;
-            else if (b > r + 60 && b > g + 20)
-                ++out.blue;
-            else if (g > r + 40 && g > b + 10)
-                ++out.green;
-            else if (r + g + b < 240)
-                ++out.dark;
-        }
-    SDL_FreeSurface(s);
-    SDL_FreeSurface(loaded);
+    ForEachPixel(png, x0, y0, w, h, [&out](int r, int g, int b) {
+        if (r > g + 60 && r > b + 60)
+            ++out.red;
+        else if (b > r + 60 && b > g + 20)
+            ++out.blue;
+        else if (g > r + 40 && g > b + 10)
+            ++out.green;
+        else if (r + g + b < 240)
+            ++out.dark;
+    });
     return out;
 }
 

@@ -1,12 +1,10 @@
 // The real program turned to landscape while a card flies: the piles move to the landscape places and the cards follow.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <fstream>
 
 #include "ProgramRun.h"
+#include "ScreenshotPixels.h"
 
 namespace e2e {
 namespace {
@@ -21,22 +19,15 @@ struct Counts {
 // the felt (green).
 Counts Look(const fs::path& png, int x0, int y0, int w, int h) {
     Counts out;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return out;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    for (int y = y0; y < y0 + h && y < s->h; ++y)
-        for (int x = x0; x < x0 + w && x < s->w; ++x) {
-            const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-            ++out.total;
-            if (p[0] > 200 && p[1] > 200 && p[2] > 180)
-                ++out.face;
-            else if (p[0] > 110 && p[1] < 80 && p[2] < 90)
-                ++out.back;
-            else if (p[1] > p[0] + 20)
-                ++out.felt;
-        }
-    SDL_FreeSurface(s);
-    SDL_FreeSurface(loaded);
+    ForEachPixel(png, x0, y0, w, h, [&out](int r, int g, int b) {
+        ++out.total;
+        if (r > 200 && g > 200 && b > 180)
+            ++out.face;
+        else if (r > 110 && g < 80 && b < 90)
+            ++out.back;
+        else if (g > r + 20)
+            ++out.felt;
+    });
     return out;
 }
 
