@@ -479,15 +479,20 @@ def build_sprites():
         look = look_of(theme)
         folder = os.path.join(THEMES_DIR, thumb)
         put(front_sprite(f"{front}_front", look), folder)
-        for suit in SUITS:
-            put(big_suit_sprite(f"{front}_{suit}", look, suit), folder)
-            put(small_suit_sprite(f"{colour}_{suit}", look, suit), folder)
+
+        def suit_set(tag, inks, suit):
+            """A suit's symbols, centre pictures and portraits, named by tag, in the given inks."""
+            put(big_suit_sprite(f"{front}_{tag}", inks, suit), folder)
+            put(small_suit_sprite(f"{colour}_{tag}", inks, suit), folder)
             if look["pips"]:
                 for rank in range(1, 11):
-                    put(pip_sprite(f"{front}_{suit}_{rank:02d}", look, suit, rank), folder)
+                    put(pip_sprite(f"{front}_{tag}_{rank:02d}", inks, suit, rank), folder)
             if portrait == 1:
                 for rank in (11, 12, 13):
-                    put(court_sprite(f"{front}_{suit}_{rank}", look, suit, rank), folder)
+                    put(court_sprite(f"{front}_{tag}_{rank}", inks, suit, rank), folder)
+
+        for suit in SUITS:
+            suit_set(suit, look, suit)
         if portrait == 1:
             # The theme list's big preview picture: the king of hearts through the suit set.
             put(court_sprite(f"{colour}_hearts_13", look, "hearts", 13), folder)
@@ -501,15 +506,7 @@ def build_sprites():
                                 large=True), folder)
         # The four-colour deck's diamonds and clubs: symbols, centre pictures and portraits.
         for suit in base.RECOLOURED:
-            four, tag = four_colour(look, suit), base.suit_tag(suit, True)
-            put(big_suit_sprite(f"{front}_{tag}", four, suit), folder)
-            put(small_suit_sprite(f"{colour}_{tag}", four, suit), folder)
-            if look["pips"]:
-                for rank in range(1, 11):
-                    put(pip_sprite(f"{front}_{tag}_{rank:02d}", four, suit, rank), folder)
-            if portrait == 1:
-                for rank in (11, 12, 13):
-                    put(court_sprite(f"{front}_{tag}_{rank}", four, suit, rank), folder)
+            suit_set(base.suit_tag(suit, True), four_colour(look, suit), suit)
         if back in BACKS:
             put(back_sprite(f"{back}_back", back), folder)
     for i, scheme in enumerate(CARD_BACKS, start=len(base.CARD_BACKS) + 1):
